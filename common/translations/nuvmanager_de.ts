@@ -6179,4 +6179,691 @@ Hinweis: Bei Druckern mit WLAN muss die WLAN-Konfiguration zuvor durchgeführt w
         <translation>Trennen Sie während des Vorgangs weder das USB- noch das Netzkabel vom Drucker</translation>
     </message>
 </context>
+<context>
+    <name>BlackAdjustment</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>Legt fest, wie schwarze Elemente gedruckt werden:
+- Kompositschwarz (YMC-Panels): Alle schwarzen Elemente (außerhalb eigener Bereiche) werden durch Kombination der Panels Gelb, Magenta und Cyan gedruckt.
+- Echtes Schwarz (K-Panel): Alle schwarzen Elemente (außerhalb eigener Bereiche) werden mit dem schwarzen Panel gedruckt.</translation>
+    </message>
+    <message>
+        <source>Black elements printing</source>
+        <translation>Druck schwarzer Elemente</translation>
+    </message>
+    <message>
+        <source>Composite black (YMC panels)</source>
+        <translation>Kompositschwarz (YMC-Panels)</translation>
+    </message>
+    <message>
+        <source>Real black (K panel)</source>
+        <translation>Echtes Schwarz (K-Panel)</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>Legt fest, wie schwarze Elemente gedruckt werden:
+- Kompositschwarz (YMC-Panels): Alle schwarzen Elemente (außerhalb eigener Bereiche) werden durch Kombination der Panels Gelb, Magenta und Cyan gedruckt.
+- Echtes Schwarz (K-Panel): Alle schwarzen Elemente (außerhalb eigener Bereiche) werden mit dem schwarzen Panel gedruckt.</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>Eine erweiterte Reinigung wird empfohlen, um alle Transportrollen gründlich zu reinigen.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>Regelmäßige Reinigung garantiert eine optimale Druckqualität und erhält die Garantie des Druckers.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>Regelmäßige Reinigung garantiert eine optimale Druckqualität.</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>Das Laminiermodul muss bei jeder erweiterten Reinigung des Druckers gereinigt werden (etwa alle 5000 Karten).</translation>
+    </message>
+    <message>
+        <source>0 keeps it awake.</source>
+        <translation>Bei 0 wechselt der Drucker nie in den Ruhemodus.</translation>
+    </message>
+    <message>
+        <source>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic sychronization of the ribbon at any time.</source>
+        <translation>Das Deaktivieren der automatischen Farbbandsynchronisierung kann die Druckqualität beeinträchtigen. Sie können die automatische Farbbandsynchronisierung jedoch jederzeit wieder aktivieren.</translation>
+    </message>
+    <message>
+        <source>Minutes without a job before the printer sleeps.</source>
+        <translation>Minuten ohne Druckauftrag, bis der Drucker in den Ruhemodus wechselt.</translation>
+    </message>
+</context>
+<context>
+    <name>CardSize</name>
+    <message>
+        <source>Long card 120 x 50 mm</source>
+        <translation>Lange Karte 120 x 50 mm</translation>
+    </message>
+    <message>
+        <source>Long card 150 x 50 mm</source>
+        <translation>Lange Karte 150 x 50 mm</translation>
+    </message>
+</context>
+<context>
+    <name>CentralWidget</name>
+    <message>
+        <source>Add a printer</source>
+        <translation>Drucker hinzufügen</translation>
+    </message>
+    <message>
+        <source>Connect your printer to a USB port</source>
+        <translation>Schließen Sie Ihren Drucker an einen USB-Anschluss an</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>Eine erweiterte Reinigung wird empfohlen, um alle Transportrollen gründlich zu reinigen.</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle not respected and not in accordance with the manufacturer's warranty</source>
+        <translation>Reinigungszyklus nicht eingehalten, nicht gemäß Herstellergarantie</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle respected and in accordance with the manufacturer's warranty</source>
+        <translation>Reinigungszyklus eingehalten, gemäß Herstellergarantie</translation>
+    </message>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>Anzahl durchgeführter Reinigungen: %1</translation>
+    </message>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>Regelmäßige Reinigung</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>Regelmäßige Reinigung garantiert eine optimale Druckqualität und erhält die Garantie des Druckers.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>Regelmäßige Reinigung garantiert eine optimale Druckqualität.</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>Reinigung starten</translation>
+    </message>
+    <message>
+        <source>View the cleaning assistance video</source>
+        <translation>Anleitungsvideo zur Reinigung ansehen</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>Anzahl durchgeführter Reinigungen: %1</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>Reinigung starten</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>Das Laminiermodul muss bei jeder erweiterten Reinigung des Druckers gereinigt werden (etwa alle 5000 Karten).</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>Regelmäßige Reinigung</translation>
+    </message>
+    <message>
+        <source>LCD usage</source>
+        <translation>LCD-Bedienung</translation>
+    </message>
+    <message>
+        <source>Other videos</source>
+        <translation>Weitere Videos</translation>
+    </message>
+    <message>
+        <source>Ribbons / Cards installation</source>
+        <translation>Farbbänder / Karten einlegen</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Adjusting the settings per panel</source>
+        <translation>Einstellungen je Panel anpassen</translation>
+    </message>
+    <message>
+        <source>Cyan (C)</source>
+        <translation>Cyan (C)</translation>
+    </message>
+    <message>
+        <source>Global (YMC)</source>
+        <translation>Gesamt (YMC)</translation>
+    </message>
+    <message>
+        <source>Magenta (M)</source>
+        <translation>Magenta (M)</translation>
+    </message>
+    <message>
+        <source>Yellow (Y)</source>
+        <translation>Gelb (Y)</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Custom text</source>
+        <translation>Eigener Text</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWidget</name>
+    <message>
+        <source>Consumables</source>
+        <translation>Verbrauchsmaterial</translation>
+    </message>
+    <message>
+        <source>Documents and manuals</source>
+        <translation>Dokumente und Handbücher</translation>
+    </message>
+    <message>
+        <source>Quick Start Guide</source>
+        <translation>Kurzanleitung</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWizardPage</name>
+    <message>
+        <source>%1 cannot be installed with this version of the manager.</source>
+        <translation>%1 kann mit dieser Version des Managers nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>Check that the printer is on and connected, then try again.</source>
+        <translation>Prüfen Sie, ob der Drucker eingeschaltet und verbunden ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Installation finished</source>
+        <translation>Installation abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Open the cover</source>
+        <translation>Abdeckung öffnen</translation>
+    </message>
+    <message>
+        <source>Open the cover of %1 and take the ribbon out before you go on.</source>
+        <translation>Öffnen Sie die Abdeckung von %1 und entnehmen Sie das Farbband, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost during the transfer. Retry to send the firmware again, or cancel to keep the current one.</source>
+        <translation>Die Verbindung zum Drucker wurde während der Übertragung unterbrochen. Wiederholen Sie den Vorgang, um die Firmware erneut zu senden, oder brechen Sie ab, um die aktuelle Firmware zu behalten.</translation>
+    </message>
+    <message>
+        <source>The firmware could not be sent</source>
+        <translation>Die Firmware konnte nicht gesendet werden</translation>
+    </message>
+    <message>
+        <source>The printer %1 is installed and ready to print.</source>
+        <translation>Der Drucker %1 ist installiert und druckbereit.</translation>
+    </message>
+    <message>
+        <source>The printer does not answer</source>
+        <translation>Der Drucker antwortet nicht</translation>
+    </message>
+    <message>
+        <source>The printer is not supported</source>
+        <translation>Der Drucker wird nicht unterstützt</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Default back speed</source>
+        <translation>Standardgeschwindigkeit Rückseite</translation>
+    </message>
+    <message>
+        <source>Default front speed</source>
+        <translation>Standardgeschwindigkeit Vorderseite</translation>
+    </message>
+    <message>
+        <source>Default temperature</source>
+        <translation>Standardtemperatur</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Film capacity</source>
+        <translation>Folienkapazität</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>Foliencode</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>°C, inch/s</source>
+        <translation>°C, Zoll/s</translation>
+    </message>
+    <message>
+        <source>°C, mm/s</source>
+        <translation>°C, mm/s</translation>
+    </message>
+    <message>
+        <source>°F, inch/s</source>
+        <translation>°F, Zoll/s</translation>
+    </message>
+    <message>
+        <source>°F, mm/s</source>
+        <translation>°F, mm/s</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Film capacity</source>
+        <translation>Folienkapazität</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>Foliencode</translation>
+    </message>
+    <message>
+        <source>%1% (%2 prints)</source>
+        <translation>%1 % (%2 Drucke)</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Film zone</source>
+        <translation>Folienzone</translation>
+    </message>
+    <message>
+        <source>Lot number</source>
+        <translation>Chargennummer</translation>
+    </message>
+    <message>
+        <source>Ribbon capacity</source>
+        <translation>Farbbandkapazität</translation>
+    </message>
+    <message>
+        <source>Ribbon code</source>
+        <translation>Farbbandcode</translation>
+    </message>
+    <message>
+        <source>Ribbon zone</source>
+        <translation>Farbbandzone</translation>
+    </message>
+    <message>
+        <source>Serial number (S/N)</source>
+        <translation>Seriennummer (S/N)</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Printer details</source>
+        <translation>Druckerdetails</translation>
+    </message>
+</context>
+<context>
+    <name>NavPanWidget</name>
+    <message>
+        <source>Assistance &amp;&amp; Maintenance</source>
+        <translation>Hilfe und Wartung</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Printer settings</source>
+        <translation>Druckereinstellungen</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+</context>
+<context>
+    <name>NuvCustomAreasWidget</name>
+    <message>
+        <source>Add a text region</source>
+        <translation>Textbereich hinzufügen</translation>
+    </message>
+    <message>
+        <source>Black panel text is printed inside these regions only.</source>
+        <translation>Text in Schwarz (K-Panel) wird nur innerhalb dieser Bereiche gedruckt.</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>Printing the test card...</source>
+        <translation>Testkarte wird gedruckt...</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation>Computername</translation>
+    </message>
+    <message>
+        <source>Copyrights &amp; Licenses</source>
+        <translation>Urheberrechte und Lizenzen</translation>
+    </message>
+    <message>
+        <source>LCD firmware version</source>
+        <translation>LCD-Firmware-Version</translation>
+    </message>
+    <message>
+        <source>LCD graphics resources</source>
+        <translation>LCD-Grafikressourcen</translation>
+    </message>
+    <message>
+        <source>Lamination module 1 firmware</source>
+        <translation>Firmware Laminiermodul 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2 firmware</source>
+        <translation>Firmware Laminiermodul 2</translation>
+    </message>
+    <message>
+        <source>Nuvara Velora Suite 2</source>
+        <translation>Nuvara Velora Suite 2</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>Betriebssystem</translation>
+    </message>
+    <message>
+        <source>Printer firmware version</source>
+        <translation>Firmware-Version des Druckers</translation>
+    </message>
+    <message>
+        <source>Scanner firmware</source>
+        <translation>Scanner-Firmware</translation>
+    </message>
+    <message>
+        <source>Start the update wizard</source>
+        <translation>Aktualisierungsassistenten starten</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>NuvaraContactWidget</name>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Website support</source>
+        <translation>Support-Website</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>Restore default settings</source>
+        <translation>Standardeinstellungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The parameter file could not be written.</source>
+        <translation>Die Parameterdatei konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation.</source>
+        <translation>Trennen Sie während des Vorgangs weder das USB- noch das Netzkabel vom Drucker.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDetailsWidget</name>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Firmware-Version: %1</translation>
+    </message>
+    <message>
+        <source>Installed options</source>
+        <translation>Installierte Optionen</translation>
+    </message>
+    <message>
+        <source>Interface: %1</source>
+        <translation>Schnittstelle: %1</translation>
+    </message>
+    <message>
+        <source>Printer informations</source>
+        <translation>Druckerinformationen</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>Seriennummer: %1</translation>
+    </message>
+    <message>
+        <source>Total cards printed: %1</source>
+        <translation>Gedruckte Karten gesamt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>Contact encoding station</source>
+        <translation>Kontaktchip-Codierstation</translation>
+    </message>
+    <message>
+        <source>Contactless encoding station</source>
+        <translation>Kontaktlose Codierstation</translation>
+    </message>
+    <message>
+        <source>Dual side activation module (flip)</source>
+        <translation>Wendemodul für doppelseitigen Druck</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding station</source>
+        <translation>Magnetcodierstation</translation>
+    </message>
+    <message>
+        <source>Printer ID card</source>
+        <translation>Kenndaten des Druckers</translation>
+    </message>
+    <message>
+        <source>Printer Serial Number (S/N)</source>
+        <translation>Seriennummer des Druckers (S/N)</translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <translation>Druckername</translation>
+    </message>
+    <message>
+        <source>Printer zone</source>
+        <translation>Druckerzone</translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>WLAN</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSupervision</name>
+    <message>
+        <source>Printer not supervised</source>
+        <translation>Drucker nicht überwacht</translation>
+    </message>
+    <message>
+        <source>Printer supervised</source>
+        <translation>Drucker überwacht</translation>
+    </message>
+    <message>
+        <source>Printer supervision</source>
+        <translation>Druckerüberwachung</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Wird ausgeführt</translation>
+    </message>
+    <message>
+        <source>Start service</source>
+        <translation>Dienst starten</translation>
+    </message>
+    <message>
+        <source>Start supervision</source>
+        <translation>Überwachung starten</translation>
+    </message>
+    <message>
+        <source>Stop service</source>
+        <translation>Dienst beenden</translation>
+    </message>
+    <message>
+        <source>Stop supervision</source>
+        <translation>Überwachung beenden</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Supervision service</source>
+        <translation>Überwachungsdienst</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonProductInfo</name>
+    <message>
+        <source>Color ribbon</source>
+        <translation>Farbband für Farbdruck</translation>
+    </message>
+    <message>
+        <source>Monochrome ribbon</source>
+        <translation>Monochromes Farbband</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Display advanced settings</source>
+        <translation>Erweiterte Einstellungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codierung</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWidget</name>
+    <message>
+        <source>User preferences</source>
+        <translation>Benutzereinstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>UserPreferencesWidget</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Enable notifications</source>
+        <translation>Benachrichtigungen aktivieren</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Hilfe (F1)</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Português</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Türkçe</source>
+        <translation>Türkçe</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore default settings?</source>
+        <translation>Standardeinstellungen wiederherstellen?</translation>
+    </message>
+</context>
 </TS>

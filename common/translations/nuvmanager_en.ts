@@ -6099,4 +6099,691 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>Do not disconnect the USB or power cable from the printer during the operation</translation>
     </message>
 </context>
+<context>
+    <name>BlackAdjustment</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</translation>
+    </message>
+    <message>
+        <source>Black elements printing</source>
+        <translation>Black elements printing</translation>
+    </message>
+    <message>
+        <source>Composite black (YMC panels)</source>
+        <translation>Composite black (YMC panels)</translation>
+    </message>
+    <message>
+        <source>Real black (K panel)</source>
+        <translation>Real black (K panel)</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>Advanced cleaning is recommended to thoroughly clean all transport rollers.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>Regular cleaning ensures optimal print quality.</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</translation>
+    </message>
+    <message>
+        <source>0 keeps it awake.</source>
+        <translation>0 keeps it awake.</translation>
+    </message>
+    <message>
+        <source>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic sychronization of the ribbon at any time.</source>
+        <translation>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic sychronization of the ribbon at any time.</translation>
+    </message>
+    <message>
+        <source>Minutes without a job before the printer sleeps.</source>
+        <translation>Minutes without a job before the printer sleeps.</translation>
+    </message>
+</context>
+<context>
+    <name>CardSize</name>
+    <message>
+        <source>Long card 120 x 50 mm</source>
+        <translation>Long card 120 x 50 mm</translation>
+    </message>
+    <message>
+        <source>Long card 150 x 50 mm</source>
+        <translation>Long card 150 x 50 mm</translation>
+    </message>
+</context>
+<context>
+    <name>CentralWidget</name>
+    <message>
+        <source>Add a printer</source>
+        <translation>Add a printer</translation>
+    </message>
+    <message>
+        <source>Connect your printer to a USB port</source>
+        <translation>Connect your printer to a USB port</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>Advanced cleaning is recommended to thoroughly clean all transport rollers.</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle not respected and not in accordance with the manufacturer's warranty</source>
+        <translation>Cleaning cycle not respected and not in accordance with the manufacturer's warranty</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle respected and in accordance with the manufacturer's warranty</source>
+        <translation>Cleaning cycle respected and in accordance with the manufacturer's warranty</translation>
+    </message>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>Number of cleanings performed: %1</translation>
+    </message>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>Regular cleaning</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>Regular cleaning ensures optimal print quality.</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>Start cleaning</translation>
+    </message>
+    <message>
+        <source>View the cleaning assistance video</source>
+        <translation>View the cleaning assistance video</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>Number of cleanings performed: %1</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>Start cleaning</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>Regular cleaning</translation>
+    </message>
+    <message>
+        <source>LCD usage</source>
+        <translation>LCD usage</translation>
+    </message>
+    <message>
+        <source>Other videos</source>
+        <translation>Other videos</translation>
+    </message>
+    <message>
+        <source>Ribbons / Cards installation</source>
+        <translation>Ribbons / Cards installation</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Adjusting the settings per panel</source>
+        <translation>Adjusting the settings per panel</translation>
+    </message>
+    <message>
+        <source>Cyan (C)</source>
+        <translation>Cyan (C)</translation>
+    </message>
+    <message>
+        <source>Global (YMC)</source>
+        <translation>Global (YMC)</translation>
+    </message>
+    <message>
+        <source>Magenta (M)</source>
+        <translation>Magenta (M)</translation>
+    </message>
+    <message>
+        <source>Yellow (Y)</source>
+        <translation>Yellow (Y)</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Custom text</source>
+        <translation>Custom text</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWidget</name>
+    <message>
+        <source>Consumables</source>
+        <translation>Consumables</translation>
+    </message>
+    <message>
+        <source>Documents and manuals</source>
+        <translation>Documents and manuals</translation>
+    </message>
+    <message>
+        <source>Quick Start Guide</source>
+        <translation>Quick Start Guide</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWizardPage</name>
+    <message>
+        <source>%1 cannot be installed with this version of the manager.</source>
+        <translation>%1 cannot be installed with this version of the manager.</translation>
+    </message>
+    <message>
+        <source>Check that the printer is on and connected, then try again.</source>
+        <translation>Check that the printer is on and connected, then try again.</translation>
+    </message>
+    <message>
+        <source>Installation finished</source>
+        <translation>Installation finished</translation>
+    </message>
+    <message>
+        <source>Open the cover</source>
+        <translation>Open the cover</translation>
+    </message>
+    <message>
+        <source>Open the cover of %1 and take the ribbon out before you go on.</source>
+        <translation>Open the cover of %1 and take the ribbon out before you go on.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost during the transfer. Retry to send the firmware again, or cancel to keep the current one.</source>
+        <translation>The connection to the printer was lost during the transfer. Retry to send the firmware again, or cancel to keep the current one.</translation>
+    </message>
+    <message>
+        <source>The firmware could not be sent</source>
+        <translation>The firmware could not be sent</translation>
+    </message>
+    <message>
+        <source>The printer %1 is installed and ready to print.</source>
+        <translation>The printer %1 is installed and ready to print.</translation>
+    </message>
+    <message>
+        <source>The printer does not answer</source>
+        <translation>The printer does not answer</translation>
+    </message>
+    <message>
+        <source>The printer is not supported</source>
+        <translation>The printer is not supported</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Default back speed</source>
+        <translation>Default back speed</translation>
+    </message>
+    <message>
+        <source>Default front speed</source>
+        <translation>Default front speed</translation>
+    </message>
+    <message>
+        <source>Default temperature</source>
+        <translation>Default temperature</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Film capacity</source>
+        <translation>Film capacity</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>Film code</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>°C, inch/s</source>
+        <translation>°C, inch/s</translation>
+    </message>
+    <message>
+        <source>°C, mm/s</source>
+        <translation>°C, mm/s</translation>
+    </message>
+    <message>
+        <source>°F, inch/s</source>
+        <translation>°F, inch/s</translation>
+    </message>
+    <message>
+        <source>°F, mm/s</source>
+        <translation>°F, mm/s</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Film capacity</source>
+        <translation>Film capacity</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>Film code</translation>
+    </message>
+    <message>
+        <source>%1% (%2 prints)</source>
+        <translation>%1% (%2 prints)</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>Designation</translation>
+    </message>
+    <message>
+        <source>Film zone</source>
+        <translation>Film zone</translation>
+    </message>
+    <message>
+        <source>Lot number</source>
+        <translation>Lot number</translation>
+    </message>
+    <message>
+        <source>Ribbon capacity</source>
+        <translation>Ribbon capacity</translation>
+    </message>
+    <message>
+        <source>Ribbon code</source>
+        <translation>Ribbon code</translation>
+    </message>
+    <message>
+        <source>Ribbon zone</source>
+        <translation>Ribbon zone</translation>
+    </message>
+    <message>
+        <source>Serial number (S/N)</source>
+        <translation>Serial number (S/N)</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Printer details</source>
+        <translation>Printer details</translation>
+    </message>
+</context>
+<context>
+    <name>NavPanWidget</name>
+    <message>
+        <source>Assistance &amp;&amp; Maintenance</source>
+        <translation>Assistance &amp;&amp; Maintenance</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Printer settings</source>
+        <translation>Printer settings</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+</context>
+<context>
+    <name>NuvCustomAreasWidget</name>
+    <message>
+        <source>Add a text region</source>
+        <translation>Add a text region</translation>
+    </message>
+    <message>
+        <source>Black panel text is printed inside these regions only.</source>
+        <translation>Black panel text is printed inside these regions only.</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Printing the test card...</source>
+        <translation>Printing the test card...</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation>Computer name</translation>
+    </message>
+    <message>
+        <source>Copyrights &amp; Licenses</source>
+        <translation>Copyrights &amp; Licenses</translation>
+    </message>
+    <message>
+        <source>LCD firmware version</source>
+        <translation>LCD firmware version</translation>
+    </message>
+    <message>
+        <source>LCD graphics resources</source>
+        <translation>LCD graphics resources</translation>
+    </message>
+    <message>
+        <source>Lamination module 1 firmware</source>
+        <translation>Lamination module 1 firmware</translation>
+    </message>
+    <message>
+        <source>Lamination module 2 firmware</source>
+        <translation>Lamination module 2 firmware</translation>
+    </message>
+    <message>
+        <source>Nuvara Velora Suite 2</source>
+        <translation>Nuvara Velora Suite 2</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>Operating system</translation>
+    </message>
+    <message>
+        <source>Printer firmware version</source>
+        <translation>Printer firmware version</translation>
+    </message>
+    <message>
+        <source>Scanner firmware</source>
+        <translation>Scanner firmware</translation>
+    </message>
+    <message>
+        <source>Start the update wizard</source>
+        <translation>Start the update wizard</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>NuvaraContactWidget</name>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Website support</source>
+        <translation>Website support</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>Restore default settings</source>
+        <translation>Restore default settings</translation>
+    </message>
+    <message>
+        <source>The parameter file could not be written.</source>
+        <translation>The parameter file could not be written.</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation.</source>
+        <translation>Do not disconnect the USB or power cable from the printer during the operation.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDetailsWidget</name>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Firmware version: %1</translation>
+    </message>
+    <message>
+        <source>Installed options</source>
+        <translation>Installed options</translation>
+    </message>
+    <message>
+        <source>Interface: %1</source>
+        <translation>Interface: %1</translation>
+    </message>
+    <message>
+        <source>Printer informations</source>
+        <translation>Printer informations</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>Serial number: %1</translation>
+    </message>
+    <message>
+        <source>Total cards printed: %1</source>
+        <translation>Total cards printed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>Contact encoding station</source>
+        <translation>Contact encoding station</translation>
+    </message>
+    <message>
+        <source>Contactless encoding station</source>
+        <translation>Contactless encoding station</translation>
+    </message>
+    <message>
+        <source>Dual side activation module (flip)</source>
+        <translation>Dual side activation module (flip)</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding station</source>
+        <translation>Magnetic encoding station</translation>
+    </message>
+    <message>
+        <source>Printer ID card</source>
+        <translation>Printer ID card</translation>
+    </message>
+    <message>
+        <source>Printer Serial Number (S/N)</source>
+        <translation>Printer Serial Number (S/N)</translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <translation>Printer name</translation>
+    </message>
+    <message>
+        <source>Printer zone</source>
+        <translation>Printer zone</translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSupervision</name>
+    <message>
+        <source>Printer not supervised</source>
+        <translation>Printer not supervised</translation>
+    </message>
+    <message>
+        <source>Printer supervised</source>
+        <translation>Printer supervised</translation>
+    </message>
+    <message>
+        <source>Printer supervision</source>
+        <translation>Printer supervision</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>Start service</source>
+        <translation>Start service</translation>
+    </message>
+    <message>
+        <source>Start supervision</source>
+        <translation>Start supervision</translation>
+    </message>
+    <message>
+        <source>Stop service</source>
+        <translation>Stop service</translation>
+    </message>
+    <message>
+        <source>Stop supervision</source>
+        <translation>Stop supervision</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Supervision service</source>
+        <translation>Supervision service</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonProductInfo</name>
+    <message>
+        <source>Color ribbon</source>
+        <translation>Color ribbon</translation>
+    </message>
+    <message>
+        <source>Monochrome ribbon</source>
+        <translation>Monochrome ribbon</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Display advanced settings</source>
+        <translation>Display advanced settings</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Encoding</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWidget</name>
+    <message>
+        <source>User preferences</source>
+        <translation>User preferences</translation>
+    </message>
+</context>
+<context>
+    <name>UserPreferencesWidget</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Enable notifications</source>
+        <translation>Enable notifications</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Help (F1)</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Português</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Türkçe</source>
+        <translation>Türkçe</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Restore default settings?</source>
+        <translation>Restore default settings?</translation>
+    </message>
+</context>
 </TS>

@@ -6179,4 +6179,691 @@ Nota: en las impresoras inalámbricas, la configuración Wi-Fi debe realizarse p
         <translation>No desconecte el cable USB ni el de alimentación de la impresora durante la operación</translation>
     </message>
 </context>
+<context>
+    <name>BlackAdjustment</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>Permite definir cómo se imprimen los elementos negros:
+- Negro compuesto (paneles YMC): todos los elementos negros (fuera de las zonas personalizadas) se imprimen combinando los paneles amarillo, magenta y cian.
+- Negro real (panel K): todos los elementos negros (fuera de las zonas personalizadas) se imprimen con el panel negro.</translation>
+    </message>
+    <message>
+        <source>Black elements printing</source>
+        <translation>Impresión de los elementos negros</translation>
+    </message>
+    <message>
+        <source>Composite black (YMC panels)</source>
+        <translation>Negro compuesto (paneles YMC)</translation>
+    </message>
+    <message>
+        <source>Real black (K panel)</source>
+        <translation>Negro real (panel K)</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>Permite definir cómo se imprimen los elementos negros:
+- Negro compuesto (paneles YMC): todos los elementos negros (fuera de las zonas personalizadas) se imprimen combinando los paneles amarillo, magenta y cian.
+- Negro real (panel K): todos los elementos negros (fuera de las zonas personalizadas) se imprimen con el panel negro.</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>Se recomienda una limpieza avanzada para limpiar a fondo todos los rodillos de transporte.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>La limpieza periódica garantiza una calidad de impresión óptima y mantiene la garantía de la impresora.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>La limpieza periódica garantiza una calidad de impresión óptima.</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>El módulo de laminación debe limpiarse en cada limpieza avanzada de la impresora (aproximadamente cada 5000 tarjetas).</translation>
+    </message>
+    <message>
+        <source>0 keeps it awake.</source>
+        <translation>El valor 0 la mantiene siempre activa.</translation>
+    </message>
+    <message>
+        <source>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic sychronization of the ribbon at any time.</source>
+        <translation>Desactivar la sincronización automática de la cinta puede afectar y degradar la calidad de impresión. No obstante, puede volver a activarla en cualquier momento.</translation>
+    </message>
+    <message>
+        <source>Minutes without a job before the printer sleeps.</source>
+        <translation>Minutos sin trabajos antes de que la impresora pase al modo de suspensión.</translation>
+    </message>
+</context>
+<context>
+    <name>CardSize</name>
+    <message>
+        <source>Long card 120 x 50 mm</source>
+        <translation>Tarjeta larga 120 x 50 mm</translation>
+    </message>
+    <message>
+        <source>Long card 150 x 50 mm</source>
+        <translation>Tarjeta larga 150 x 50 mm</translation>
+    </message>
+</context>
+<context>
+    <name>CentralWidget</name>
+    <message>
+        <source>Add a printer</source>
+        <translation>Añadir una impresora</translation>
+    </message>
+    <message>
+        <source>Connect your printer to a USB port</source>
+        <translation>Conecte la impresora a un puerto USB</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>Se recomienda una limpieza avanzada para limpiar a fondo todos los rodillos de transporte.</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle not respected and not in accordance with the manufacturer's warranty</source>
+        <translation>Ciclo de limpieza no respetado y no conforme con la garantía del fabricante</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle respected and in accordance with the manufacturer's warranty</source>
+        <translation>Ciclo de limpieza respetado y conforme con la garantía del fabricante</translation>
+    </message>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>Número de limpiezas realizadas: %1</translation>
+    </message>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>Limpieza periódica</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>La limpieza periódica garantiza una calidad de impresión óptima y mantiene la garantía de la impresora.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>La limpieza periódica garantiza una calidad de impresión óptima.</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>Iniciar la limpieza</translation>
+    </message>
+    <message>
+        <source>View the cleaning assistance video</source>
+        <translation>Ver el vídeo de ayuda para la limpieza</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>Número de limpiezas realizadas: %1</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>Iniciar la limpieza</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>El módulo de laminación debe limpiarse en cada limpieza avanzada de la impresora (aproximadamente cada 5000 tarjetas).</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>Limpieza periódica</translation>
+    </message>
+    <message>
+        <source>LCD usage</source>
+        <translation>Uso de la LCD</translation>
+    </message>
+    <message>
+        <source>Other videos</source>
+        <translation>Otros vídeos</translation>
+    </message>
+    <message>
+        <source>Ribbons / Cards installation</source>
+        <translation>Instalación de cintas / tarjetas</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Adjusting the settings per panel</source>
+        <translation>Ajuste de la configuración por panel</translation>
+    </message>
+    <message>
+        <source>Cyan (C)</source>
+        <translation>Cian (C)</translation>
+    </message>
+    <message>
+        <source>Global (YMC)</source>
+        <translation>Global (YMC)</translation>
+    </message>
+    <message>
+        <source>Magenta (M)</source>
+        <translation>Magenta (M)</translation>
+    </message>
+    <message>
+        <source>Yellow (Y)</source>
+        <translation>Amarillo (Y)</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Custom text</source>
+        <translation>Texto personalizado</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWidget</name>
+    <message>
+        <source>Consumables</source>
+        <translation>Consumibles</translation>
+    </message>
+    <message>
+        <source>Documents and manuals</source>
+        <translation>Documentos y manuales</translation>
+    </message>
+    <message>
+        <source>Quick Start Guide</source>
+        <translation>Guía de inicio rápido</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWizardPage</name>
+    <message>
+        <source>%1 cannot be installed with this version of the manager.</source>
+        <translation>No se puede instalar %1 con esta versión del gestor.</translation>
+    </message>
+    <message>
+        <source>Check that the printer is on and connected, then try again.</source>
+        <translation>Compruebe que la impresora está encendida y conectada e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Installation finished</source>
+        <translation>Instalación finalizada</translation>
+    </message>
+    <message>
+        <source>Open the cover</source>
+        <translation>Abra la tapa</translation>
+    </message>
+    <message>
+        <source>Open the cover of %1 and take the ribbon out before you go on.</source>
+        <translation>Abra la tapa de %1 y retire la cinta antes de continuar.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost during the transfer. Retry to send the firmware again, or cancel to keep the current one.</source>
+        <translation>Se ha perdido la conexión con la impresora durante la transferencia. Reintente para volver a enviar el firmware o cancele para conservar el actual.</translation>
+    </message>
+    <message>
+        <source>The firmware could not be sent</source>
+        <translation>No se ha podido enviar el firmware</translation>
+    </message>
+    <message>
+        <source>The printer %1 is installed and ready to print.</source>
+        <translation>La impresora %1 está instalada y lista para imprimir.</translation>
+    </message>
+    <message>
+        <source>The printer does not answer</source>
+        <translation>La impresora no responde</translation>
+    </message>
+    <message>
+        <source>The printer is not supported</source>
+        <translation>La impresora no es compatible</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Default back speed</source>
+        <translation>Velocidad predeterminada del reverso</translation>
+    </message>
+    <message>
+        <source>Default front speed</source>
+        <translation>Velocidad predeterminada del anverso</translation>
+    </message>
+    <message>
+        <source>Default temperature</source>
+        <translation>Temperatura predeterminada</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Film capacity</source>
+        <translation>Capacidad de la película</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>Código de la película</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>°C, inch/s</source>
+        <translation>°C, pulgadas/s</translation>
+    </message>
+    <message>
+        <source>°C, mm/s</source>
+        <translation>°C, mm/s</translation>
+    </message>
+    <message>
+        <source>°F, inch/s</source>
+        <translation>°F, pulgadas/s</translation>
+    </message>
+    <message>
+        <source>°F, mm/s</source>
+        <translation>°F, mm/s</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Film capacity</source>
+        <translation>Capacidad de la película</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>Código de la película</translation>
+    </message>
+    <message>
+        <source>%1% (%2 prints)</source>
+        <translation>%1% (%2 impresiones)</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>Denominación</translation>
+    </message>
+    <message>
+        <source>Film zone</source>
+        <translation>Zona de la película</translation>
+    </message>
+    <message>
+        <source>Lot number</source>
+        <translation>Número de lote</translation>
+    </message>
+    <message>
+        <source>Ribbon capacity</source>
+        <translation>Capacidad de la cinta</translation>
+    </message>
+    <message>
+        <source>Ribbon code</source>
+        <translation>Código de la cinta</translation>
+    </message>
+    <message>
+        <source>Ribbon zone</source>
+        <translation>Zona de la cinta</translation>
+    </message>
+    <message>
+        <source>Serial number (S/N)</source>
+        <translation>Número de serie (S/N)</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Printer details</source>
+        <translation>Detalles de la impresora</translation>
+    </message>
+</context>
+<context>
+    <name>NavPanWidget</name>
+    <message>
+        <source>Assistance &amp;&amp; Maintenance</source>
+        <translation>Asistencia y mantenimiento</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Printer settings</source>
+        <translation>Configuración de la impresora</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+</context>
+<context>
+    <name>NuvCustomAreasWidget</name>
+    <message>
+        <source>Add a text region</source>
+        <translation>Añadir una zona de texto</translation>
+    </message>
+    <message>
+        <source>Black panel text is printed inside these regions only.</source>
+        <translation>El texto del panel negro solo se imprime dentro de estas zonas.</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Printing the test card...</source>
+        <translation>Imprimiendo la tarjeta de prueba...</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation>Nombre del ordenador</translation>
+    </message>
+    <message>
+        <source>Copyrights &amp; Licenses</source>
+        <translation>Derechos de autor y licencias</translation>
+    </message>
+    <message>
+        <source>LCD firmware version</source>
+        <translation>Versión del firmware de la LCD</translation>
+    </message>
+    <message>
+        <source>LCD graphics resources</source>
+        <translation>Recursos gráficos de la LCD</translation>
+    </message>
+    <message>
+        <source>Lamination module 1 firmware</source>
+        <translation>Firmware del módulo de laminación 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2 firmware</source>
+        <translation>Firmware del módulo de laminación 2</translation>
+    </message>
+    <message>
+        <source>Nuvara Velora Suite 2</source>
+        <translation>Nuvara Velora Suite 2</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>Sistema operativo</translation>
+    </message>
+    <message>
+        <source>Printer firmware version</source>
+        <translation>Versión del firmware de la impresora</translation>
+    </message>
+    <message>
+        <source>Scanner firmware</source>
+        <translation>Firmware del escáner</translation>
+    </message>
+    <message>
+        <source>Start the update wizard</source>
+        <translation>Iniciar el asistente de actualización</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+</context>
+<context>
+    <name>NuvaraContactWidget</name>
+    <message>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>Website support</source>
+        <translation>Sitio web de asistencia</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>Restore default settings</source>
+        <translation>Restaurar la configuración predeterminada</translation>
+    </message>
+    <message>
+        <source>The parameter file could not be written.</source>
+        <translation>No se ha podido escribir el archivo de parámetros.</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation.</source>
+        <translation>No desconecte el cable USB ni el de alimentación de la impresora durante la operación.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDetailsWidget</name>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Versión del firmware: %1</translation>
+    </message>
+    <message>
+        <source>Installed options</source>
+        <translation>Opciones instaladas</translation>
+    </message>
+    <message>
+        <source>Interface: %1</source>
+        <translation>Interfaz: %1</translation>
+    </message>
+    <message>
+        <source>Printer informations</source>
+        <translation>Información de la impresora</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>Número de serie: %1</translation>
+    </message>
+    <message>
+        <source>Total cards printed: %1</source>
+        <translation>Total de tarjetas impresas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>Contact encoding station</source>
+        <translation>Estación de codificación con contacto</translation>
+    </message>
+    <message>
+        <source>Contactless encoding station</source>
+        <translation>Estación de codificación sin contacto</translation>
+    </message>
+    <message>
+        <source>Dual side activation module (flip)</source>
+        <translation>Módulo de activación de doble cara (volteo)</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding station</source>
+        <translation>Estación de codificación magnética</translation>
+    </message>
+    <message>
+        <source>Printer ID card</source>
+        <translation>Ficha de identificación de la impresora</translation>
+    </message>
+    <message>
+        <source>Printer Serial Number (S/N)</source>
+        <translation>Número de serie de la impresora (S/N)</translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <translation>Nombre de la impresora</translation>
+    </message>
+    <message>
+        <source>Printer zone</source>
+        <translation>Zona de la impresora</translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSupervision</name>
+    <message>
+        <source>Printer not supervised</source>
+        <translation>Impresora no supervisada</translation>
+    </message>
+    <message>
+        <source>Printer supervised</source>
+        <translation>Impresora supervisada</translation>
+    </message>
+    <message>
+        <source>Printer supervision</source>
+        <translation>Supervisión de la impresora</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>En ejecución</translation>
+    </message>
+    <message>
+        <source>Start service</source>
+        <translation>Iniciar el servicio</translation>
+    </message>
+    <message>
+        <source>Start supervision</source>
+        <translation>Iniciar la supervisión</translation>
+    </message>
+    <message>
+        <source>Stop service</source>
+        <translation>Detener el servicio</translation>
+    </message>
+    <message>
+        <source>Stop supervision</source>
+        <translation>Detener la supervisión</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Supervision service</source>
+        <translation>Servicio de supervisión</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonProductInfo</name>
+    <message>
+        <source>Color ribbon</source>
+        <translation>Cinta de color</translation>
+    </message>
+    <message>
+        <source>Monochrome ribbon</source>
+        <translation>Cinta monocromática</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Display advanced settings</source>
+        <translation>Mostrar configuración avanzada</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codificación</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWidget</name>
+    <message>
+        <source>User preferences</source>
+        <translation>Preferencias del usuario</translation>
+    </message>
+</context>
+<context>
+    <name>UserPreferencesWidget</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Enable notifications</source>
+        <translation>Activar las notificaciones</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Ayuda (F1)</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Português</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Türkçe</source>
+        <translation>Türkçe</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Restore default settings?</source>
+        <translation>¿Restaurar la configuración predeterminada?</translation>
+    </message>
+</context>
 </TS>

@@ -6179,4 +6179,691 @@ Remarque : pour les imprimantes sans fil, la configuration Wi-Fi doit être eff
         <translation>Ne débranchez pas le câble USB ni le câble d'alimentation de l'imprimante pendant l'opération</translation>
     </message>
 </context>
+<context>
+    <name>BlackAdjustment</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>Permet de définir l'impression des éléments noirs :
+- Noir composite (panneaux YMC) : tous les éléments noirs (hors zones personnalisées) sont imprimés en combinant les panneaux jaune, magenta et cyan.
+- Noir réel (panneau K) : tous les éléments noirs (hors zones personnalisées) sont imprimés avec le panneau noir.</translation>
+    </message>
+    <message>
+        <source>Black elements printing</source>
+        <translation>Impression des éléments noirs</translation>
+    </message>
+    <message>
+        <source>Composite black (YMC panels)</source>
+        <translation>Noir composite (panneaux YMC)</translation>
+    </message>
+    <message>
+        <source>Real black (K panel)</source>
+        <translation>Noir réel (panneau K)</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>Permet de définir l'impression des éléments noirs :
+- Noir composite (panneaux YMC) : tous les éléments noirs (hors zones personnalisées) sont imprimés en combinant les panneaux jaune, magenta et cyan.
+- Noir réel (panneau K) : tous les éléments noirs (hors zones personnalisées) sont imprimés avec le panneau noir.</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>Le nettoyage avancé est recommandé pour nettoyer en profondeur tous les rouleaux d'entraînement.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>Un nettoyage régulier garantit une qualité d'impression optimale et préserve la garantie de l'imprimante.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>Un nettoyage régulier garantit une qualité d'impression optimale.</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>Le module de lamination doit être nettoyé à chaque nettoyage avancé de l'imprimante (environ toutes les 5 000 cartes).</translation>
+    </message>
+    <message>
+        <source>0 keeps it awake.</source>
+        <translation>La valeur 0 désactive la mise en sommeil.</translation>
+    </message>
+    <message>
+        <source>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic sychronization of the ribbon at any time.</source>
+        <translation>La désactivation de la synchronisation automatique du ruban peut altérer et dégrader la qualité d'impression. Vous pouvez cependant réactiver la synchronisation automatique du ruban à tout moment.</translation>
+    </message>
+    <message>
+        <source>Minutes without a job before the printer sleeps.</source>
+        <translation>Nombre de minutes sans impression avant la mise en sommeil de l'imprimante.</translation>
+    </message>
+</context>
+<context>
+    <name>CardSize</name>
+    <message>
+        <source>Long card 120 x 50 mm</source>
+        <translation>Carte longue 120 x 50 mm</translation>
+    </message>
+    <message>
+        <source>Long card 150 x 50 mm</source>
+        <translation>Carte longue 150 x 50 mm</translation>
+    </message>
+</context>
+<context>
+    <name>CentralWidget</name>
+    <message>
+        <source>Add a printer</source>
+        <translation>Ajouter une imprimante</translation>
+    </message>
+    <message>
+        <source>Connect your printer to a USB port</source>
+        <translation>Connectez votre imprimante à un port USB</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>Le nettoyage avancé est recommandé pour nettoyer en profondeur tous les rouleaux d'entraînement.</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle not respected and not in accordance with the manufacturer's warranty</source>
+        <translation>Cycle de nettoyage non respecté et non conforme à la garantie du fabricant</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle respected and in accordance with the manufacturer's warranty</source>
+        <translation>Cycle de nettoyage respecté et conforme à la garantie du fabricant</translation>
+    </message>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>Nombre de nettoyages effectués : %1</translation>
+    </message>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>Nettoyage régulier</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>Un nettoyage régulier garantit une qualité d'impression optimale et préserve la garantie de l'imprimante.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>Un nettoyage régulier garantit une qualité d'impression optimale.</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>Lancer le nettoyage</translation>
+    </message>
+    <message>
+        <source>View the cleaning assistance video</source>
+        <translation>Voir la vidéo d'aide au nettoyage</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>Nombre de nettoyages effectués : %1</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>Lancer le nettoyage</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>Le module de lamination doit être nettoyé à chaque nettoyage avancé de l'imprimante (environ toutes les 5 000 cartes).</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>Nettoyage régulier</translation>
+    </message>
+    <message>
+        <source>LCD usage</source>
+        <translation>Utilisation de l'écran LCD</translation>
+    </message>
+    <message>
+        <source>Other videos</source>
+        <translation>Autres vidéos</translation>
+    </message>
+    <message>
+        <source>Ribbons / Cards installation</source>
+        <translation>Installation des rubans / cartes</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Adjusting the settings per panel</source>
+        <translation>Réglage des paramètres par panneau</translation>
+    </message>
+    <message>
+        <source>Cyan (C)</source>
+        <translation>Cyan (C)</translation>
+    </message>
+    <message>
+        <source>Global (YMC)</source>
+        <translation>Global (YMC)</translation>
+    </message>
+    <message>
+        <source>Magenta (M)</source>
+        <translation>Magenta (M)</translation>
+    </message>
+    <message>
+        <source>Yellow (Y)</source>
+        <translation>Jaune (Y)</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Custom text</source>
+        <translation>Texte personnalisé</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWidget</name>
+    <message>
+        <source>Consumables</source>
+        <translation>Consommables</translation>
+    </message>
+    <message>
+        <source>Documents and manuals</source>
+        <translation>Documents et manuels</translation>
+    </message>
+    <message>
+        <source>Quick Start Guide</source>
+        <translation>Guide de démarrage rapide</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWizardPage</name>
+    <message>
+        <source>%1 cannot be installed with this version of the manager.</source>
+        <translation>Impossible d'installer %1 avec cette version du gestionnaire.</translation>
+    </message>
+    <message>
+        <source>Check that the printer is on and connected, then try again.</source>
+        <translation>Vérifiez que l'imprimante est allumée et connectée, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Installation finished</source>
+        <translation>Installation terminée</translation>
+    </message>
+    <message>
+        <source>Open the cover</source>
+        <translation>Ouvrez le capot</translation>
+    </message>
+    <message>
+        <source>Open the cover of %1 and take the ribbon out before you go on.</source>
+        <translation>Ouvrez le capot de l'imprimante %1 et retirez le ruban avant de continuer.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost during the transfer. Retry to send the firmware again, or cancel to keep the current one.</source>
+        <translation>La connexion à l'imprimante a été perdue pendant le transfert. Réessayez pour renvoyer le firmware ou annulez pour conserver le firmware actuel.</translation>
+    </message>
+    <message>
+        <source>The firmware could not be sent</source>
+        <translation>Le firmware n'a pas pu être envoyé</translation>
+    </message>
+    <message>
+        <source>The printer %1 is installed and ready to print.</source>
+        <translation>L'imprimante %1 est installée et prête à imprimer.</translation>
+    </message>
+    <message>
+        <source>The printer does not answer</source>
+        <translation>L'imprimante ne répond pas</translation>
+    </message>
+    <message>
+        <source>The printer is not supported</source>
+        <translation>L'imprimante n'est pas prise en charge</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Default back speed</source>
+        <translation>Vitesse verso par défaut</translation>
+    </message>
+    <message>
+        <source>Default front speed</source>
+        <translation>Vitesse recto par défaut</translation>
+    </message>
+    <message>
+        <source>Default temperature</source>
+        <translation>Température par défaut</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Film capacity</source>
+        <translation>Capacité du film</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>Code du film</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message>
+        <source>°C, inch/s</source>
+        <translation>°C, pouces/s</translation>
+    </message>
+    <message>
+        <source>°C, mm/s</source>
+        <translation>°C, mm/s</translation>
+    </message>
+    <message>
+        <source>°F, inch/s</source>
+        <translation>°F, pouces/s</translation>
+    </message>
+    <message>
+        <source>°F, mm/s</source>
+        <translation>°F, mm/s</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Film capacity</source>
+        <translation>Capacité du film</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>Code du film</translation>
+    </message>
+    <message>
+        <source>%1% (%2 prints)</source>
+        <translation>%1 % (%2 impressions)</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>Désignation</translation>
+    </message>
+    <message>
+        <source>Film zone</source>
+        <translation>Zone du film</translation>
+    </message>
+    <message>
+        <source>Lot number</source>
+        <translation>Numéro de lot</translation>
+    </message>
+    <message>
+        <source>Ribbon capacity</source>
+        <translation>Capacité du ruban</translation>
+    </message>
+    <message>
+        <source>Ribbon code</source>
+        <translation>Code du ruban</translation>
+    </message>
+    <message>
+        <source>Ribbon zone</source>
+        <translation>Zone du ruban</translation>
+    </message>
+    <message>
+        <source>Serial number (S/N)</source>
+        <translation>Numéro de série (S/N)</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Printer details</source>
+        <translation>Détails de l'imprimante</translation>
+    </message>
+</context>
+<context>
+    <name>NavPanWidget</name>
+    <message>
+        <source>Assistance &amp;&amp; Maintenance</source>
+        <translation>Assistance et maintenance</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Printer settings</source>
+        <translation>Paramètres de l'imprimante</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+</context>
+<context>
+    <name>NuvCustomAreasWidget</name>
+    <message>
+        <source>Add a text region</source>
+        <translation>Ajouter une zone de texte</translation>
+    </message>
+    <message>
+        <source>Black panel text is printed inside these regions only.</source>
+        <translation>Le texte du panneau noir est imprimé uniquement à l'intérieur de ces zones.</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Printing the test card...</source>
+        <translation>Impression de la carte de test…</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation>Nom de l'ordinateur</translation>
+    </message>
+    <message>
+        <source>Copyrights &amp; Licenses</source>
+        <translation>Droits d'auteur et licences</translation>
+    </message>
+    <message>
+        <source>LCD firmware version</source>
+        <translation>Version du firmware de l'écran LCD</translation>
+    </message>
+    <message>
+        <source>LCD graphics resources</source>
+        <translation>Ressources graphiques de l'écran LCD</translation>
+    </message>
+    <message>
+        <source>Lamination module 1 firmware</source>
+        <translation>Firmware du module de lamination 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2 firmware</source>
+        <translation>Firmware du module de lamination 2</translation>
+    </message>
+    <message>
+        <source>Nuvara Velora Suite 2</source>
+        <translation>Nuvara Velora Suite 2</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>Système d'exploitation</translation>
+    </message>
+    <message>
+        <source>Printer firmware version</source>
+        <translation>Version du firmware de l'imprimante</translation>
+    </message>
+    <message>
+        <source>Scanner firmware</source>
+        <translation>Firmware du scanner</translation>
+    </message>
+    <message>
+        <source>Start the update wizard</source>
+        <translation>Lancer l'assistant de mise à jour</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>NuvaraContactWidget</name>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Website support</source>
+        <translation>Site web de l'assistance</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>Restore default settings</source>
+        <translation>Restaurer les paramètres par défaut</translation>
+    </message>
+    <message>
+        <source>The parameter file could not be written.</source>
+        <translation>Impossible d'écrire le fichier de paramètres.</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation.</source>
+        <translation>Ne débranchez pas le câble USB ni le câble d'alimentation de l'imprimante pendant l'opération.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDetailsWidget</name>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Version du firmware : %1</translation>
+    </message>
+    <message>
+        <source>Installed options</source>
+        <translation>Options installées</translation>
+    </message>
+    <message>
+        <source>Interface: %1</source>
+        <translation>Interface : %1</translation>
+    </message>
+    <message>
+        <source>Printer informations</source>
+        <translation>Informations sur l'imprimante</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>Numéro de série : %1</translation>
+    </message>
+    <message>
+        <source>Total cards printed: %1</source>
+        <translation>Total des cartes imprimées : %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>Contact encoding station</source>
+        <translation>Station d'encodage à contact</translation>
+    </message>
+    <message>
+        <source>Contactless encoding station</source>
+        <translation>Station d'encodage sans contact</translation>
+    </message>
+    <message>
+        <source>Dual side activation module (flip)</source>
+        <translation>Module d'activation du double face (retournement)</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding station</source>
+        <translation>Station d'encodage magnétique</translation>
+    </message>
+    <message>
+        <source>Printer ID card</source>
+        <translation>Fiche d'identité de l'imprimante</translation>
+    </message>
+    <message>
+        <source>Printer Serial Number (S/N)</source>
+        <translation>Numéro de série de l'imprimante (S/N)</translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <translation>Nom de l'imprimante</translation>
+    </message>
+    <message>
+        <source>Printer zone</source>
+        <translation>Zone de l'imprimante</translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSupervision</name>
+    <message>
+        <source>Printer not supervised</source>
+        <translation>Imprimante non supervisée</translation>
+    </message>
+    <message>
+        <source>Printer supervised</source>
+        <translation>Imprimante supervisée</translation>
+    </message>
+    <message>
+        <source>Printer supervision</source>
+        <translation>Supervision de l'imprimante</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>En cours d'exécution</translation>
+    </message>
+    <message>
+        <source>Start service</source>
+        <translation>Démarrer le service</translation>
+    </message>
+    <message>
+        <source>Start supervision</source>
+        <translation>Démarrer la supervision</translation>
+    </message>
+    <message>
+        <source>Stop service</source>
+        <translation>Arrêter le service</translation>
+    </message>
+    <message>
+        <source>Stop supervision</source>
+        <translation>Arrêter la supervision</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Supervision service</source>
+        <translation>Service de supervision</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonProductInfo</name>
+    <message>
+        <source>Color ribbon</source>
+        <translation>Ruban couleur</translation>
+    </message>
+    <message>
+        <source>Monochrome ribbon</source>
+        <translation>Ruban monochrome</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Display advanced settings</source>
+        <translation>Afficher les paramètres avancés</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Encodage</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWidget</name>
+    <message>
+        <source>User preferences</source>
+        <translation>Préférences utilisateur</translation>
+    </message>
+</context>
+<context>
+    <name>UserPreferencesWidget</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Enable notifications</source>
+        <translation>Activer les notifications</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Aide (F1)</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Português</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Türkçe</source>
+        <translation>Türkçe</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Restore default settings?</source>
+        <translation>Restaurer les paramètres par défaut ?</translation>
+    </message>
+</context>
 </TS>

@@ -6179,4 +6179,691 @@ Nota: per le stampanti wireless, la configurazione Wi-Fi deve essere eseguita pr
         <translation>Non scollegare il cavo USB o di alimentazione dalla stampante durante l'operazione</translation>
     </message>
 </context>
+<context>
+    <name>BlackAdjustment</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>Consente di definire come vengono stampati gli elementi neri:
+- Nero composito (pannelli YMC): tutti gli elementi neri (al di fuori delle aree personalizzate) vengono stampati combinando i pannelli giallo, magenta e ciano.
+- Nero puro (pannello K): tutti gli elementi neri (al di fuori delle aree personalizzate) vengono stampati con il pannello nero.</translation>
+    </message>
+    <message>
+        <source>Black elements printing</source>
+        <translation>Stampa degli elementi neri</translation>
+    </message>
+    <message>
+        <source>Composite black (YMC panels)</source>
+        <translation>Nero composito (pannelli YMC)</translation>
+    </message>
+    <message>
+        <source>Real black (K panel)</source>
+        <translation>Nero puro (pannello K)</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>Consente di definire come vengono stampati gli elementi neri:
+- Nero composito (pannelli YMC): tutti gli elementi neri (al di fuori delle aree personalizzate) vengono stampati combinando i pannelli giallo, magenta e ciano.
+- Nero puro (pannello K): tutti gli elementi neri (al di fuori delle aree personalizzate) vengono stampati con il pannello nero.</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>La pulizia avanzata è consigliata per pulire a fondo tutti i rulli di trasporto.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>La pulizia ordinaria garantisce una qualità di stampa ottimale e preserva la garanzia della stampante.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>La pulizia ordinaria garantisce una qualità di stampa ottimale.</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>Il modulo di laminazione deve essere pulito a ogni pulizia avanzata della stampante (circa ogni 5000 card).</translation>
+    </message>
+    <message>
+        <source>0 keeps it awake.</source>
+        <translation>Il valore 0 disattiva la sospensione.</translation>
+    </message>
+    <message>
+        <source>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic sychronization of the ribbon at any time.</source>
+        <translation>La disattivazione della sincronizzazione automatica del nastro può compromettere la qualità di stampa. È comunque possibile riattivare la sincronizzazione automatica del nastro in qualsiasi momento.</translation>
+    </message>
+    <message>
+        <source>Minutes without a job before the printer sleeps.</source>
+        <translation>Minuti senza lavori di stampa prima che la stampante passi in modalità sospensione.</translation>
+    </message>
+</context>
+<context>
+    <name>CardSize</name>
+    <message>
+        <source>Long card 120 x 50 mm</source>
+        <translation>Card lunga 120 x 50 mm</translation>
+    </message>
+    <message>
+        <source>Long card 150 x 50 mm</source>
+        <translation>Card lunga 150 x 50 mm</translation>
+    </message>
+</context>
+<context>
+    <name>CentralWidget</name>
+    <message>
+        <source>Add a printer</source>
+        <translation>Aggiungi una stampante</translation>
+    </message>
+    <message>
+        <source>Connect your printer to a USB port</source>
+        <translation>Collegare la stampante a una porta USB</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>La pulizia avanzata è consigliata per pulire a fondo tutti i rulli di trasporto.</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle not respected and not in accordance with the manufacturer's warranty</source>
+        <translation>Ciclo di pulizia non rispettato e non conforme alla garanzia del produttore</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle respected and in accordance with the manufacturer's warranty</source>
+        <translation>Ciclo di pulizia rispettato e conforme alla garanzia del produttore</translation>
+    </message>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>Numero di pulizie eseguite: %1</translation>
+    </message>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>Pulizia ordinaria</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>La pulizia ordinaria garantisce una qualità di stampa ottimale e preserva la garanzia della stampante.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>La pulizia ordinaria garantisce una qualità di stampa ottimale.</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>Avvia la pulizia</translation>
+    </message>
+    <message>
+        <source>View the cleaning assistance video</source>
+        <translation>Visualizza il video di assistenza alla pulizia</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>Numero di pulizie eseguite: %1</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>Avvia la pulizia</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>Il modulo di laminazione deve essere pulito a ogni pulizia avanzata della stampante (circa ogni 5000 card).</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>Pulizia ordinaria</translation>
+    </message>
+    <message>
+        <source>LCD usage</source>
+        <translation>Uso dello schermo LCD</translation>
+    </message>
+    <message>
+        <source>Other videos</source>
+        <translation>Altri video</translation>
+    </message>
+    <message>
+        <source>Ribbons / Cards installation</source>
+        <translation>Installazione nastri / card</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Adjusting the settings per panel</source>
+        <translation>Regolazione delle impostazioni per pannello</translation>
+    </message>
+    <message>
+        <source>Cyan (C)</source>
+        <translation>Ciano (C)</translation>
+    </message>
+    <message>
+        <source>Global (YMC)</source>
+        <translation>Globale (YMC)</translation>
+    </message>
+    <message>
+        <source>Magenta (M)</source>
+        <translation>Magenta (M)</translation>
+    </message>
+    <message>
+        <source>Yellow (Y)</source>
+        <translation>Giallo (Y)</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Custom text</source>
+        <translation>Testo personalizzato</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Carattere</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWidget</name>
+    <message>
+        <source>Consumables</source>
+        <translation>Materiali di consumo</translation>
+    </message>
+    <message>
+        <source>Documents and manuals</source>
+        <translation>Documenti e manuali</translation>
+    </message>
+    <message>
+        <source>Quick Start Guide</source>
+        <translation>Guida rapida</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWizardPage</name>
+    <message>
+        <source>%1 cannot be installed with this version of the manager.</source>
+        <translation>Impossibile installare %1 con questa versione del gestore.</translation>
+    </message>
+    <message>
+        <source>Check that the printer is on and connected, then try again.</source>
+        <translation>Verificare che la stampante sia accesa e collegata, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>Installation finished</source>
+        <translation>Installazione completata</translation>
+    </message>
+    <message>
+        <source>Open the cover</source>
+        <translation>Aprire il coperchio</translation>
+    </message>
+    <message>
+        <source>Open the cover of %1 and take the ribbon out before you go on.</source>
+        <translation>Aprire il coperchio della stampante %1 e rimuovere il nastro prima di continuare.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost during the transfer. Retry to send the firmware again, or cancel to keep the current one.</source>
+        <translation>La connessione con la stampante si è interrotta durante il trasferimento. Riprovare per inviare di nuovo il firmware oppure annullare per mantenere quello attuale.</translation>
+    </message>
+    <message>
+        <source>The firmware could not be sent</source>
+        <translation>Impossibile inviare il firmware</translation>
+    </message>
+    <message>
+        <source>The printer %1 is installed and ready to print.</source>
+        <translation>La stampante %1 è installata e pronta per la stampa.</translation>
+    </message>
+    <message>
+        <source>The printer does not answer</source>
+        <translation>La stampante non risponde</translation>
+    </message>
+    <message>
+        <source>The printer is not supported</source>
+        <translation>La stampante non è supportata</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Default back speed</source>
+        <translation>Velocità retro predefinita</translation>
+    </message>
+    <message>
+        <source>Default front speed</source>
+        <translation>Velocità fronte predefinita</translation>
+    </message>
+    <message>
+        <source>Default temperature</source>
+        <translation>Temperatura predefinita</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Film capacity</source>
+        <translation>Capacità del film</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>Codice del film</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>°C, inch/s</source>
+        <translation>°C, pollici/s</translation>
+    </message>
+    <message>
+        <source>°C, mm/s</source>
+        <translation>°C, mm/s</translation>
+    </message>
+    <message>
+        <source>°F, inch/s</source>
+        <translation>°F, pollici/s</translation>
+    </message>
+    <message>
+        <source>°F, mm/s</source>
+        <translation>°F, mm/s</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Film capacity</source>
+        <translation>Capacità del film</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>Codice del film</translation>
+    </message>
+    <message>
+        <source>%1% (%2 prints)</source>
+        <translation>%1% (%2 stampe)</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>Denominazione</translation>
+    </message>
+    <message>
+        <source>Film zone</source>
+        <translation>Zona del film</translation>
+    </message>
+    <message>
+        <source>Lot number</source>
+        <translation>Numero di lotto</translation>
+    </message>
+    <message>
+        <source>Ribbon capacity</source>
+        <translation>Capacità del nastro</translation>
+    </message>
+    <message>
+        <source>Ribbon code</source>
+        <translation>Codice del nastro</translation>
+    </message>
+    <message>
+        <source>Ribbon zone</source>
+        <translation>Zona del nastro</translation>
+    </message>
+    <message>
+        <source>Serial number (S/N)</source>
+        <translation>Numero di serie (S/N)</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Printer details</source>
+        <translation>Dettagli della stampante</translation>
+    </message>
+</context>
+<context>
+    <name>NavPanWidget</name>
+    <message>
+        <source>Assistance &amp;&amp; Maintenance</source>
+        <translation>Assistenza e manutenzione</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Printer settings</source>
+        <translation>Impostazioni stampante</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+</context>
+<context>
+    <name>NuvCustomAreasWidget</name>
+    <message>
+        <source>Add a text region</source>
+        <translation>Aggiungi un'area di testo</translation>
+    </message>
+    <message>
+        <source>Black panel text is printed inside these regions only.</source>
+        <translation>Il testo del pannello nero viene stampato solo all'interno di queste aree.</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Printing the test card...</source>
+        <translation>Stampa della card di test in corso...</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation>Nome del computer</translation>
+    </message>
+    <message>
+        <source>Copyrights &amp; Licenses</source>
+        <translation>Copyright e licenze</translation>
+    </message>
+    <message>
+        <source>LCD firmware version</source>
+        <translation>Versione firmware LCD</translation>
+    </message>
+    <message>
+        <source>LCD graphics resources</source>
+        <translation>Risorse grafiche LCD</translation>
+    </message>
+    <message>
+        <source>Lamination module 1 firmware</source>
+        <translation>Firmware modulo di laminazione 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2 firmware</source>
+        <translation>Firmware modulo di laminazione 2</translation>
+    </message>
+    <message>
+        <source>Nuvara Velora Suite 2</source>
+        <translation>Nuvara Velora Suite 2</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>Sistema operativo</translation>
+    </message>
+    <message>
+        <source>Printer firmware version</source>
+        <translation>Versione firmware della stampante</translation>
+    </message>
+    <message>
+        <source>Scanner firmware</source>
+        <translation>Firmware scanner</translation>
+    </message>
+    <message>
+        <source>Start the update wizard</source>
+        <translation>Avvia la procedura guidata di aggiornamento</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+</context>
+<context>
+    <name>NuvaraContactWidget</name>
+    <message>
+        <source>Website</source>
+        <translation>Sito web</translation>
+    </message>
+    <message>
+        <source>Website support</source>
+        <translation>Sito web dell'assistenza</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>Restore default settings</source>
+        <translation>Ripristina impostazioni predefinite</translation>
+    </message>
+    <message>
+        <source>The parameter file could not be written.</source>
+        <translation>Impossibile scrivere il file dei parametri.</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation.</source>
+        <translation>Non scollegare il cavo USB o di alimentazione dalla stampante durante l'operazione.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDetailsWidget</name>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Versione firmware: %1</translation>
+    </message>
+    <message>
+        <source>Installed options</source>
+        <translation>Opzioni installate</translation>
+    </message>
+    <message>
+        <source>Interface: %1</source>
+        <translation>Interfaccia: %1</translation>
+    </message>
+    <message>
+        <source>Printer informations</source>
+        <translation>Informazioni sulla stampante</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>Numero di serie: %1</translation>
+    </message>
+    <message>
+        <source>Total cards printed: %1</source>
+        <translation>Totale card stampate: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>Contact encoding station</source>
+        <translation>Stazione di codifica a contatto</translation>
+    </message>
+    <message>
+        <source>Contactless encoding station</source>
+        <translation>Stazione di codifica contactless</translation>
+    </message>
+    <message>
+        <source>Dual side activation module (flip)</source>
+        <translation>Modulo di attivazione fronte/retro (capovolgimento)</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding station</source>
+        <translation>Stazione di codifica magnetica</translation>
+    </message>
+    <message>
+        <source>Printer ID card</source>
+        <translation>Scheda identificativa della stampante</translation>
+    </message>
+    <message>
+        <source>Printer Serial Number (S/N)</source>
+        <translation>Numero di serie della stampante (S/N)</translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <translation>Nome della stampante</translation>
+    </message>
+    <message>
+        <source>Printer zone</source>
+        <translation>Zona della stampante</translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSupervision</name>
+    <message>
+        <source>Printer not supervised</source>
+        <translation>Stampante non supervisionata</translation>
+    </message>
+    <message>
+        <source>Printer supervised</source>
+        <translation>Stampante supervisionata</translation>
+    </message>
+    <message>
+        <source>Printer supervision</source>
+        <translation>Supervisione della stampante</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>In esecuzione</translation>
+    </message>
+    <message>
+        <source>Start service</source>
+        <translation>Avvia il servizio</translation>
+    </message>
+    <message>
+        <source>Start supervision</source>
+        <translation>Avvia la supervisione</translation>
+    </message>
+    <message>
+        <source>Stop service</source>
+        <translation>Arresta il servizio</translation>
+    </message>
+    <message>
+        <source>Stop supervision</source>
+        <translation>Arresta la supervisione</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrestato</translation>
+    </message>
+    <message>
+        <source>Supervision service</source>
+        <translation>Servizio di supervisione</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonProductInfo</name>
+    <message>
+        <source>Color ribbon</source>
+        <translation>Nastro a colori</translation>
+    </message>
+    <message>
+        <source>Monochrome ribbon</source>
+        <translation>Nastro monocromatico</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Display advanced settings</source>
+        <translation>Mostra impostazioni avanzate</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codifica</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWidget</name>
+    <message>
+        <source>User preferences</source>
+        <translation>Preferenze utente</translation>
+    </message>
+</context>
+<context>
+    <name>UserPreferencesWidget</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Enable notifications</source>
+        <translation>Attiva le notifiche</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Guida (F1)</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Português</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Türkçe</source>
+        <translation>Türkçe</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Restore default settings?</source>
+        <translation>Ripristinare le impostazioni predefinite?</translation>
+    </message>
+</context>
 </TS>

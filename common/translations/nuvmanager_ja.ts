@@ -6179,4 +6179,691 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>操作中は、プリンターから USB ケーブルや電源ケーブルを外さないでください</translation>
     </message>
 </context>
+<context>
+    <name>BlackAdjustment</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>黒い要素の印刷方法を指定します：
+- コンポジットブラック（YMC パネル）：カスタムエリア外の黒い要素はすべて、イエロー、マゼンタ、シアンの各パネルを組み合わせて印刷されます。
+- 真の黒（K パネル）：カスタムエリア外の黒い要素はすべて、ブラックパネルで印刷されます。</translation>
+    </message>
+    <message>
+        <source>Black elements printing</source>
+        <translation>黒い要素の印刷</translation>
+    </message>
+    <message>
+        <source>Composite black (YMC panels)</source>
+        <translation>コンポジットブラック（YMC パネル）</translation>
+    </message>
+    <message>
+        <source>Real black (K panel)</source>
+        <translation>真の黒（K パネル）</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>黒い要素の印刷方法を指定します：
+- コンポジットブラック（YMC パネル）：カスタムエリア外の黒い要素はすべて、イエロー、マゼンタ、シアンの各パネルを組み合わせて印刷されます。
+- 真の黒（K パネル）：カスタムエリア外の黒い要素はすべて、ブラックパネルで印刷されます。</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>すべての搬送ローラーを徹底的にクリーニングするには、高度なクリーニングをお勧めします。</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>定期クリーニングにより最適な印刷品質が保たれ、プリンターの保証も維持されます。</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>定期クリーニングにより最適な印刷品質が保たれます。</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>ラミネートモジュールは、プリンターの高度なクリーニングのたびに（約 5000 枚ごと）クリーニングする必要があります。</translation>
+    </message>
+    <message>
+        <source>0 keeps it awake.</source>
+        <translation>0 にするとスリープモードに入りません。</translation>
+    </message>
+    <message>
+        <source>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic sychronization of the ribbon at any time.</source>
+        <translation>リボンの自動同期を無効にすると、印刷品質に影響し、品質が低下する可能性があります。ただし、リボンの自動同期はいつでも再度有効にできます。</translation>
+    </message>
+    <message>
+        <source>Minutes without a job before the printer sleeps.</source>
+        <translation>ジョブがない状態でプリンターがスリープモードに入るまでの時間（分）です。</translation>
+    </message>
+</context>
+<context>
+    <name>CardSize</name>
+    <message>
+        <source>Long card 120 x 50 mm</source>
+        <translation>ロングカード 120 x 50 mm</translation>
+    </message>
+    <message>
+        <source>Long card 150 x 50 mm</source>
+        <translation>ロングカード 150 x 50 mm</translation>
+    </message>
+</context>
+<context>
+    <name>CentralWidget</name>
+    <message>
+        <source>Add a printer</source>
+        <translation>プリンターを追加</translation>
+    </message>
+    <message>
+        <source>Connect your printer to a USB port</source>
+        <translation>プリンターを USB ポートに接続してください</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>すべての搬送ローラーを徹底的にクリーニングするには、高度なクリーニングをお勧めします。</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle not respected and not in accordance with the manufacturer's warranty</source>
+        <translation>クリーニングサイクルが守られておらず、メーカー保証の条件を満たしていません</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle respected and in accordance with the manufacturer's warranty</source>
+        <translation>クリーニングサイクルが守られており、メーカー保証の条件を満たしています</translation>
+    </message>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>クリーニング実施回数：%1</translation>
+    </message>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>定期クリーニング</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>定期クリーニングにより最適な印刷品質が保たれ、プリンターの保証も維持されます。</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>定期クリーニングにより最適な印刷品質が保たれます。</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>クリーニングを開始</translation>
+    </message>
+    <message>
+        <source>View the cleaning assistance video</source>
+        <translation>クリーニングの解説ビデオを見る</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>クリーニング実施回数：%1</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>クリーニングを開始</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>ラミネートモジュールは、プリンターの高度なクリーニングのたびに（約 5000 枚ごと）クリーニングする必要があります。</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>定期クリーニング</translation>
+    </message>
+    <message>
+        <source>LCD usage</source>
+        <translation>LCD の使い方</translation>
+    </message>
+    <message>
+        <source>Other videos</source>
+        <translation>その他のビデオ</translation>
+    </message>
+    <message>
+        <source>Ribbons / Cards installation</source>
+        <translation>リボン／カードのセット</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Adjusting the settings per panel</source>
+        <translation>パネルごとに設定を調整</translation>
+    </message>
+    <message>
+        <source>Cyan (C)</source>
+        <translation>シアン（C）</translation>
+    </message>
+    <message>
+        <source>Global (YMC)</source>
+        <translation>全体（YMC）</translation>
+    </message>
+    <message>
+        <source>Magenta (M)</source>
+        <translation>マゼンタ（M）</translation>
+    </message>
+    <message>
+        <source>Yellow (Y)</source>
+        <translation>イエロー（Y）</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Custom text</source>
+        <translation>カスタムテキスト</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWidget</name>
+    <message>
+        <source>Consumables</source>
+        <translation>消耗品</translation>
+    </message>
+    <message>
+        <source>Documents and manuals</source>
+        <translation>ドキュメントとマニュアル</translation>
+    </message>
+    <message>
+        <source>Quick Start Guide</source>
+        <translation>クイックスタートガイド</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWizardPage</name>
+    <message>
+        <source>%1 cannot be installed with this version of the manager.</source>
+        <translation>%1 は、このバージョンのマネージャーではインストールできません。</translation>
+    </message>
+    <message>
+        <source>Check that the printer is on and connected, then try again.</source>
+        <translation>プリンターの電源が入っていて、接続されていることを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Installation finished</source>
+        <translation>インストール完了</translation>
+    </message>
+    <message>
+        <source>Open the cover</source>
+        <translation>カバーを開く</translation>
+    </message>
+    <message>
+        <source>Open the cover of %1 and take the ribbon out before you go on.</source>
+        <translation>続行する前に、%1 のカバーを開いてリボンを取り外してください。</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost during the transfer. Retry to send the firmware again, or cancel to keep the current one.</source>
+        <translation>転送中にプリンターとの接続が切断されました。再試行してファームウェアをもう一度送信するか、キャンセルして現在のファームウェアをそのまま使用してください。</translation>
+    </message>
+    <message>
+        <source>The firmware could not be sent</source>
+        <translation>ファームウェアを送信できませんでした</translation>
+    </message>
+    <message>
+        <source>The printer %1 is installed and ready to print.</source>
+        <translation>プリンター %1 がインストールされ、印刷できる状態になりました。</translation>
+    </message>
+    <message>
+        <source>The printer does not answer</source>
+        <translation>プリンターが応答しません</translation>
+    </message>
+    <message>
+        <source>The printer is not supported</source>
+        <translation>このプリンターはサポートされていません</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Default back speed</source>
+        <translation>裏面の既定速度</translation>
+    </message>
+    <message>
+        <source>Default front speed</source>
+        <translation>表面の既定速度</translation>
+    </message>
+    <message>
+        <source>Default temperature</source>
+        <translation>既定温度</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Film capacity</source>
+        <translation>フィルム容量</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>フィルムコード</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>°C, inch/s</source>
+        <translation>°C, inch/s</translation>
+    </message>
+    <message>
+        <source>°C, mm/s</source>
+        <translation>°C, mm/s</translation>
+    </message>
+    <message>
+        <source>°F, inch/s</source>
+        <translation>°F, inch/s</translation>
+    </message>
+    <message>
+        <source>°F, mm/s</source>
+        <translation>°F, mm/s</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Film capacity</source>
+        <translation>フィルム容量</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>フィルムコード</translation>
+    </message>
+    <message>
+        <source>%1% (%2 prints)</source>
+        <translation>%1%（%2 枚）</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリー</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>品名</translation>
+    </message>
+    <message>
+        <source>Film zone</source>
+        <translation>フィルムのゾーン</translation>
+    </message>
+    <message>
+        <source>Lot number</source>
+        <translation>ロット番号</translation>
+    </message>
+    <message>
+        <source>Ribbon capacity</source>
+        <translation>リボン容量</translation>
+    </message>
+    <message>
+        <source>Ribbon code</source>
+        <translation>リボンコード</translation>
+    </message>
+    <message>
+        <source>Ribbon zone</source>
+        <translation>リボンのゾーン</translation>
+    </message>
+    <message>
+        <source>Serial number (S/N)</source>
+        <translation>シリアル番号（S/N）</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Printer details</source>
+        <translation>プリンターの詳細</translation>
+    </message>
+</context>
+<context>
+    <name>NavPanWidget</name>
+    <message>
+        <source>Assistance &amp;&amp; Maintenance</source>
+        <translation>サポートとメンテナンス</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>Printer settings</source>
+        <translation>プリンター設定</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
+</context>
+<context>
+    <name>NuvCustomAreasWidget</name>
+    <message>
+        <source>Add a text region</source>
+        <translation>テキストエリアを追加</translation>
+    </message>
+    <message>
+        <source>Black panel text is printed inside these regions only.</source>
+        <translation>ブラックパネルのテキストは、これらのエリア内にのみ印刷されます。</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>更新を確認</translation>
+    </message>
+    <message>
+        <source>Printing the test card...</source>
+        <translation>テストカードを印刷中...</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>更新を確認</translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation>コンピューター名</translation>
+    </message>
+    <message>
+        <source>Copyrights &amp; Licenses</source>
+        <translation>著作権とライセンス</translation>
+    </message>
+    <message>
+        <source>LCD firmware version</source>
+        <translation>LCD ファームウェアのバージョン</translation>
+    </message>
+    <message>
+        <source>LCD graphics resources</source>
+        <translation>LCD グラフィックリソース</translation>
+    </message>
+    <message>
+        <source>Lamination module 1 firmware</source>
+        <translation>ラミネートモジュール 1 ファームウェア</translation>
+    </message>
+    <message>
+        <source>Lamination module 2 firmware</source>
+        <translation>ラミネートモジュール 2 ファームウェア</translation>
+    </message>
+    <message>
+        <source>Nuvara Velora Suite 2</source>
+        <translation>Nuvara Velora Suite 2</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>オペレーティングシステム</translation>
+    </message>
+    <message>
+        <source>Printer firmware version</source>
+        <translation>プリンターファームウェアのバージョン</translation>
+    </message>
+    <message>
+        <source>Scanner firmware</source>
+        <translation>スキャナーファームウェア</translation>
+    </message>
+    <message>
+        <source>Start the update wizard</source>
+        <translation>更新ウィザードを開始</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+</context>
+<context>
+    <name>NuvaraContactWidget</name>
+    <message>
+        <source>Website</source>
+        <translation>Web サイト</translation>
+    </message>
+    <message>
+        <source>Website support</source>
+        <translation>サポートサイト</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>Restore default settings</source>
+        <translation>既定の設定に戻す</translation>
+    </message>
+    <message>
+        <source>The parameter file could not be written.</source>
+        <translation>パラメーターファイルを書き込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation.</source>
+        <translation>操作中は、プリンターから USB ケーブルや電源ケーブルを外さないでください。</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDetailsWidget</name>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>ファームウェアのバージョン：%1</translation>
+    </message>
+    <message>
+        <source>Installed options</source>
+        <translation>装着済みのオプション</translation>
+    </message>
+    <message>
+        <source>Interface: %1</source>
+        <translation>インターフェイス：%1</translation>
+    </message>
+    <message>
+        <source>Printer informations</source>
+        <translation>プリンター情報</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>シリアル番号：%1</translation>
+    </message>
+    <message>
+        <source>Total cards printed: %1</source>
+        <translation>印刷済みカードの総数：%1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>Contact encoding station</source>
+        <translation>接触エンコードステーション</translation>
+    </message>
+    <message>
+        <source>Contactless encoding station</source>
+        <translation>非接触エンコードステーション</translation>
+    </message>
+    <message>
+        <source>Dual side activation module (flip)</source>
+        <translation>両面印刷モジュール（反転）</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding station</source>
+        <translation>磁気エンコードステーション</translation>
+    </message>
+    <message>
+        <source>Printer ID card</source>
+        <translation>プリンターの基本情報</translation>
+    </message>
+    <message>
+        <source>Printer Serial Number (S/N)</source>
+        <translation>プリンターのシリアル番号（S/N）</translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <translation>プリンター名</translation>
+    </message>
+    <message>
+        <source>Printer zone</source>
+        <translation>プリンターのゾーン</translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSupervision</name>
+    <message>
+        <source>Printer not supervised</source>
+        <translation>プリンターは監視対象外</translation>
+    </message>
+    <message>
+        <source>Printer supervised</source>
+        <translation>プリンターは監視中</translation>
+    </message>
+    <message>
+        <source>Printer supervision</source>
+        <translation>プリンターの監視</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>実行中</translation>
+    </message>
+    <message>
+        <source>Start service</source>
+        <translation>サービスを開始</translation>
+    </message>
+    <message>
+        <source>Start supervision</source>
+        <translation>監視を開始</translation>
+    </message>
+    <message>
+        <source>Stop service</source>
+        <translation>サービスを停止</translation>
+    </message>
+    <message>
+        <source>Stop supervision</source>
+        <translation>監視を停止</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>停止中</translation>
+    </message>
+    <message>
+        <source>Supervision service</source>
+        <translation>監視サービス</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonProductInfo</name>
+    <message>
+        <source>Color ribbon</source>
+        <translation>カラーリボン</translation>
+    </message>
+    <message>
+        <source>Monochrome ribbon</source>
+        <translation>モノクロリボン</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Display advanced settings</source>
+        <translation>詳細設定を表示</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>エンコード</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWidget</name>
+    <message>
+        <source>User preferences</source>
+        <translation>ユーザー設定</translation>
+    </message>
+</context>
+<context>
+    <name>UserPreferencesWidget</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Enable notifications</source>
+        <translation>通知を有効にする</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>ヘルプ（F1）</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Português</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Türkçe</source>
+        <translation>Türkçe</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Restore default settings?</source>
+        <translation>既定の設定に戻しますか？</translation>
+    </message>
+</context>
 </TS>

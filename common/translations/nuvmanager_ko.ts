@@ -6179,4 +6179,691 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>작업 중에는 프린터에서 USB 케이블이나 전원 케이블을 분리하지 마십시오</translation>
     </message>
 </context>
+<context>
+    <name>BlackAdjustment</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>검은색 요소의 인쇄 방식을 지정합니다:
+- 합성 블랙(YMC 패널): 사용자 지정 영역 밖의 모든 검은색 요소를 옐로, 마젠타, 시안 패널을 조합하여 인쇄합니다.
+- 실제 블랙(K 패널): 사용자 지정 영역 밖의 모든 검은색 요소를 블랙 패널로 인쇄합니다.</translation>
+    </message>
+    <message>
+        <source>Black elements printing</source>
+        <translation>검은색 요소 인쇄</translation>
+    </message>
+    <message>
+        <source>Composite black (YMC panels)</source>
+        <translation>합성 블랙(YMC 패널)</translation>
+    </message>
+    <message>
+        <source>Real black (K panel)</source>
+        <translation>실제 블랙(K 패널)</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>검은색 요소의 인쇄 방식을 지정합니다:
+- 합성 블랙(YMC 패널): 사용자 지정 영역 밖의 모든 검은색 요소를 옐로, 마젠타, 시안 패널을 조합하여 인쇄합니다.
+- 실제 블랙(K 패널): 사용자 지정 영역 밖의 모든 검은색 요소를 블랙 패널로 인쇄합니다.</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>모든 이송 롤러를 철저히 청소하려면 고급 청소를 권장합니다.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>정기 청소는 최적의 인쇄 품질을 보장하고 프린터 보증을 유지합니다.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>정기 청소는 최적의 인쇄 품질을 보장합니다.</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>라미네이션 모듈은 프린터를 고급 청소할 때마다(약 5000장마다) 청소해야 합니다.</translation>
+    </message>
+    <message>
+        <source>0 keeps it awake.</source>
+        <translation>0으로 설정하면 절전 모드로 전환되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic sychronization of the ribbon at any time.</source>
+        <translation>자동 리본 동기화를 끄면 인쇄 품질이 저하될 수 있습니다. 자동 리본 동기화는 언제든지 다시 켤 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Minutes without a job before the printer sleeps.</source>
+        <translation>작업이 없을 때 프린터가 절전 모드로 전환되기까지의 시간(분)입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CardSize</name>
+    <message>
+        <source>Long card 120 x 50 mm</source>
+        <translation>롱 카드 120 x 50 mm</translation>
+    </message>
+    <message>
+        <source>Long card 150 x 50 mm</source>
+        <translation>롱 카드 150 x 50 mm</translation>
+    </message>
+</context>
+<context>
+    <name>CentralWidget</name>
+    <message>
+        <source>Add a printer</source>
+        <translation>프린터 추가</translation>
+    </message>
+    <message>
+        <source>Connect your printer to a USB port</source>
+        <translation>프린터를 USB 포트에 연결하십시오</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>모든 이송 롤러를 철저히 청소하려면 고급 청소를 권장합니다.</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle not respected and not in accordance with the manufacturer's warranty</source>
+        <translation>청소 주기 미준수, 제조업체 보증 조건 미충족</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle respected and in accordance with the manufacturer's warranty</source>
+        <translation>청소 주기 준수, 제조업체 보증 조건 충족</translation>
+    </message>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>청소 수행 횟수: %1</translation>
+    </message>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>정기 청소</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>정기 청소는 최적의 인쇄 품질을 보장하고 프린터 보증을 유지합니다.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>정기 청소는 최적의 인쇄 품질을 보장합니다.</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>청소 시작</translation>
+    </message>
+    <message>
+        <source>View the cleaning assistance video</source>
+        <translation>청소 안내 동영상 보기</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>청소 수행 횟수: %1</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>청소 시작</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>라미네이션 모듈은 프린터를 고급 청소할 때마다(약 5000장마다) 청소해야 합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>정기 청소</translation>
+    </message>
+    <message>
+        <source>LCD usage</source>
+        <translation>LCD 사용법</translation>
+    </message>
+    <message>
+        <source>Other videos</source>
+        <translation>기타 동영상</translation>
+    </message>
+    <message>
+        <source>Ribbons / Cards installation</source>
+        <translation>리본/카드 장착</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Adjusting the settings per panel</source>
+        <translation>패널별 설정 조정</translation>
+    </message>
+    <message>
+        <source>Cyan (C)</source>
+        <translation>시안(C)</translation>
+    </message>
+    <message>
+        <source>Global (YMC)</source>
+        <translation>전체(YMC)</translation>
+    </message>
+    <message>
+        <source>Magenta (M)</source>
+        <translation>마젠타(M)</translation>
+    </message>
+    <message>
+        <source>Yellow (Y)</source>
+        <translation>옐로(Y)</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Custom text</source>
+        <translation>사용자 지정 텍스트</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>글꼴</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWidget</name>
+    <message>
+        <source>Consumables</source>
+        <translation>소모품</translation>
+    </message>
+    <message>
+        <source>Documents and manuals</source>
+        <translation>문서 및 설명서</translation>
+    </message>
+    <message>
+        <source>Quick Start Guide</source>
+        <translation>빠른 시작 가이드</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWizardPage</name>
+    <message>
+        <source>%1 cannot be installed with this version of the manager.</source>
+        <translation>%1은(는) 이 버전의 프린터 관리 프로그램으로 설치할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Check that the printer is on and connected, then try again.</source>
+        <translation>프린터가 켜져 있고 연결되어 있는지 확인한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Installation finished</source>
+        <translation>설치 완료</translation>
+    </message>
+    <message>
+        <source>Open the cover</source>
+        <translation>덮개 열기</translation>
+    </message>
+    <message>
+        <source>Open the cover of %1 and take the ribbon out before you go on.</source>
+        <translation>계속하기 전에 %1의 덮개를 열고 리본을 제거하십시오.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost during the transfer. Retry to send the firmware again, or cancel to keep the current one.</source>
+        <translation>전송 중에 프린터와의 연결이 끊어졌습니다. 다시 시도하여 펌웨어를 재전송하거나, 취소하여 현재 펌웨어를 유지하십시오.</translation>
+    </message>
+    <message>
+        <source>The firmware could not be sent</source>
+        <translation>펌웨어를 보낼 수 없음</translation>
+    </message>
+    <message>
+        <source>The printer %1 is installed and ready to print.</source>
+        <translation>프린터 %1이(가) 설치되었으며 인쇄할 준비가 되었습니다.</translation>
+    </message>
+    <message>
+        <source>The printer does not answer</source>
+        <translation>프린터가 응답하지 않음</translation>
+    </message>
+    <message>
+        <source>The printer is not supported</source>
+        <translation>지원되지 않는 프린터</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Default back speed</source>
+        <translation>뒷면 기본 속도</translation>
+    </message>
+    <message>
+        <source>Default front speed</source>
+        <translation>앞면 기본 속도</translation>
+    </message>
+    <message>
+        <source>Default temperature</source>
+        <translation>기본 온도</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>Film capacity</source>
+        <translation>필름 용량</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>필름 코드</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>단위</translation>
+    </message>
+    <message>
+        <source>°C, inch/s</source>
+        <translation>°C, inch/s</translation>
+    </message>
+    <message>
+        <source>°C, mm/s</source>
+        <translation>°C, mm/s</translation>
+    </message>
+    <message>
+        <source>°F, inch/s</source>
+        <translation>°F, inch/s</translation>
+    </message>
+    <message>
+        <source>°F, mm/s</source>
+        <translation>°F, mm/s</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Film capacity</source>
+        <translation>필름 용량</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>필름 코드</translation>
+    </message>
+    <message>
+        <source>%1% (%2 prints)</source>
+        <translation>%1%(%2장)</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>분류</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>품명</translation>
+    </message>
+    <message>
+        <source>Film zone</source>
+        <translation>필름 지역</translation>
+    </message>
+    <message>
+        <source>Lot number</source>
+        <translation>로트 번호</translation>
+    </message>
+    <message>
+        <source>Ribbon capacity</source>
+        <translation>리본 용량</translation>
+    </message>
+    <message>
+        <source>Ribbon code</source>
+        <translation>리본 코드</translation>
+    </message>
+    <message>
+        <source>Ribbon zone</source>
+        <translation>리본 지역</translation>
+    </message>
+    <message>
+        <source>Serial number (S/N)</source>
+        <translation>일련 번호(S/N)</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Printer details</source>
+        <translation>프린터 세부 정보</translation>
+    </message>
+</context>
+<context>
+    <name>NavPanWidget</name>
+    <message>
+        <source>Assistance &amp;&amp; Maintenance</source>
+        <translation>지원 및 유지보수</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>홈</translation>
+    </message>
+    <message>
+        <source>Printer settings</source>
+        <translation>프린터 설정</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>도구</translation>
+    </message>
+</context>
+<context>
+    <name>NuvCustomAreasWidget</name>
+    <message>
+        <source>Add a text region</source>
+        <translation>텍스트 영역 추가</translation>
+    </message>
+    <message>
+        <source>Black panel text is printed inside these regions only.</source>
+        <translation>블랙 패널 텍스트는 이 영역 안에서만 인쇄됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Printing the test card...</source>
+        <translation>테스트 카드 인쇄 중...</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation>컴퓨터 이름</translation>
+    </message>
+    <message>
+        <source>Copyrights &amp; Licenses</source>
+        <translation>저작권 및 라이선스</translation>
+    </message>
+    <message>
+        <source>LCD firmware version</source>
+        <translation>LCD 펌웨어 버전</translation>
+    </message>
+    <message>
+        <source>LCD graphics resources</source>
+        <translation>LCD 그래픽 리소스</translation>
+    </message>
+    <message>
+        <source>Lamination module 1 firmware</source>
+        <translation>라미네이션 모듈 1 펌웨어</translation>
+    </message>
+    <message>
+        <source>Lamination module 2 firmware</source>
+        <translation>라미네이션 모듈 2 펌웨어</translation>
+    </message>
+    <message>
+        <source>Nuvara Velora Suite 2</source>
+        <translation>Nuvara Velora Suite 2</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>운영 체제</translation>
+    </message>
+    <message>
+        <source>Printer firmware version</source>
+        <translation>프린터 펌웨어 버전</translation>
+    </message>
+    <message>
+        <source>Scanner firmware</source>
+        <translation>스캐너 펌웨어</translation>
+    </message>
+    <message>
+        <source>Start the update wizard</source>
+        <translation>업데이트 마법사 시작</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>시스템</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>버전 %1</translation>
+    </message>
+</context>
+<context>
+    <name>NuvaraContactWidget</name>
+    <message>
+        <source>Website</source>
+        <translation>웹 사이트</translation>
+    </message>
+    <message>
+        <source>Website support</source>
+        <translation>지원 웹 사이트</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>Restore default settings</source>
+        <translation>기본값 복원</translation>
+    </message>
+    <message>
+        <source>The parameter file could not be written.</source>
+        <translation>매개변수 파일을 쓸 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation.</source>
+        <translation>작업 중에는 프린터에서 USB 케이블이나 전원 케이블을 분리하지 마십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDetailsWidget</name>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>펌웨어 버전: %1</translation>
+    </message>
+    <message>
+        <source>Installed options</source>
+        <translation>설치된 옵션</translation>
+    </message>
+    <message>
+        <source>Interface: %1</source>
+        <translation>인터페이스: %1</translation>
+    </message>
+    <message>
+        <source>Printer informations</source>
+        <translation>프린터 정보</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>일련 번호: %1</translation>
+    </message>
+    <message>
+        <source>Total cards printed: %1</source>
+        <translation>총 인쇄 카드 수: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>Contact encoding station</source>
+        <translation>접촉식 인코딩 스테이션</translation>
+    </message>
+    <message>
+        <source>Contactless encoding station</source>
+        <translation>비접촉식 인코딩 스테이션</translation>
+    </message>
+    <message>
+        <source>Dual side activation module (flip)</source>
+        <translation>양면 인쇄 모듈(뒤집기)</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding station</source>
+        <translation>마그네틱 인코딩 스테이션</translation>
+    </message>
+    <message>
+        <source>Printer ID card</source>
+        <translation>프린터 기본 정보</translation>
+    </message>
+    <message>
+        <source>Printer Serial Number (S/N)</source>
+        <translation>프린터 일련 번호(S/N)</translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <translation>프린터 이름</translation>
+    </message>
+    <message>
+        <source>Printer zone</source>
+        <translation>프린터 지역</translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSupervision</name>
+    <message>
+        <source>Printer not supervised</source>
+        <translation>프린터가 모니터링되지 않음</translation>
+    </message>
+    <message>
+        <source>Printer supervised</source>
+        <translation>프린터 모니터링 중</translation>
+    </message>
+    <message>
+        <source>Printer supervision</source>
+        <translation>프린터 모니터링</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>실행 중</translation>
+    </message>
+    <message>
+        <source>Start service</source>
+        <translation>서비스 시작</translation>
+    </message>
+    <message>
+        <source>Start supervision</source>
+        <translation>모니터링 시작</translation>
+    </message>
+    <message>
+        <source>Stop service</source>
+        <translation>서비스 중지</translation>
+    </message>
+    <message>
+        <source>Stop supervision</source>
+        <translation>모니터링 중지</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>중지됨</translation>
+    </message>
+    <message>
+        <source>Supervision service</source>
+        <translation>모니터링 서비스</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonProductInfo</name>
+    <message>
+        <source>Color ribbon</source>
+        <translation>컬러 리본</translation>
+    </message>
+    <message>
+        <source>Monochrome ribbon</source>
+        <translation>단색 리본</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Display advanced settings</source>
+        <translation>고급 설정 표시</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>인코딩</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWidget</name>
+    <message>
+        <source>User preferences</source>
+        <translation>사용자 기본 설정</translation>
+    </message>
+</context>
+<context>
+    <name>UserPreferencesWidget</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Enable notifications</source>
+        <translation>알림 사용</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>도움말(F1)</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Português</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Türkçe</source>
+        <translation>Türkçe</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Restore</source>
+        <translation>복원</translation>
+    </message>
+    <message>
+        <source>Restore default settings?</source>
+        <translation>설정을 기본값으로 복원하시겠습니까?</translation>
+    </message>
+</context>
 </TS>

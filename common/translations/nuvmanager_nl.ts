@@ -6179,4 +6179,691 @@ Opmerking: bij draadloze printers moet eerst de Wi-Fi-configuratie worden uitgev
         <translation>Koppel de USB- of voedingskabel tijdens de bewerking niet los van de printer</translation>
     </message>
 </context>
+<context>
+    <name>BlackAdjustment</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>Bepaalt hoe zwarte elementen worden afgedrukt:
+- Samengesteld zwart (YMC-panelen): alle zwarte elementen (buiten aangepaste gebieden) worden afgedrukt door het gele, magenta en cyaan paneel te combineren.
+- Echt zwart (K-paneel): alle zwarte elementen (buiten aangepaste gebieden) worden afgedrukt met het zwarte paneel.</translation>
+    </message>
+    <message>
+        <source>Black elements printing</source>
+        <translation>Afdrukken van zwarte elementen</translation>
+    </message>
+    <message>
+        <source>Composite black (YMC panels)</source>
+        <translation>Samengesteld zwart (YMC-panelen)</translation>
+    </message>
+    <message>
+        <source>Real black (K panel)</source>
+        <translation>Echt zwart (K-paneel)</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>Bepaalt hoe zwarte elementen worden afgedrukt:
+- Samengesteld zwart (YMC-panelen): alle zwarte elementen (buiten aangepaste gebieden) worden afgedrukt door het gele, magenta en cyaan paneel te combineren.
+- Echt zwart (K-paneel): alle zwarte elementen (buiten aangepaste gebieden) worden afgedrukt met het zwarte paneel.</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>Een uitgebreide reiniging wordt aanbevolen om alle transportrollen grondig te reinigen.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>Regelmatige reiniging garandeert een optimale afdrukkwaliteit en beschermt de garantie van de printer.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>Regelmatige reiniging garandeert een optimale afdrukkwaliteit.</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>De lamineermodule moet bij elke uitgebreide reiniging van de printer worden gereinigd (ongeveer om de 5000 kaarten).</translation>
+    </message>
+    <message>
+        <source>0 keeps it awake.</source>
+        <translation>Bij 0 gaat de printer nooit in de slaapstand.</translation>
+    </message>
+    <message>
+        <source>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic sychronization of the ribbon at any time.</source>
+        <translation>Het uitschakelen van de automatische lintsynchronisatie kan de afdrukkwaliteit aantasten. U kunt de automatische lintsynchronisatie echter op elk moment weer inschakelen.</translation>
+    </message>
+    <message>
+        <source>Minutes without a job before the printer sleeps.</source>
+        <translation>Minuten zonder afdruktaak voordat de printer in de slaapstand gaat.</translation>
+    </message>
+</context>
+<context>
+    <name>CardSize</name>
+    <message>
+        <source>Long card 120 x 50 mm</source>
+        <translation>Lange kaart 120 x 50 mm</translation>
+    </message>
+    <message>
+        <source>Long card 150 x 50 mm</source>
+        <translation>Lange kaart 150 x 50 mm</translation>
+    </message>
+</context>
+<context>
+    <name>CentralWidget</name>
+    <message>
+        <source>Add a printer</source>
+        <translation>Printer toevoegen</translation>
+    </message>
+    <message>
+        <source>Connect your printer to a USB port</source>
+        <translation>Sluit uw printer aan op een USB-poort</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>Een uitgebreide reiniging wordt aanbevolen om alle transportrollen grondig te reinigen.</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle not respected and not in accordance with the manufacturer's warranty</source>
+        <translation>Reinigingscyclus niet nageleefd, niet conform de fabrieksgarantie</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle respected and in accordance with the manufacturer's warranty</source>
+        <translation>Reinigingscyclus nageleefd, conform de fabrieksgarantie</translation>
+    </message>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>Aantal uitgevoerde reinigingen: %1</translation>
+    </message>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>Standaardreiniging</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>Regelmatige reiniging garandeert een optimale afdrukkwaliteit en beschermt de garantie van de printer.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>Regelmatige reiniging garandeert een optimale afdrukkwaliteit.</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>Reiniging starten</translation>
+    </message>
+    <message>
+        <source>View the cleaning assistance video</source>
+        <translation>Instructievideo over reiniging bekijken</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>Aantal uitgevoerde reinigingen: %1</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>Reiniging starten</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>De lamineermodule moet bij elke uitgebreide reiniging van de printer worden gereinigd (ongeveer om de 5000 kaarten).</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>Standaardreiniging</translation>
+    </message>
+    <message>
+        <source>LCD usage</source>
+        <translation>Gebruik van het LCD-scherm</translation>
+    </message>
+    <message>
+        <source>Other videos</source>
+        <translation>Andere video's</translation>
+    </message>
+    <message>
+        <source>Ribbons / Cards installation</source>
+        <translation>Linten / kaarten plaatsen</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Adjusting the settings per panel</source>
+        <translation>Instellingen per paneel aanpassen</translation>
+    </message>
+    <message>
+        <source>Cyan (C)</source>
+        <translation>Cyaan (C)</translation>
+    </message>
+    <message>
+        <source>Global (YMC)</source>
+        <translation>Algemeen (YMC)</translation>
+    </message>
+    <message>
+        <source>Magenta (M)</source>
+        <translation>Magenta (M)</translation>
+    </message>
+    <message>
+        <source>Yellow (Y)</source>
+        <translation>Geel (Y)</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Custom text</source>
+        <translation>Aangepaste tekst</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Lettertype</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWidget</name>
+    <message>
+        <source>Consumables</source>
+        <translation>Verbruiksartikelen</translation>
+    </message>
+    <message>
+        <source>Documents and manuals</source>
+        <translation>Documenten en handleidingen</translation>
+    </message>
+    <message>
+        <source>Quick Start Guide</source>
+        <translation>Snelstartgids</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWizardPage</name>
+    <message>
+        <source>%1 cannot be installed with this version of the manager.</source>
+        <translation>%1 kan niet worden geïnstalleerd met deze versie van de manager.</translation>
+    </message>
+    <message>
+        <source>Check that the printer is on and connected, then try again.</source>
+        <translation>Controleer of de printer is ingeschakeld en aangesloten en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Installation finished</source>
+        <translation>Installatie voltooid</translation>
+    </message>
+    <message>
+        <source>Open the cover</source>
+        <translation>Klep openen</translation>
+    </message>
+    <message>
+        <source>Open the cover of %1 and take the ribbon out before you go on.</source>
+        <translation>Open de klep van %1 en verwijder het lint voordat u verdergaat.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost during the transfer. Retry to send the firmware again, or cancel to keep the current one.</source>
+        <translation>De verbinding met de printer is tijdens de overdracht verbroken. Probeer het opnieuw om de firmware nogmaals te verzenden, of annuleer om de huidige firmware te behouden.</translation>
+    </message>
+    <message>
+        <source>The firmware could not be sent</source>
+        <translation>De firmware kon niet worden verzonden</translation>
+    </message>
+    <message>
+        <source>The printer %1 is installed and ready to print.</source>
+        <translation>De printer %1 is geïnstalleerd en klaar om af te drukken.</translation>
+    </message>
+    <message>
+        <source>The printer does not answer</source>
+        <translation>De printer reageert niet</translation>
+    </message>
+    <message>
+        <source>The printer is not supported</source>
+        <translation>De printer wordt niet ondersteund</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Default back speed</source>
+        <translation>Standaardsnelheid achterkant</translation>
+    </message>
+    <message>
+        <source>Default front speed</source>
+        <translation>Standaardsnelheid voorkant</translation>
+    </message>
+    <message>
+        <source>Default temperature</source>
+        <translation>Standaardtemperatuur</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschrijving</translation>
+    </message>
+    <message>
+        <source>Film capacity</source>
+        <translation>Filmcapaciteit</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>Filmcode</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Eenheden</translation>
+    </message>
+    <message>
+        <source>°C, inch/s</source>
+        <translation>°C, inch/s</translation>
+    </message>
+    <message>
+        <source>°C, mm/s</source>
+        <translation>°C, mm/s</translation>
+    </message>
+    <message>
+        <source>°F, inch/s</source>
+        <translation>°F, inch/s</translation>
+    </message>
+    <message>
+        <source>°F, mm/s</source>
+        <translation>°F, mm/s</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Film capacity</source>
+        <translation>Filmcapaciteit</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>Filmcode</translation>
+    </message>
+    <message>
+        <source>%1% (%2 prints)</source>
+        <translation>%1% (%2 afdrukken)</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>Benaming</translation>
+    </message>
+    <message>
+        <source>Film zone</source>
+        <translation>Filmzone</translation>
+    </message>
+    <message>
+        <source>Lot number</source>
+        <translation>Lotnummer</translation>
+    </message>
+    <message>
+        <source>Ribbon capacity</source>
+        <translation>Lintcapaciteit</translation>
+    </message>
+    <message>
+        <source>Ribbon code</source>
+        <translation>Lintcode</translation>
+    </message>
+    <message>
+        <source>Ribbon zone</source>
+        <translation>Lintzone</translation>
+    </message>
+    <message>
+        <source>Serial number (S/N)</source>
+        <translation>Serienummer (S/N)</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Printer details</source>
+        <translation>Printergegevens</translation>
+    </message>
+</context>
+<context>
+    <name>NavPanWidget</name>
+    <message>
+        <source>Assistance &amp;&amp; Maintenance</source>
+        <translation>Hulp en onderhoud</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startpagina</translation>
+    </message>
+    <message>
+        <source>Printer settings</source>
+        <translation>Printerinstellingen</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Hulpmiddelen</translation>
+    </message>
+</context>
+<context>
+    <name>NuvCustomAreasWidget</name>
+    <message>
+        <source>Add a text region</source>
+        <translation>Tekstgebied toevoegen</translation>
+    </message>
+    <message>
+        <source>Black panel text is printed inside these regions only.</source>
+        <translation>Tekst in zwart (K-paneel) wordt alleen binnen deze gebieden afgedrukt.</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>Printing the test card...</source>
+        <translation>Testkaart wordt afgedrukt...</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation>Computernaam</translation>
+    </message>
+    <message>
+        <source>Copyrights &amp; Licenses</source>
+        <translation>Auteursrechten en licenties</translation>
+    </message>
+    <message>
+        <source>LCD firmware version</source>
+        <translation>Versie LCD-firmware</translation>
+    </message>
+    <message>
+        <source>LCD graphics resources</source>
+        <translation>Grafische LCD-bronnen</translation>
+    </message>
+    <message>
+        <source>Lamination module 1 firmware</source>
+        <translation>Firmware lamineermodule 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2 firmware</source>
+        <translation>Firmware lamineermodule 2</translation>
+    </message>
+    <message>
+        <source>Nuvara Velora Suite 2</source>
+        <translation>Nuvara Velora Suite 2</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>Besturingssysteem</translation>
+    </message>
+    <message>
+        <source>Printer firmware version</source>
+        <translation>Versie printerfirmware</translation>
+    </message>
+    <message>
+        <source>Scanner firmware</source>
+        <translation>Scannerfirmware</translation>
+    </message>
+    <message>
+        <source>Start the update wizard</source>
+        <translation>Updatewizard starten</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Systeem</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
+    </message>
+</context>
+<context>
+    <name>NuvaraContactWidget</name>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Website support</source>
+        <translation>Supportwebsite</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>Restore default settings</source>
+        <translation>Standaardinstellingen herstellen</translation>
+    </message>
+    <message>
+        <source>The parameter file could not be written.</source>
+        <translation>Het parameterbestand kon niet worden geschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation.</source>
+        <translation>Koppel de USB- of voedingskabel tijdens de bewerking niet los van de printer.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDetailsWidget</name>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Firmwareversie: %1</translation>
+    </message>
+    <message>
+        <source>Installed options</source>
+        <translation>Geïnstalleerde opties</translation>
+    </message>
+    <message>
+        <source>Interface: %1</source>
+        <translation>Interface: %1</translation>
+    </message>
+    <message>
+        <source>Printer informations</source>
+        <translation>Printerinformatie</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>Serienummer: %1</translation>
+    </message>
+    <message>
+        <source>Total cards printed: %1</source>
+        <translation>Totaal aantal afgedrukte kaarten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>Contact encoding station</source>
+        <translation>Coderingsstation voor contactchips</translation>
+    </message>
+    <message>
+        <source>Contactless encoding station</source>
+        <translation>Contactloos coderingsstation</translation>
+    </message>
+    <message>
+        <source>Dual side activation module (flip)</source>
+        <translation>Kantelmodule voor dubbelzijdig afdrukken</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding station</source>
+        <translation>Magnetisch coderingsstation</translation>
+    </message>
+    <message>
+        <source>Printer ID card</source>
+        <translation>Identificatiegegevens printer</translation>
+    </message>
+    <message>
+        <source>Printer Serial Number (S/N)</source>
+        <translation>Serienummer van de printer (S/N)</translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <translation>Printernaam</translation>
+    </message>
+    <message>
+        <source>Printer zone</source>
+        <translation>Printerzone</translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSupervision</name>
+    <message>
+        <source>Printer not supervised</source>
+        <translation>Printer niet bewaakt</translation>
+    </message>
+    <message>
+        <source>Printer supervised</source>
+        <translation>Printer bewaakt</translation>
+    </message>
+    <message>
+        <source>Printer supervision</source>
+        <translation>Printerbewaking</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Actief</translation>
+    </message>
+    <message>
+        <source>Start service</source>
+        <translation>Service starten</translation>
+    </message>
+    <message>
+        <source>Start supervision</source>
+        <translation>Bewaking starten</translation>
+    </message>
+    <message>
+        <source>Stop service</source>
+        <translation>Service stoppen</translation>
+    </message>
+    <message>
+        <source>Stop supervision</source>
+        <translation>Bewaking stoppen</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestopt</translation>
+    </message>
+    <message>
+        <source>Supervision service</source>
+        <translation>Bewakingsservice</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonProductInfo</name>
+    <message>
+        <source>Color ribbon</source>
+        <translation>Kleurenlint</translation>
+    </message>
+    <message>
+        <source>Monochrome ribbon</source>
+        <translation>Monochroom lint</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Display advanced settings</source>
+        <translation>Geavanceerde instellingen weergeven</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codering</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWidget</name>
+    <message>
+        <source>User preferences</source>
+        <translation>Gebruikersvoorkeuren</translation>
+    </message>
+</context>
+<context>
+    <name>UserPreferencesWidget</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Enable notifications</source>
+        <translation>Meldingen inschakelen</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Help (F1)</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Português</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Türkçe</source>
+        <translation>Türkçe</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Restore default settings?</source>
+        <translation>Standaardinstellingen herstellen?</translation>
+    </message>
+</context>
 </TS>

@@ -6179,4 +6179,691 @@ Uwaga: w przypadku drukarek bezprzewodowych należy wcześniej przeprowadzić ko
         <translation>Podczas operacji nie odłączać kabla USB ani kabla zasilania od drukarki</translation>
     </message>
 </context>
+<context>
+    <name>BlackAdjustment</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>Określa sposób drukowania czarnych elementów:
+- Czerń kompozytowa (panele YMC): wszystkie czarne elementy (poza obszarami niestandardowymi) są drukowane przez połączenie paneli żółtego, purpurowego i błękitnego.
+- Czerń rzeczywista (panel K): wszystkie czarne elementy (poza obszarami niestandardowymi) są drukowane panelem czarnym.</translation>
+    </message>
+    <message>
+        <source>Black elements printing</source>
+        <translation>Drukowanie czarnych elementów</translation>
+    </message>
+    <message>
+        <source>Composite black (YMC panels)</source>
+        <translation>Czerń kompozytowa (panele YMC)</translation>
+    </message>
+    <message>
+        <source>Real black (K panel)</source>
+        <translation>Czerń rzeczywista (panel K)</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>Określa sposób drukowania czarnych elementów:
+- Czerń kompozytowa (panele YMC): wszystkie czarne elementy (poza obszarami niestandardowymi) są drukowane przez połączenie paneli żółtego, purpurowego i błękitnego.
+- Czerń rzeczywista (panel K): wszystkie czarne elementy (poza obszarami niestandardowymi) są drukowane panelem czarnym.</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>Aby dokładnie wyczyścić wszystkie rolki transportowe, zaleca się czyszczenie zaawansowane.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>Czyszczenie okresowe zapewnia optymalną jakość druku i pozwala zachować gwarancję na drukarkę.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>Czyszczenie okresowe zapewnia optymalną jakość druku.</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>Moduł laminujący należy czyścić przy każdym zaawansowanym czyszczeniu drukarki (mniej więcej co 5000 kart).</translation>
+    </message>
+    <message>
+        <source>0 keeps it awake.</source>
+        <translation>Wartość 0 wyłącza tryb uśpienia.</translation>
+    </message>
+    <message>
+        <source>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic sychronization of the ribbon at any time.</source>
+        <translation>Wyłączenie automatycznej synchronizacji taśmy może pogorszyć jakość druku. Automatyczną synchronizację taśmy można jednak w każdej chwili ponownie włączyć.</translation>
+    </message>
+    <message>
+        <source>Minutes without a job before the printer sleeps.</source>
+        <translation>Liczba minut bez zadań, po której drukarka przechodzi w tryb uśpienia.</translation>
+    </message>
+</context>
+<context>
+    <name>CardSize</name>
+    <message>
+        <source>Long card 120 x 50 mm</source>
+        <translation>Długa karta 120 × 50 mm</translation>
+    </message>
+    <message>
+        <source>Long card 150 x 50 mm</source>
+        <translation>Długa karta 150 × 50 mm</translation>
+    </message>
+</context>
+<context>
+    <name>CentralWidget</name>
+    <message>
+        <source>Add a printer</source>
+        <translation>Dodaj drukarkę</translation>
+    </message>
+    <message>
+        <source>Connect your printer to a USB port</source>
+        <translation>Proszę podłączyć drukarkę do portu USB</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>Aby dokładnie wyczyścić wszystkie rolki transportowe, zaleca się czyszczenie zaawansowane.</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle not respected and not in accordance with the manufacturer's warranty</source>
+        <translation>Cykl czyszczenia nie jest przestrzegany, co jest niezgodne z warunkami gwarancji producenta</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle respected and in accordance with the manufacturer's warranty</source>
+        <translation>Cykl czyszczenia jest przestrzegany, co jest zgodne z warunkami gwarancji producenta</translation>
+    </message>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>Liczba wykonanych czyszczeń: %1</translation>
+    </message>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>Czyszczenie okresowe</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>Czyszczenie okresowe zapewnia optymalną jakość druku i pozwala zachować gwarancję na drukarkę.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>Czyszczenie okresowe zapewnia optymalną jakość druku.</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>Rozpocznij czyszczenie</translation>
+    </message>
+    <message>
+        <source>View the cleaning assistance video</source>
+        <translation>Obejrzyj film instruktażowy o czyszczeniu</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>Liczba wykonanych czyszczeń: %1</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>Rozpocznij czyszczenie</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>Moduł laminujący należy czyścić przy każdym zaawansowanym czyszczeniu drukarki (mniej więcej co 5000 kart).</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>Czyszczenie okresowe</translation>
+    </message>
+    <message>
+        <source>LCD usage</source>
+        <translation>Obsługa wyświetlacza LCD</translation>
+    </message>
+    <message>
+        <source>Other videos</source>
+        <translation>Inne filmy</translation>
+    </message>
+    <message>
+        <source>Ribbons / Cards installation</source>
+        <translation>Instalacja taśm i kart</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Adjusting the settings per panel</source>
+        <translation>Regulacja ustawień poszczególnych paneli</translation>
+    </message>
+    <message>
+        <source>Cyan (C)</source>
+        <translation>Błękitny (C)</translation>
+    </message>
+    <message>
+        <source>Global (YMC)</source>
+        <translation>Globalny (YMC)</translation>
+    </message>
+    <message>
+        <source>Magenta (M)</source>
+        <translation>Purpurowy (M)</translation>
+    </message>
+    <message>
+        <source>Yellow (Y)</source>
+        <translation>Żółty (Y)</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Custom text</source>
+        <translation>Tekst niestandardowy</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Czcionka</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWidget</name>
+    <message>
+        <source>Consumables</source>
+        <translation>Materiały eksploatacyjne</translation>
+    </message>
+    <message>
+        <source>Documents and manuals</source>
+        <translation>Dokumenty i instrukcje</translation>
+    </message>
+    <message>
+        <source>Quick Start Guide</source>
+        <translation>Skrócona instrukcja obsługi</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWizardPage</name>
+    <message>
+        <source>%1 cannot be installed with this version of the manager.</source>
+        <translation>Drukarki %1 nie można zainstalować w tej wersji menedżera.</translation>
+    </message>
+    <message>
+        <source>Check that the printer is on and connected, then try again.</source>
+        <translation>Proszę sprawdzić, czy drukarka jest włączona i podłączona, i spróbować ponownie.</translation>
+    </message>
+    <message>
+        <source>Installation finished</source>
+        <translation>Instalacja zakończona</translation>
+    </message>
+    <message>
+        <source>Open the cover</source>
+        <translation>Otwarcie pokrywy</translation>
+    </message>
+    <message>
+        <source>Open the cover of %1 and take the ribbon out before you go on.</source>
+        <translation>Przed kontynuowaniem proszę otworzyć pokrywę drukarki %1 i wyjąć taśmę.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost during the transfer. Retry to send the firmware again, or cancel to keep the current one.</source>
+        <translation>Podczas przesyłania połączenie z drukarką zostało przerwane. Proszę ponowić próbę, aby wysłać oprogramowanie sprzętowe jeszcze raz, lub anulować, aby zachować obecną wersję.</translation>
+    </message>
+    <message>
+        <source>The firmware could not be sent</source>
+        <translation>Nie można wysłać oprogramowania sprzętowego</translation>
+    </message>
+    <message>
+        <source>The printer %1 is installed and ready to print.</source>
+        <translation>Drukarka %1 jest zainstalowana i gotowa do drukowania.</translation>
+    </message>
+    <message>
+        <source>The printer does not answer</source>
+        <translation>Drukarka nie odpowiada</translation>
+    </message>
+    <message>
+        <source>The printer is not supported</source>
+        <translation>Drukarka nie jest obsługiwana</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Default back speed</source>
+        <translation>Domyślna szybkość (tył)</translation>
+    </message>
+    <message>
+        <source>Default front speed</source>
+        <translation>Domyślna szybkość (przód)</translation>
+    </message>
+    <message>
+        <source>Default temperature</source>
+        <translation>Domyślna temperatura</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Film capacity</source>
+        <translation>Pojemność folii</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>Kod folii</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Jednostki</translation>
+    </message>
+    <message>
+        <source>°C, inch/s</source>
+        <translation>°C, cal/s</translation>
+    </message>
+    <message>
+        <source>°C, mm/s</source>
+        <translation>°C, mm/s</translation>
+    </message>
+    <message>
+        <source>°F, inch/s</source>
+        <translation>°F, cal/s</translation>
+    </message>
+    <message>
+        <source>°F, mm/s</source>
+        <translation>°F, mm/s</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Film capacity</source>
+        <translation>Pojemność folii</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>Kod folii</translation>
+    </message>
+    <message>
+        <source>%1% (%2 prints)</source>
+        <translation>%1% (wydruki: %2)</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategoria</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Film zone</source>
+        <translation>Region folii</translation>
+    </message>
+    <message>
+        <source>Lot number</source>
+        <translation>Numer partii</translation>
+    </message>
+    <message>
+        <source>Ribbon capacity</source>
+        <translation>Pojemność taśmy</translation>
+    </message>
+    <message>
+        <source>Ribbon code</source>
+        <translation>Kod taśmy</translation>
+    </message>
+    <message>
+        <source>Ribbon zone</source>
+        <translation>Region taśmy</translation>
+    </message>
+    <message>
+        <source>Serial number (S/N)</source>
+        <translation>Numer seryjny (S/N)</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Printer details</source>
+        <translation>Szczegóły drukarki</translation>
+    </message>
+</context>
+<context>
+    <name>NavPanWidget</name>
+    <message>
+        <source>Assistance &amp;&amp; Maintenance</source>
+        <translation>Pomoc i konserwacja</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Strona główna</translation>
+    </message>
+    <message>
+        <source>Printer settings</source>
+        <translation>Ustawienia drukarki</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Narzędzia</translation>
+    </message>
+</context>
+<context>
+    <name>NuvCustomAreasWidget</name>
+    <message>
+        <source>Add a text region</source>
+        <translation>Dodaj obszar tekstowy</translation>
+    </message>
+    <message>
+        <source>Black panel text is printed inside these regions only.</source>
+        <translation>Czarny tekst (panel K) jest drukowany tylko w tych obszarach.</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>Printing the test card...</source>
+        <translation>Drukowanie karty testowej...</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation>Nazwa komputera</translation>
+    </message>
+    <message>
+        <source>Copyrights &amp; Licenses</source>
+        <translation>Prawa autorskie i licencje</translation>
+    </message>
+    <message>
+        <source>LCD firmware version</source>
+        <translation>Wersja oprogramowania sprzętowego LCD</translation>
+    </message>
+    <message>
+        <source>LCD graphics resources</source>
+        <translation>Zasoby graficzne LCD</translation>
+    </message>
+    <message>
+        <source>Lamination module 1 firmware</source>
+        <translation>Oprogramowanie sprzętowe modułu laminującego 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2 firmware</source>
+        <translation>Oprogramowanie sprzętowe modułu laminującego 2</translation>
+    </message>
+    <message>
+        <source>Nuvara Velora Suite 2</source>
+        <translation>Nuvara Velora Suite 2</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>System operacyjny</translation>
+    </message>
+    <message>
+        <source>Printer firmware version</source>
+        <translation>Wersja oprogramowania sprzętowego drukarki</translation>
+    </message>
+    <message>
+        <source>Scanner firmware</source>
+        <translation>Oprogramowanie sprzętowe skanera</translation>
+    </message>
+    <message>
+        <source>Start the update wizard</source>
+        <translation>Uruchom kreatora aktualizacji</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+</context>
+<context>
+    <name>NuvaraContactWidget</name>
+    <message>
+        <source>Website</source>
+        <translation>Strona internetowa</translation>
+    </message>
+    <message>
+        <source>Website support</source>
+        <translation>Strona pomocy technicznej</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>Restore default settings</source>
+        <translation>Przywróć ustawienia domyślne</translation>
+    </message>
+    <message>
+        <source>The parameter file could not be written.</source>
+        <translation>Nie można zapisać pliku parametrów.</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation.</source>
+        <translation>Podczas operacji nie odłączać kabla USB ani kabla zasilania od drukarki.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDetailsWidget</name>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Wersja oprogramowania sprzętowego: %1</translation>
+    </message>
+    <message>
+        <source>Installed options</source>
+        <translation>Zainstalowane opcje</translation>
+    </message>
+    <message>
+        <source>Interface: %1</source>
+        <translation>Interfejs: %1</translation>
+    </message>
+    <message>
+        <source>Printer informations</source>
+        <translation>Informacje o drukarce</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>Numer seryjny: %1</translation>
+    </message>
+    <message>
+        <source>Total cards printed: %1</source>
+        <translation>Łącznie wydrukowano kart: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>Contact encoding station</source>
+        <translation>Stacja kodowania stykowego</translation>
+    </message>
+    <message>
+        <source>Contactless encoding station</source>
+        <translation>Stacja kodowania zbliżeniowego</translation>
+    </message>
+    <message>
+        <source>Dual side activation module (flip)</source>
+        <translation>Moduł druku dwustronnego (obracanie)</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding station</source>
+        <translation>Stacja kodowania magnetycznego</translation>
+    </message>
+    <message>
+        <source>Printer ID card</source>
+        <translation>Dane identyfikacyjne drukarki</translation>
+    </message>
+    <message>
+        <source>Printer Serial Number (S/N)</source>
+        <translation>Numer seryjny drukarki (S/N)</translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <translation>Nazwa drukarki</translation>
+    </message>
+    <message>
+        <source>Printer zone</source>
+        <translation>Region drukarki</translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSupervision</name>
+    <message>
+        <source>Printer not supervised</source>
+        <translation>Drukarka nienadzorowana</translation>
+    </message>
+    <message>
+        <source>Printer supervised</source>
+        <translation>Drukarka nadzorowana</translation>
+    </message>
+    <message>
+        <source>Printer supervision</source>
+        <translation>Nadzór nad drukarką</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Uruchomiona</translation>
+    </message>
+    <message>
+        <source>Start service</source>
+        <translation>Uruchom usługę</translation>
+    </message>
+    <message>
+        <source>Start supervision</source>
+        <translation>Włącz nadzór</translation>
+    </message>
+    <message>
+        <source>Stop service</source>
+        <translation>Zatrzymaj usługę</translation>
+    </message>
+    <message>
+        <source>Stop supervision</source>
+        <translation>Wyłącz nadzór</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Zatrzymana</translation>
+    </message>
+    <message>
+        <source>Supervision service</source>
+        <translation>Usługa nadzoru</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonProductInfo</name>
+    <message>
+        <source>Color ribbon</source>
+        <translation>Taśma kolorowa</translation>
+    </message>
+    <message>
+        <source>Monochrome ribbon</source>
+        <translation>Taśma monochromatyczna</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Display advanced settings</source>
+        <translation>Pokaż ustawienia zaawansowane</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodowanie</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWidget</name>
+    <message>
+        <source>User preferences</source>
+        <translation>Preferencje użytkownika</translation>
+    </message>
+</context>
+<context>
+    <name>UserPreferencesWidget</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Enable notifications</source>
+        <translation>Włącz powiadomienia</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Pomoc (F1)</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Português</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Türkçe</source>
+        <translation>Türkçe</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Restore</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>Restore default settings?</source>
+        <translation>Przywrócić ustawienia domyślne?</translation>
+    </message>
+</context>
 </TS>

@@ -6179,4 +6179,691 @@ Nota: nas impressoras sem fios, a configuração Wi-Fi tem de ser efetuada previ
         <translation>Não desligue o cabo USB nem o cabo de alimentação da impressora durante a operação</translation>
     </message>
 </context>
+<context>
+    <name>BlackAdjustment</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>Permite definir a forma como os elementos pretos são impressos:
+- Preto composto (painéis YMC): todos os elementos pretos (fora das áreas personalizadas) são impressos combinando os painéis amarelo, magenta e ciano.
+- Preto real (painel K): todos os elementos pretos (fora das áreas personalizadas) são impressos com o painel preto.</translation>
+    </message>
+    <message>
+        <source>Black elements printing</source>
+        <translation>Impressão dos elementos pretos</translation>
+    </message>
+    <message>
+        <source>Composite black (YMC panels)</source>
+        <translation>Preto composto (painéis YMC)</translation>
+    </message>
+    <message>
+        <source>Real black (K panel)</source>
+        <translation>Preto real (painel K)</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>Permite definir a forma como os elementos pretos são impressos:
+- Preto composto (painéis YMC): todos os elementos pretos (fora das áreas personalizadas) são impressos combinando os painéis amarelo, magenta e ciano.
+- Preto real (painel K): todos os elementos pretos (fora das áreas personalizadas) são impressos com o painel preto.</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>Recomenda-se uma limpeza avançada para limpar completamente todos os rolos de transporte.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>A limpeza regular assegura uma qualidade de impressão ideal e mantém a garantia da impressora.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>A limpeza regular assegura uma qualidade de impressão ideal.</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>O módulo de laminação deve ser limpo em cada limpeza avançada da impressora (aproximadamente a cada 5000 cartões).</translation>
+    </message>
+    <message>
+        <source>0 keeps it awake.</source>
+        <translation>O valor 0 mantém-na sempre ativa.</translation>
+    </message>
+    <message>
+        <source>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic sychronization of the ribbon at any time.</source>
+        <translation>A desativação da sincronização automática da fita pode afetar e deteriorar a qualidade de impressão. No entanto, pode reativar a sincronização automática da fita a qualquer momento.</translation>
+    </message>
+    <message>
+        <source>Minutes without a job before the printer sleeps.</source>
+        <translation>Minutos sem trabalhos antes de a impressora entrar em modo de suspensão.</translation>
+    </message>
+</context>
+<context>
+    <name>CardSize</name>
+    <message>
+        <source>Long card 120 x 50 mm</source>
+        <translation>Cartão longo 120 x 50 mm</translation>
+    </message>
+    <message>
+        <source>Long card 150 x 50 mm</source>
+        <translation>Cartão longo 150 x 50 mm</translation>
+    </message>
+</context>
+<context>
+    <name>CentralWidget</name>
+    <message>
+        <source>Add a printer</source>
+        <translation>Adicionar uma impressora</translation>
+    </message>
+    <message>
+        <source>Connect your printer to a USB port</source>
+        <translation>Ligue a impressora a uma porta USB</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>Recomenda-se uma limpeza avançada para limpar completamente todos os rolos de transporte.</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle not respected and not in accordance with the manufacturer's warranty</source>
+        <translation>Ciclo de limpeza não respeitado e não conforme com a garantia do fabricante</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle respected and in accordance with the manufacturer's warranty</source>
+        <translation>Ciclo de limpeza respeitado e conforme com a garantia do fabricante</translation>
+    </message>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>Número de limpezas efetuadas: %1</translation>
+    </message>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>Limpeza regular</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>A limpeza regular assegura uma qualidade de impressão ideal e mantém a garantia da impressora.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>A limpeza regular assegura uma qualidade de impressão ideal.</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>Iniciar a limpeza</translation>
+    </message>
+    <message>
+        <source>View the cleaning assistance video</source>
+        <translation>Ver o vídeo de ajuda para a limpeza</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>Número de limpezas efetuadas: %1</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>Iniciar a limpeza</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>O módulo de laminação deve ser limpo em cada limpeza avançada da impressora (aproximadamente a cada 5000 cartões).</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>Limpeza regular</translation>
+    </message>
+    <message>
+        <source>LCD usage</source>
+        <translation>Utilização do LCD</translation>
+    </message>
+    <message>
+        <source>Other videos</source>
+        <translation>Outros vídeos</translation>
+    </message>
+    <message>
+        <source>Ribbons / Cards installation</source>
+        <translation>Instalação de fitas / cartões</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Adjusting the settings per panel</source>
+        <translation>Ajuste das definições por painel</translation>
+    </message>
+    <message>
+        <source>Cyan (C)</source>
+        <translation>Ciano (C)</translation>
+    </message>
+    <message>
+        <source>Global (YMC)</source>
+        <translation>Global (YMC)</translation>
+    </message>
+    <message>
+        <source>Magenta (M)</source>
+        <translation>Magenta (M)</translation>
+    </message>
+    <message>
+        <source>Yellow (Y)</source>
+        <translation>Amarelo (Y)</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Custom text</source>
+        <translation>Texto personalizado</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Tipo de letra</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWidget</name>
+    <message>
+        <source>Consumables</source>
+        <translation>Consumíveis</translation>
+    </message>
+    <message>
+        <source>Documents and manuals</source>
+        <translation>Documentos e manuais</translation>
+    </message>
+    <message>
+        <source>Quick Start Guide</source>
+        <translation>Guia de início rápido</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWizardPage</name>
+    <message>
+        <source>%1 cannot be installed with this version of the manager.</source>
+        <translation>Não é possível instalar %1 com esta versão do gestor.</translation>
+    </message>
+    <message>
+        <source>Check that the printer is on and connected, then try again.</source>
+        <translation>Verifique se a impressora está ligada e conectada e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Installation finished</source>
+        <translation>Instalação concluída</translation>
+    </message>
+    <message>
+        <source>Open the cover</source>
+        <translation>Abra a tampa</translation>
+    </message>
+    <message>
+        <source>Open the cover of %1 and take the ribbon out before you go on.</source>
+        <translation>Abra a tampa de %1 e retire a fita antes de continuar.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost during the transfer. Retry to send the firmware again, or cancel to keep the current one.</source>
+        <translation>Perdeu-se a ligação à impressora durante a transferência. Tente novamente para reenviar o firmware ou cancele para manter o atual.</translation>
+    </message>
+    <message>
+        <source>The firmware could not be sent</source>
+        <translation>Não foi possível enviar o firmware</translation>
+    </message>
+    <message>
+        <source>The printer %1 is installed and ready to print.</source>
+        <translation>A impressora %1 está instalada e pronta a imprimir.</translation>
+    </message>
+    <message>
+        <source>The printer does not answer</source>
+        <translation>A impressora não responde</translation>
+    </message>
+    <message>
+        <source>The printer is not supported</source>
+        <translation>A impressora não é suportada</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Default back speed</source>
+        <translation>Velocidade predefinida do verso</translation>
+    </message>
+    <message>
+        <source>Default front speed</source>
+        <translation>Velocidade predefinida da frente</translation>
+    </message>
+    <message>
+        <source>Default temperature</source>
+        <translation>Temperatura predefinida</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Film capacity</source>
+        <translation>Capacidade da película</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>Código da película</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>°C, inch/s</source>
+        <translation>°C, polegadas/s</translation>
+    </message>
+    <message>
+        <source>°C, mm/s</source>
+        <translation>°C, mm/s</translation>
+    </message>
+    <message>
+        <source>°F, inch/s</source>
+        <translation>°F, polegadas/s</translation>
+    </message>
+    <message>
+        <source>°F, mm/s</source>
+        <translation>°F, mm/s</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Film capacity</source>
+        <translation>Capacidade da película</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>Código da película</translation>
+    </message>
+    <message>
+        <source>%1% (%2 prints)</source>
+        <translation>%1% (%2 impressões)</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>Designação</translation>
+    </message>
+    <message>
+        <source>Film zone</source>
+        <translation>Zona da película</translation>
+    </message>
+    <message>
+        <source>Lot number</source>
+        <translation>Número de lote</translation>
+    </message>
+    <message>
+        <source>Ribbon capacity</source>
+        <translation>Capacidade da fita</translation>
+    </message>
+    <message>
+        <source>Ribbon code</source>
+        <translation>Código da fita</translation>
+    </message>
+    <message>
+        <source>Ribbon zone</source>
+        <translation>Zona da fita</translation>
+    </message>
+    <message>
+        <source>Serial number (S/N)</source>
+        <translation>Número de série (S/N)</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Printer details</source>
+        <translation>Detalhes da impressora</translation>
+    </message>
+</context>
+<context>
+    <name>NavPanWidget</name>
+    <message>
+        <source>Assistance &amp;&amp; Maintenance</source>
+        <translation>Assistência e manutenção</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Printer settings</source>
+        <translation>Definições da impressora</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+</context>
+<context>
+    <name>NuvCustomAreasWidget</name>
+    <message>
+        <source>Add a text region</source>
+        <translation>Adicionar uma área de texto</translation>
+    </message>
+    <message>
+        <source>Black panel text is printed inside these regions only.</source>
+        <translation>O texto do painel preto só é impresso dentro destas áreas.</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>Printing the test card...</source>
+        <translation>A imprimir o cartão de teste...</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation>Nome do computador</translation>
+    </message>
+    <message>
+        <source>Copyrights &amp; Licenses</source>
+        <translation>Direitos de autor e licenças</translation>
+    </message>
+    <message>
+        <source>LCD firmware version</source>
+        <translation>Versão do firmware do LCD</translation>
+    </message>
+    <message>
+        <source>LCD graphics resources</source>
+        <translation>Recursos gráficos do LCD</translation>
+    </message>
+    <message>
+        <source>Lamination module 1 firmware</source>
+        <translation>Firmware do módulo de laminação 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2 firmware</source>
+        <translation>Firmware do módulo de laminação 2</translation>
+    </message>
+    <message>
+        <source>Nuvara Velora Suite 2</source>
+        <translation>Nuvara Velora Suite 2</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>Sistema operativo</translation>
+    </message>
+    <message>
+        <source>Printer firmware version</source>
+        <translation>Versão do firmware da impressora</translation>
+    </message>
+    <message>
+        <source>Scanner firmware</source>
+        <translation>Firmware do digitalizador</translation>
+    </message>
+    <message>
+        <source>Start the update wizard</source>
+        <translation>Iniciar o assistente de atualização</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+</context>
+<context>
+    <name>NuvaraContactWidget</name>
+    <message>
+        <source>Website</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Website support</source>
+        <translation>Site de suporte</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>Restore default settings</source>
+        <translation>Repor as predefinições</translation>
+    </message>
+    <message>
+        <source>The parameter file could not be written.</source>
+        <translation>Não foi possível escrever o ficheiro de parâmetros.</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation.</source>
+        <translation>Não desligue o cabo USB nem o cabo de alimentação da impressora durante a operação.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDetailsWidget</name>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Versão do firmware: %1</translation>
+    </message>
+    <message>
+        <source>Installed options</source>
+        <translation>Opções instaladas</translation>
+    </message>
+    <message>
+        <source>Interface: %1</source>
+        <translation>Interface: %1</translation>
+    </message>
+    <message>
+        <source>Printer informations</source>
+        <translation>Informações da impressora</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>Número de série: %1</translation>
+    </message>
+    <message>
+        <source>Total cards printed: %1</source>
+        <translation>Total de cartões impressos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>Contact encoding station</source>
+        <translation>Estação de codificação com contacto</translation>
+    </message>
+    <message>
+        <source>Contactless encoding station</source>
+        <translation>Estação de codificação sem contacto</translation>
+    </message>
+    <message>
+        <source>Dual side activation module (flip)</source>
+        <translation>Módulo de ativação de dupla face (viragem)</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding station</source>
+        <translation>Estação de codificação magnética</translation>
+    </message>
+    <message>
+        <source>Printer ID card</source>
+        <translation>Ficha de identificação da impressora</translation>
+    </message>
+    <message>
+        <source>Printer Serial Number (S/N)</source>
+        <translation>Número de série da impressora (S/N)</translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <translation>Nome da impressora</translation>
+    </message>
+    <message>
+        <source>Printer zone</source>
+        <translation>Zona da impressora</translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSupervision</name>
+    <message>
+        <source>Printer not supervised</source>
+        <translation>Impressora não supervisionada</translation>
+    </message>
+    <message>
+        <source>Printer supervised</source>
+        <translation>Impressora supervisionada</translation>
+    </message>
+    <message>
+        <source>Printer supervision</source>
+        <translation>Supervisão da impressora</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Em execução</translation>
+    </message>
+    <message>
+        <source>Start service</source>
+        <translation>Iniciar o serviço</translation>
+    </message>
+    <message>
+        <source>Start supervision</source>
+        <translation>Iniciar a supervisão</translation>
+    </message>
+    <message>
+        <source>Stop service</source>
+        <translation>Parar o serviço</translation>
+    </message>
+    <message>
+        <source>Stop supervision</source>
+        <translation>Parar a supervisão</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>Supervision service</source>
+        <translation>Serviço de supervisão</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonProductInfo</name>
+    <message>
+        <source>Color ribbon</source>
+        <translation>Fita de cor</translation>
+    </message>
+    <message>
+        <source>Monochrome ribbon</source>
+        <translation>Fita monocromática</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Display advanced settings</source>
+        <translation>Mostrar definições avançadas</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codificação</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWidget</name>
+    <message>
+        <source>User preferences</source>
+        <translation>Preferências do utilizador</translation>
+    </message>
+</context>
+<context>
+    <name>UserPreferencesWidget</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Enable notifications</source>
+        <translation>Ativar as notificações</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Ajuda (F1)</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Português</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Türkçe</source>
+        <translation>Türkçe</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Restore</source>
+        <translation>Repor</translation>
+    </message>
+    <message>
+        <source>Restore default settings?</source>
+        <translation>Repor as predefinições?</translation>
+    </message>
+</context>
 </TS>

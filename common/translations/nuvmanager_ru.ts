@@ -6179,4 +6179,691 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>Не отсоединяйте кабель USB и кабель питания от принтера во время операции</translation>
     </message>
 </context>
+<context>
+    <name>BlackAdjustment</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>Задает способ печати черных элементов:
+- Составной черный (панели YMC): все черные элементы (вне пользовательских областей) печатаются совмещением желтой, пурпурной и голубой панелей.
+- Настоящий черный (панель K): все черные элементы (вне пользовательских областей) печатаются черной панелью.</translation>
+    </message>
+    <message>
+        <source>Black elements printing</source>
+        <translation>Печать черных элементов</translation>
+    </message>
+    <message>
+        <source>Composite black (YMC panels)</source>
+        <translation>Составной черный (панели YMC)</translation>
+    </message>
+    <message>
+        <source>Real black (K panel)</source>
+        <translation>Настоящий черный (панель K)</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>Задает способ печати черных элементов:
+- Составной черный (панели YMC): все черные элементы (вне пользовательских областей) печатаются совмещением желтой, пурпурной и голубой панелей.
+- Настоящий черный (панель K): все черные элементы (вне пользовательских областей) печатаются черной панелью.</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>Для тщательной очистки всех транспортных роликов рекомендуется расширенная чистка.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>Регулярная чистка обеспечивает оптимальное качество печати и сохраняет гарантию на принтер.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>Регулярная чистка обеспечивает оптимальное качество печати.</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>Модуль ламинирования необходимо чистить при каждой расширенной чистке принтера (примерно каждые 5000 карт).</translation>
+    </message>
+    <message>
+        <source>0 keeps it awake.</source>
+        <translation>Значение 0 отключает спящий режим.</translation>
+    </message>
+    <message>
+        <source>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic sychronization of the ribbon at any time.</source>
+        <translation>Отключение автоматической синхронизации ленты может ухудшить качество печати. Автоматическую синхронизацию ленты можно снова включить в любой момент.</translation>
+    </message>
+    <message>
+        <source>Minutes without a job before the printer sleeps.</source>
+        <translation>Время без заданий (мин) до перехода принтера в спящий режим.</translation>
+    </message>
+</context>
+<context>
+    <name>CardSize</name>
+    <message>
+        <source>Long card 120 x 50 mm</source>
+        <translation>Длинная карта 120 × 50 mm</translation>
+    </message>
+    <message>
+        <source>Long card 150 x 50 mm</source>
+        <translation>Длинная карта 150 × 50 mm</translation>
+    </message>
+</context>
+<context>
+    <name>CentralWidget</name>
+    <message>
+        <source>Add a printer</source>
+        <translation>Добавить принтер</translation>
+    </message>
+    <message>
+        <source>Connect your printer to a USB port</source>
+        <translation>Подключите принтер к порту USB</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>Для тщательной очистки всех транспортных роликов рекомендуется расширенная чистка.</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle not respected and not in accordance with the manufacturer's warranty</source>
+        <translation>Цикл чистки не соблюдается, что не соответствует условиям гарантии производителя</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle respected and in accordance with the manufacturer's warranty</source>
+        <translation>Цикл чистки соблюдается, что соответствует условиям гарантии производителя</translation>
+    </message>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>Выполнено чисток: %1</translation>
+    </message>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>Регулярная чистка</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>Регулярная чистка обеспечивает оптимальное качество печати и сохраняет гарантию на принтер.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>Регулярная чистка обеспечивает оптимальное качество печати.</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>Запустить чистку</translation>
+    </message>
+    <message>
+        <source>View the cleaning assistance video</source>
+        <translation>Посмотреть видеоинструкцию по чистке</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>Выполнено чисток: %1</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>Запустить чистку</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>Модуль ламинирования необходимо чистить при каждой расширенной чистке принтера (примерно каждые 5000 карт).</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>Регулярная чистка</translation>
+    </message>
+    <message>
+        <source>LCD usage</source>
+        <translation>Работа с LCD-экраном</translation>
+    </message>
+    <message>
+        <source>Other videos</source>
+        <translation>Другие видео</translation>
+    </message>
+    <message>
+        <source>Ribbons / Cards installation</source>
+        <translation>Установка лент и карт</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Adjusting the settings per panel</source>
+        <translation>Настройка параметров по панелям</translation>
+    </message>
+    <message>
+        <source>Cyan (C)</source>
+        <translation>Голубой (C)</translation>
+    </message>
+    <message>
+        <source>Global (YMC)</source>
+        <translation>Общий (YMC)</translation>
+    </message>
+    <message>
+        <source>Magenta (M)</source>
+        <translation>Пурпурный (M)</translation>
+    </message>
+    <message>
+        <source>Yellow (Y)</source>
+        <translation>Желтый (Y)</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Custom text</source>
+        <translation>Пользовательский текст</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWidget</name>
+    <message>
+        <source>Consumables</source>
+        <translation>Расходные материалы</translation>
+    </message>
+    <message>
+        <source>Documents and manuals</source>
+        <translation>Документы и руководства</translation>
+    </message>
+    <message>
+        <source>Quick Start Guide</source>
+        <translation>Краткое руководство</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWizardPage</name>
+    <message>
+        <source>%1 cannot be installed with this version of the manager.</source>
+        <translation>Принтер %1 нельзя установить с помощью этой версии менеджера.</translation>
+    </message>
+    <message>
+        <source>Check that the printer is on and connected, then try again.</source>
+        <translation>Убедитесь, что принтер включен и подключен, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Installation finished</source>
+        <translation>Установка завершена</translation>
+    </message>
+    <message>
+        <source>Open the cover</source>
+        <translation>Откройте крышку</translation>
+    </message>
+    <message>
+        <source>Open the cover of %1 and take the ribbon out before you go on.</source>
+        <translation>Прежде чем продолжить, откройте крышку принтера %1 и извлеките ленту.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost during the transfer. Retry to send the firmware again, or cancel to keep the current one.</source>
+        <translation>Во время передачи связь с принтером была потеряна. Повторите попытку, чтобы снова отправить микропрограмму, или отмените операцию, чтобы оставить текущую.</translation>
+    </message>
+    <message>
+        <source>The firmware could not be sent</source>
+        <translation>Не удалось отправить микропрограмму</translation>
+    </message>
+    <message>
+        <source>The printer %1 is installed and ready to print.</source>
+        <translation>Принтер %1 установлен и готов к печати.</translation>
+    </message>
+    <message>
+        <source>The printer does not answer</source>
+        <translation>Принтер не отвечает</translation>
+    </message>
+    <message>
+        <source>The printer is not supported</source>
+        <translation>Принтер не поддерживается</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Default back speed</source>
+        <translation>Скорость по умолчанию (оборотная сторона)</translation>
+    </message>
+    <message>
+        <source>Default front speed</source>
+        <translation>Скорость по умолчанию (лицевая сторона)</translation>
+    </message>
+    <message>
+        <source>Default temperature</source>
+        <translation>Температура по умолчанию</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Film capacity</source>
+        <translation>Ресурс пленки</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>Код пленки</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Единицы измерения</translation>
+    </message>
+    <message>
+        <source>°C, inch/s</source>
+        <translation>°C, дюйм/с</translation>
+    </message>
+    <message>
+        <source>°C, mm/s</source>
+        <translation>°C, mm/s</translation>
+    </message>
+    <message>
+        <source>°F, inch/s</source>
+        <translation>°F, дюйм/с</translation>
+    </message>
+    <message>
+        <source>°F, mm/s</source>
+        <translation>°F, mm/s</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Film capacity</source>
+        <translation>Ресурс пленки</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>Код пленки</translation>
+    </message>
+    <message>
+        <source>%1% (%2 prints)</source>
+        <translation>%1% (отпечатков: %2)</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <source>Film zone</source>
+        <translation>Регион пленки</translation>
+    </message>
+    <message>
+        <source>Lot number</source>
+        <translation>Номер партии</translation>
+    </message>
+    <message>
+        <source>Ribbon capacity</source>
+        <translation>Ресурс ленты</translation>
+    </message>
+    <message>
+        <source>Ribbon code</source>
+        <translation>Код ленты</translation>
+    </message>
+    <message>
+        <source>Ribbon zone</source>
+        <translation>Регион ленты</translation>
+    </message>
+    <message>
+        <source>Serial number (S/N)</source>
+        <translation>Серийный номер (S/N)</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Printer details</source>
+        <translation>Сведения о принтере</translation>
+    </message>
+</context>
+<context>
+    <name>NavPanWidget</name>
+    <message>
+        <source>Assistance &amp;&amp; Maintenance</source>
+        <translation>Поддержка и обслуживание</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Printer settings</source>
+        <translation>Параметры принтера</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
+</context>
+<context>
+    <name>NuvCustomAreasWidget</name>
+    <message>
+        <source>Add a text region</source>
+        <translation>Добавить текстовую область</translation>
+    </message>
+    <message>
+        <source>Black panel text is printed inside these regions only.</source>
+        <translation>Черный текст (панель K) печатается только в этих областях.</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Printing the test card...</source>
+        <translation>Печать тестовой карты...</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation>Имя компьютера</translation>
+    </message>
+    <message>
+        <source>Copyrights &amp; Licenses</source>
+        <translation>Авторские права и лицензии</translation>
+    </message>
+    <message>
+        <source>LCD firmware version</source>
+        <translation>Версия микропрограммы LCD</translation>
+    </message>
+    <message>
+        <source>LCD graphics resources</source>
+        <translation>Графические ресурсы LCD</translation>
+    </message>
+    <message>
+        <source>Lamination module 1 firmware</source>
+        <translation>Микропрограмма модуля ламинирования 1</translation>
+    </message>
+    <message>
+        <source>Lamination module 2 firmware</source>
+        <translation>Микропрограмма модуля ламинирования 2</translation>
+    </message>
+    <message>
+        <source>Nuvara Velora Suite 2</source>
+        <translation>Nuvara Velora Suite 2</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>Операционная система</translation>
+    </message>
+    <message>
+        <source>Printer firmware version</source>
+        <translation>Версия микропрограммы принтера</translation>
+    </message>
+    <message>
+        <source>Scanner firmware</source>
+        <translation>Микропрограмма сканера</translation>
+    </message>
+    <message>
+        <source>Start the update wizard</source>
+        <translation>Запустить мастер обновления</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Система</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+</context>
+<context>
+    <name>NuvaraContactWidget</name>
+    <message>
+        <source>Website</source>
+        <translation>Веб-сайт</translation>
+    </message>
+    <message>
+        <source>Website support</source>
+        <translation>Сайт поддержки</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>Restore default settings</source>
+        <translation>Восстановить параметры по умолчанию</translation>
+    </message>
+    <message>
+        <source>The parameter file could not be written.</source>
+        <translation>Не удалось записать файл параметров.</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation.</source>
+        <translation>Не отсоединяйте кабель USB и кабель питания от принтера во время операции.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDetailsWidget</name>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Версия микропрограммы: %1</translation>
+    </message>
+    <message>
+        <source>Installed options</source>
+        <translation>Установленные опции</translation>
+    </message>
+    <message>
+        <source>Interface: %1</source>
+        <translation>Интерфейс: %1</translation>
+    </message>
+    <message>
+        <source>Printer informations</source>
+        <translation>Информация о принтере</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>Серийный номер: %1</translation>
+    </message>
+    <message>
+        <source>Total cards printed: %1</source>
+        <translation>Всего напечатано карт: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>Contact encoding station</source>
+        <translation>Станция контактного кодирования</translation>
+    </message>
+    <message>
+        <source>Contactless encoding station</source>
+        <translation>Станция бесконтактного кодирования</translation>
+    </message>
+    <message>
+        <source>Dual side activation module (flip)</source>
+        <translation>Модуль двусторонней печати (переворот)</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding station</source>
+        <translation>Станция магнитного кодирования</translation>
+    </message>
+    <message>
+        <source>Printer ID card</source>
+        <translation>Паспорт принтера</translation>
+    </message>
+    <message>
+        <source>Printer Serial Number (S/N)</source>
+        <translation>Серийный номер принтера (S/N)</translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <translation>Имя принтера</translation>
+    </message>
+    <message>
+        <source>Printer zone</source>
+        <translation>Регион принтера</translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSupervision</name>
+    <message>
+        <source>Printer not supervised</source>
+        <translation>Принтер не контролируется</translation>
+    </message>
+    <message>
+        <source>Printer supervised</source>
+        <translation>Принтер контролируется</translation>
+    </message>
+    <message>
+        <source>Printer supervision</source>
+        <translation>Контроль принтера</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Запущена</translation>
+    </message>
+    <message>
+        <source>Start service</source>
+        <translation>Запустить службу</translation>
+    </message>
+    <message>
+        <source>Start supervision</source>
+        <translation>Включить контроль</translation>
+    </message>
+    <message>
+        <source>Stop service</source>
+        <translation>Остановить службу</translation>
+    </message>
+    <message>
+        <source>Stop supervision</source>
+        <translation>Отключить контроль</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Остановлена</translation>
+    </message>
+    <message>
+        <source>Supervision service</source>
+        <translation>Служба контроля</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonProductInfo</name>
+    <message>
+        <source>Color ribbon</source>
+        <translation>Цветная лента</translation>
+    </message>
+    <message>
+        <source>Monochrome ribbon</source>
+        <translation>Монохромная лента</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Display advanced settings</source>
+        <translation>Показать расширенные параметры</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Кодирование</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWidget</name>
+    <message>
+        <source>User preferences</source>
+        <translation>Пользовательские настройки</translation>
+    </message>
+</context>
+<context>
+    <name>UserPreferencesWidget</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Enable notifications</source>
+        <translation>Включить уведомления</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Справка (F1)</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Português</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Türkçe</source>
+        <translation>Türkçe</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Restore default settings?</source>
+        <translation>Восстановить параметры по умолчанию?</translation>
+    </message>
+</context>
 </TS>

@@ -6179,4 +6179,691 @@ Not: Kablosuz yazıcılarda Wi-Fi yapılandırması önceden yapılmalıdır.</t
         <translation>İşlem sırasında USB veya güç kablosunu yazıcıdan çıkarmayın</translation>
     </message>
 </context>
+<context>
+    <name>BlackAdjustment</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>Siyah öğelerin nasıl basılacağını belirlemenizi sağlar:
+- Bileşik siyah (YMC panelleri): Tüm siyah öğeler (özel alanlar dışında) sarı, macenta ve camgöbeği paneller birleştirilerek basılır.
+- Gerçek siyah (K paneli): Tüm siyah öğeler (özel alanlar dışında) siyah panelle basılır.</translation>
+    </message>
+    <message>
+        <source>Black elements printing</source>
+        <translation>Siyah öğe baskısı</translation>
+    </message>
+    <message>
+        <source>Composite black (YMC panels)</source>
+        <translation>Bileşik siyah (YMC panelleri)</translation>
+    </message>
+    <message>
+        <source>Real black (K panel)</source>
+        <translation>Gerçek siyah (K paneli)</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>Siyah öğelerin nasıl basılacağını belirlemenizi sağlar:
+- Bileşik siyah (YMC panelleri): Tüm siyah öğeler (özel alanlar dışında) sarı, macenta ve camgöbeği paneller birleştirilerek basılır.
+- Gerçek siyah (K paneli): Tüm siyah öğeler (özel alanlar dışında) siyah panelle basılır.</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>Tüm taşıma silindirlerinin iyice temizlenmesi için gelişmiş temizlik önerilir.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>Düzenli temizlik en iyi baskı kalitesini sağlar ve yazıcının garantisini korur.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>Düzenli temizlik en iyi baskı kalitesini sağlar.</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>Laminasyon modülü, yazıcının her gelişmiş temizliğinde (yaklaşık 5000 kartta bir) temizlenmelidir.</translation>
+    </message>
+    <message>
+        <source>0 keeps it awake.</source>
+        <translation>0 girilirse yazıcı uyku moduna geçmez.</translation>
+    </message>
+    <message>
+        <source>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic sychronization of the ribbon at any time.</source>
+        <translation>Otomatik şerit eşitlemeyi devre dışı bırakmak baskı kalitesini etkileyebilir ve düşürebilir. Ancak şeridin otomatik eşitlemesini istediğiniz zaman yeniden etkinleştirebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Minutes without a job before the printer sleeps.</source>
+        <translation>Yazıcının uyku moduna geçmeden önce boşta beklediği süre (dakika).</translation>
+    </message>
+</context>
+<context>
+    <name>CardSize</name>
+    <message>
+        <source>Long card 120 x 50 mm</source>
+        <translation>Uzun kart 120 x 50 mm</translation>
+    </message>
+    <message>
+        <source>Long card 150 x 50 mm</source>
+        <translation>Uzun kart 150 x 50 mm</translation>
+    </message>
+</context>
+<context>
+    <name>CentralWidget</name>
+    <message>
+        <source>Add a printer</source>
+        <translation>Yazıcı ekle</translation>
+    </message>
+    <message>
+        <source>Connect your printer to a USB port</source>
+        <translation>Yazıcınızı bir USB bağlantı noktasına bağlayın</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>Tüm taşıma silindirlerinin iyice temizlenmesi için gelişmiş temizlik önerilir.</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle not respected and not in accordance with the manufacturer's warranty</source>
+        <translation>Temizlik döngüsüne uyulmadı; üretici garantisine uygun değil</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle respected and in accordance with the manufacturer's warranty</source>
+        <translation>Temizlik döngüsüne uyuldu; üretici garantisine uygun</translation>
+    </message>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>Yapılan temizlik sayısı: %1</translation>
+    </message>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>Düzenli temizlik</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>Düzenli temizlik en iyi baskı kalitesini sağlar ve yazıcının garantisini korur.</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>Düzenli temizlik en iyi baskı kalitesini sağlar.</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>Temizliği başlat</translation>
+    </message>
+    <message>
+        <source>View the cleaning assistance video</source>
+        <translation>Temizlik yardım videosunu izle</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>Yapılan temizlik sayısı: %1</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>Temizliği başlat</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>Laminasyon modülü, yazıcının her gelişmiş temizliğinde (yaklaşık 5000 kartta bir) temizlenmelidir.</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>Düzenli temizlik</translation>
+    </message>
+    <message>
+        <source>LCD usage</source>
+        <translation>LCD kullanımı</translation>
+    </message>
+    <message>
+        <source>Other videos</source>
+        <translation>Diğer videolar</translation>
+    </message>
+    <message>
+        <source>Ribbons / Cards installation</source>
+        <translation>Şeritlerin / kartların takılması</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Adjusting the settings per panel</source>
+        <translation>Panel bazında ayarlama</translation>
+    </message>
+    <message>
+        <source>Cyan (C)</source>
+        <translation>Camgöbeği (C)</translation>
+    </message>
+    <message>
+        <source>Global (YMC)</source>
+        <translation>Genel (YMC)</translation>
+    </message>
+    <message>
+        <source>Magenta (M)</source>
+        <translation>Macenta (M)</translation>
+    </message>
+    <message>
+        <source>Yellow (Y)</source>
+        <translation>Sarı (Y)</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Custom text</source>
+        <translation>Özel metin</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Yazı tipi</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWidget</name>
+    <message>
+        <source>Consumables</source>
+        <translation>Sarf malzemeleri</translation>
+    </message>
+    <message>
+        <source>Documents and manuals</source>
+        <translation>Belgeler ve kılavuzlar</translation>
+    </message>
+    <message>
+        <source>Quick Start Guide</source>
+        <translation>Hızlı Başlangıç Kılavuzu</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWizardPage</name>
+    <message>
+        <source>%1 cannot be installed with this version of the manager.</source>
+        <translation>%1, yazıcı yöneticisinin bu sürümüyle kurulamaz.</translation>
+    </message>
+    <message>
+        <source>Check that the printer is on and connected, then try again.</source>
+        <translation>Yazıcının açık ve bağlı olduğunu kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Installation finished</source>
+        <translation>Kurulum tamamlandı</translation>
+    </message>
+    <message>
+        <source>Open the cover</source>
+        <translation>Kapağı açın</translation>
+    </message>
+    <message>
+        <source>Open the cover of %1 and take the ribbon out before you go on.</source>
+        <translation>Devam etmeden önce %1 yazıcısının kapağını açın ve şeridi çıkarın.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost during the transfer. Retry to send the firmware again, or cancel to keep the current one.</source>
+        <translation>Aktarım sırasında yazıcıyla bağlantı kesildi. Ürün yazılımını yeniden göndermek için yeniden deneyin ya da mevcut ürün yazılımını korumak için iptal edin.</translation>
+    </message>
+    <message>
+        <source>The firmware could not be sent</source>
+        <translation>Ürün yazılımı gönderilemedi</translation>
+    </message>
+    <message>
+        <source>The printer %1 is installed and ready to print.</source>
+        <translation>%1 yazıcısı kuruldu ve yazdırmaya hazır.</translation>
+    </message>
+    <message>
+        <source>The printer does not answer</source>
+        <translation>Yazıcı yanıt vermiyor</translation>
+    </message>
+    <message>
+        <source>The printer is not supported</source>
+        <translation>Yazıcı desteklenmiyor</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Default back speed</source>
+        <translation>Varsayılan arka yüz hızı</translation>
+    </message>
+    <message>
+        <source>Default front speed</source>
+        <translation>Varsayılan ön yüz hızı</translation>
+    </message>
+    <message>
+        <source>Default temperature</source>
+        <translation>Varsayılan sıcaklık</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Film capacity</source>
+        <translation>Film kapasitesi</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>Film kodu</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Birimler</translation>
+    </message>
+    <message>
+        <source>°C, inch/s</source>
+        <translation>°C, inç/s</translation>
+    </message>
+    <message>
+        <source>°C, mm/s</source>
+        <translation>°C, mm/s</translation>
+    </message>
+    <message>
+        <source>°F, inch/s</source>
+        <translation>°F, inç/s</translation>
+    </message>
+    <message>
+        <source>°F, mm/s</source>
+        <translation>°F, mm/s</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Film capacity</source>
+        <translation>Film kapasitesi</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>Film kodu</translation>
+    </message>
+    <message>
+        <source>%1% (%2 prints)</source>
+        <translation>%1% (%2 baskı)</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>Tanım</translation>
+    </message>
+    <message>
+        <source>Film zone</source>
+        <translation>Film bölgesi</translation>
+    </message>
+    <message>
+        <source>Lot number</source>
+        <translation>Parti numarası</translation>
+    </message>
+    <message>
+        <source>Ribbon capacity</source>
+        <translation>Şerit kapasitesi</translation>
+    </message>
+    <message>
+        <source>Ribbon code</source>
+        <translation>Şerit kodu</translation>
+    </message>
+    <message>
+        <source>Ribbon zone</source>
+        <translation>Şerit bölgesi</translation>
+    </message>
+    <message>
+        <source>Serial number (S/N)</source>
+        <translation>Seri numarası (S/N)</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Printer details</source>
+        <translation>Yazıcı ayrıntıları</translation>
+    </message>
+</context>
+<context>
+    <name>NavPanWidget</name>
+    <message>
+        <source>Assistance &amp;&amp; Maintenance</source>
+        <translation>Yardım ve Bakım</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Ana Sayfa</translation>
+    </message>
+    <message>
+        <source>Printer settings</source>
+        <translation>Yazıcı Ayarları</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Araçlar</translation>
+    </message>
+</context>
+<context>
+    <name>NuvCustomAreasWidget</name>
+    <message>
+        <source>Add a text region</source>
+        <translation>Metin alanı ekle</translation>
+    </message>
+    <message>
+        <source>Black panel text is printed inside these regions only.</source>
+        <translation>Siyah panel (K) metinleri yalnızca bu alanların içine basılır.</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>Güncellemeleri kontrol et</translation>
+    </message>
+    <message>
+        <source>Printing the test card...</source>
+        <translation>Test kartı yazdırılıyor...</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>Güncellemeleri kontrol et</translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation>Bilgisayar adı</translation>
+    </message>
+    <message>
+        <source>Copyrights &amp; Licenses</source>
+        <translation>Telif hakları ve lisanslar</translation>
+    </message>
+    <message>
+        <source>LCD firmware version</source>
+        <translation>LCD ürün yazılımı sürümü</translation>
+    </message>
+    <message>
+        <source>LCD graphics resources</source>
+        <translation>LCD grafik kaynakları</translation>
+    </message>
+    <message>
+        <source>Lamination module 1 firmware</source>
+        <translation>Laminasyon modülü 1 ürün yazılımı</translation>
+    </message>
+    <message>
+        <source>Lamination module 2 firmware</source>
+        <translation>Laminasyon modülü 2 ürün yazılımı</translation>
+    </message>
+    <message>
+        <source>Nuvara Velora Suite 2</source>
+        <translation>Nuvara Velora Suite 2</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>İşletim sistemi</translation>
+    </message>
+    <message>
+        <source>Printer firmware version</source>
+        <translation>Yazıcı ürün yazılımı sürümü</translation>
+    </message>
+    <message>
+        <source>Scanner firmware</source>
+        <translation>Tarayıcı ürün yazılımı</translation>
+    </message>
+    <message>
+        <source>Start the update wizard</source>
+        <translation>Güncelleme sihirbazını başlat</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Sürüm %1</translation>
+    </message>
+</context>
+<context>
+    <name>NuvaraContactWidget</name>
+    <message>
+        <source>Website</source>
+        <translation>Web sitesi</translation>
+    </message>
+    <message>
+        <source>Website support</source>
+        <translation>Destek web sitesi</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>Restore default settings</source>
+        <translation>Varsayılan ayarları geri yükle</translation>
+    </message>
+    <message>
+        <source>The parameter file could not be written.</source>
+        <translation>Parametre dosyası yazılamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation.</source>
+        <translation>İşlem sırasında USB veya güç kablosunu yazıcıdan çıkarmayın.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDetailsWidget</name>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>Ürün yazılımı sürümü: %1</translation>
+    </message>
+    <message>
+        <source>Installed options</source>
+        <translation>Yüklü seçenekler</translation>
+    </message>
+    <message>
+        <source>Interface: %1</source>
+        <translation>Arayüz: %1</translation>
+    </message>
+    <message>
+        <source>Printer informations</source>
+        <translation>Yazıcı bilgileri</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>Seri numarası: %1</translation>
+    </message>
+    <message>
+        <source>Total cards printed: %1</source>
+        <translation>Basılan toplam kart: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>Contact encoding station</source>
+        <translation>Temaslı kodlama istasyonu</translation>
+    </message>
+    <message>
+        <source>Contactless encoding station</source>
+        <translation>Temassız kodlama istasyonu</translation>
+    </message>
+    <message>
+        <source>Dual side activation module (flip)</source>
+        <translation>Çift taraflı baskı modülü (kart çevirici)</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding station</source>
+        <translation>Manyetik kodlama istasyonu</translation>
+    </message>
+    <message>
+        <source>Printer ID card</source>
+        <translation>Yazıcı kimlik bilgileri</translation>
+    </message>
+    <message>
+        <source>Printer Serial Number (S/N)</source>
+        <translation>Yazıcı seri numarası (S/N)</translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <translation>Yazıcı adı</translation>
+    </message>
+    <message>
+        <source>Printer zone</source>
+        <translation>Yazıcı bölgesi</translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSupervision</name>
+    <message>
+        <source>Printer not supervised</source>
+        <translation>Yazıcı izlenmiyor</translation>
+    </message>
+    <message>
+        <source>Printer supervised</source>
+        <translation>Yazıcı izleniyor</translation>
+    </message>
+    <message>
+        <source>Printer supervision</source>
+        <translation>Yazıcı izleme</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Çalışıyor</translation>
+    </message>
+    <message>
+        <source>Start service</source>
+        <translation>Hizmeti başlat</translation>
+    </message>
+    <message>
+        <source>Start supervision</source>
+        <translation>İzlemeyi başlat</translation>
+    </message>
+    <message>
+        <source>Stop service</source>
+        <translation>Hizmeti durdur</translation>
+    </message>
+    <message>
+        <source>Stop supervision</source>
+        <translation>İzlemeyi durdur</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Durduruldu</translation>
+    </message>
+    <message>
+        <source>Supervision service</source>
+        <translation>İzleme hizmeti</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonProductInfo</name>
+    <message>
+        <source>Color ribbon</source>
+        <translation>Renkli şerit</translation>
+    </message>
+    <message>
+        <source>Monochrome ribbon</source>
+        <translation>Tek renk şerit</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Display advanced settings</source>
+        <translation>Gelişmiş ayarları göster</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodlama</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWidget</name>
+    <message>
+        <source>User preferences</source>
+        <translation>Kullanıcı Tercihleri</translation>
+    </message>
+</context>
+<context>
+    <name>UserPreferencesWidget</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Enable notifications</source>
+        <translation>Bildirimleri etkinleştir</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>Yardım (F1)</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Português</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Türkçe</source>
+        <translation>Türkçe</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Restore</source>
+        <translation>Geri yükle</translation>
+    </message>
+    <message>
+        <source>Restore default settings?</source>
+        <translation>Varsayılan ayarlar geri yüklensin mi?</translation>
+    </message>
+</context>
 </TS>

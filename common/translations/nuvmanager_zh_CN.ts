@@ -6179,4 +6179,691 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>操作期间请勿从打印机上断开 USB 线或电源线</translation>
     </message>
 </context>
+<context>
+    <name>BlackAdjustment</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>用于设置黑色元素的打印方式：
+- 复合黑（YMC 面板）：所有黑色元素（自定义区域以外）通过叠加黄色、品红色和青色面板打印。
+- 纯黑（K 面板）：所有黑色元素（自定义区域以外）使用黑色面板打印。</translation>
+    </message>
+    <message>
+        <source>Black elements printing</source>
+        <translation>黑色元素打印</translation>
+    </message>
+    <message>
+        <source>Composite black (YMC panels)</source>
+        <translation>复合黑（YMC 面板）</translation>
+    </message>
+    <message>
+        <source>Real black (K panel)</source>
+        <translation>纯黑（K 面板）</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>用于设置黑色元素的打印方式：
+- 复合黑（YMC 面板）：所有黑色元素（自定义区域以外）通过叠加黄色、品红色和青色面板打印。
+- 纯黑（K 面板）：所有黑色元素（自定义区域以外）使用黑色面板打印。</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>建议进行高级清洁，以彻底清洁所有传输辊。</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>定期进行常规清洁可确保最佳打印质量，并维持打印机的保修。</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>定期进行常规清洁可确保最佳打印质量。</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>每次对打印机进行高级清洁时（约每 5000 张卡片），都必须清洁层压模块。</translation>
+    </message>
+    <message>
+        <source>0 keeps it awake.</source>
+        <translation>设为 0 则不进入睡眠模式。</translation>
+    </message>
+    <message>
+        <source>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic sychronization of the ribbon at any time.</source>
+        <translation>禁用自动色带同步可能会影响并降低打印质量。但您可以随时重新启用色带自动同步。</translation>
+    </message>
+    <message>
+        <source>Minutes without a job before the printer sleeps.</source>
+        <translation>打印机闲置达到此分钟数后进入睡眠模式。</translation>
+    </message>
+</context>
+<context>
+    <name>CardSize</name>
+    <message>
+        <source>Long card 120 x 50 mm</source>
+        <translation>长卡 120 x 50 mm</translation>
+    </message>
+    <message>
+        <source>Long card 150 x 50 mm</source>
+        <translation>长卡 150 x 50 mm</translation>
+    </message>
+</context>
+<context>
+    <name>CentralWidget</name>
+    <message>
+        <source>Add a printer</source>
+        <translation>添加打印机</translation>
+    </message>
+    <message>
+        <source>Connect your printer to a USB port</source>
+        <translation>请将打印机连接到 USB 端口</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>建议进行高级清洁，以彻底清洁所有传输辊。</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle not respected and not in accordance with the manufacturer's warranty</source>
+        <translation>未遵守清洁周期，不符合制造商的保修要求</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle respected and in accordance with the manufacturer's warranty</source>
+        <translation>已遵守清洁周期，符合制造商的保修要求</translation>
+    </message>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>已执行清洁次数：%1</translation>
+    </message>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>常规清洁</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>定期进行常规清洁可确保最佳打印质量，并维持打印机的保修。</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>定期进行常规清洁可确保最佳打印质量。</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>开始清洁</translation>
+    </message>
+    <message>
+        <source>View the cleaning assistance video</source>
+        <translation>观看清洁指导视频</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>已执行清洁次数：%1</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>开始清洁</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>每次对打印机进行高级清洁时（约每 5000 张卡片），都必须清洁层压模块。</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>常规清洁</translation>
+    </message>
+    <message>
+        <source>LCD usage</source>
+        <translation>使用 LCD 屏幕</translation>
+    </message>
+    <message>
+        <source>Other videos</source>
+        <translation>其他视频</translation>
+    </message>
+    <message>
+        <source>Ribbons / Cards installation</source>
+        <translation>安装色带/卡片</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Adjusting the settings per panel</source>
+        <translation>按面板调整设置</translation>
+    </message>
+    <message>
+        <source>Cyan (C)</source>
+        <translation>青色（C）</translation>
+    </message>
+    <message>
+        <source>Global (YMC)</source>
+        <translation>全局（YMC）</translation>
+    </message>
+    <message>
+        <source>Magenta (M)</source>
+        <translation>品红色（M）</translation>
+    </message>
+    <message>
+        <source>Yellow (Y)</source>
+        <translation>黄色（Y）</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Custom text</source>
+        <translation>自定义文本</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWidget</name>
+    <message>
+        <source>Consumables</source>
+        <translation>耗材</translation>
+    </message>
+    <message>
+        <source>Documents and manuals</source>
+        <translation>文档和手册</translation>
+    </message>
+    <message>
+        <source>Quick Start Guide</source>
+        <translation>快速入门指南</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWizardPage</name>
+    <message>
+        <source>%1 cannot be installed with this version of the manager.</source>
+        <translation>无法使用此版本的管理器安装 %1。</translation>
+    </message>
+    <message>
+        <source>Check that the printer is on and connected, then try again.</source>
+        <translation>请检查打印机是否已开机并已连接，然后重试。</translation>
+    </message>
+    <message>
+        <source>Installation finished</source>
+        <translation>安装完成</translation>
+    </message>
+    <message>
+        <source>Open the cover</source>
+        <translation>打开机盖</translation>
+    </message>
+    <message>
+        <source>Open the cover of %1 and take the ribbon out before you go on.</source>
+        <translation>继续之前，请打开 %1 的机盖并取出色带。</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost during the transfer. Retry to send the firmware again, or cancel to keep the current one.</source>
+        <translation>传输期间与打印机的连接已断开。请单击“重试”重新发送固件，或单击“取消”保留当前固件。</translation>
+    </message>
+    <message>
+        <source>The firmware could not be sent</source>
+        <translation>无法发送固件</translation>
+    </message>
+    <message>
+        <source>The printer %1 is installed and ready to print.</source>
+        <translation>打印机 %1 已安装，可以开始打印。</translation>
+    </message>
+    <message>
+        <source>The printer does not answer</source>
+        <translation>打印机无应答</translation>
+    </message>
+    <message>
+        <source>The printer is not supported</source>
+        <translation>不支持此打印机</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Default back speed</source>
+        <translation>默认背面速度</translation>
+    </message>
+    <message>
+        <source>Default front speed</source>
+        <translation>默认正面速度</translation>
+    </message>
+    <message>
+        <source>Default temperature</source>
+        <translation>默认温度</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Film capacity</source>
+        <translation>膜容量</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>膜代码</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>°C, inch/s</source>
+        <translation>°C, 英寸/秒</translation>
+    </message>
+    <message>
+        <source>°C, mm/s</source>
+        <translation>°C, mm/s</translation>
+    </message>
+    <message>
+        <source>°F, inch/s</source>
+        <translation>°F, 英寸/秒</translation>
+    </message>
+    <message>
+        <source>°F, mm/s</source>
+        <translation>°F, mm/s</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Film capacity</source>
+        <translation>膜容量</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>膜代码</translation>
+    </message>
+    <message>
+        <source>%1% (%2 prints)</source>
+        <translation>%1%（%2 次打印）</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>品名</translation>
+    </message>
+    <message>
+        <source>Film zone</source>
+        <translation>膜区域</translation>
+    </message>
+    <message>
+        <source>Lot number</source>
+        <translation>批号</translation>
+    </message>
+    <message>
+        <source>Ribbon capacity</source>
+        <translation>色带容量</translation>
+    </message>
+    <message>
+        <source>Ribbon code</source>
+        <translation>色带代码</translation>
+    </message>
+    <message>
+        <source>Ribbon zone</source>
+        <translation>色带区域</translation>
+    </message>
+    <message>
+        <source>Serial number (S/N)</source>
+        <translation>序列号（S/N）</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Printer details</source>
+        <translation>打印机详细信息</translation>
+    </message>
+</context>
+<context>
+    <name>NavPanWidget</name>
+    <message>
+        <source>Assistance &amp;&amp; Maintenance</source>
+        <translation>帮助与维护</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Printer settings</source>
+        <translation>打印机设置</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+</context>
+<context>
+    <name>NuvCustomAreasWidget</name>
+    <message>
+        <source>Add a text region</source>
+        <translation>添加文本区域</translation>
+    </message>
+    <message>
+        <source>Black panel text is printed inside these regions only.</source>
+        <translation>黑色面板文本仅在这些区域内打印。</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Printing the test card...</source>
+        <translation>正在打印测试卡……</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation>计算机名称</translation>
+    </message>
+    <message>
+        <source>Copyrights &amp; Licenses</source>
+        <translation>版权与许可证</translation>
+    </message>
+    <message>
+        <source>LCD firmware version</source>
+        <translation>LCD 固件版本</translation>
+    </message>
+    <message>
+        <source>LCD graphics resources</source>
+        <translation>LCD 图形资源</translation>
+    </message>
+    <message>
+        <source>Lamination module 1 firmware</source>
+        <translation>层压模块 1 固件</translation>
+    </message>
+    <message>
+        <source>Lamination module 2 firmware</source>
+        <translation>层压模块 2 固件</translation>
+    </message>
+    <message>
+        <source>Nuvara Velora Suite 2</source>
+        <translation>Nuvara Velora Suite 2</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>操作系统</translation>
+    </message>
+    <message>
+        <source>Printer firmware version</source>
+        <translation>打印机固件版本</translation>
+    </message>
+    <message>
+        <source>Scanner firmware</source>
+        <translation>扫描仪固件</translation>
+    </message>
+    <message>
+        <source>Start the update wizard</source>
+        <translation>启动更新向导</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+</context>
+<context>
+    <name>NuvaraContactWidget</name>
+    <message>
+        <source>Website</source>
+        <translation>网站</translation>
+    </message>
+    <message>
+        <source>Website support</source>
+        <translation>支持网站</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>Restore default settings</source>
+        <translation>恢复默认设置</translation>
+    </message>
+    <message>
+        <source>The parameter file could not be written.</source>
+        <translation>无法写入参数文件。</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation.</source>
+        <translation>操作期间请勿从打印机上断开 USB 线或电源线。</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDetailsWidget</name>
+    <message>
+        <source>Ethernet</source>
+        <translation>以太网</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>固件版本：%1</translation>
+    </message>
+    <message>
+        <source>Installed options</source>
+        <translation>已安装的选件</translation>
+    </message>
+    <message>
+        <source>Interface: %1</source>
+        <translation>接口：%1</translation>
+    </message>
+    <message>
+        <source>Printer informations</source>
+        <translation>打印机信息</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>序列号：%1</translation>
+    </message>
+    <message>
+        <source>Total cards printed: %1</source>
+        <translation>已打印卡片总数：%1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>Contact encoding station</source>
+        <translation>接触式编码站</translation>
+    </message>
+    <message>
+        <source>Contactless encoding station</source>
+        <translation>非接触式编码站</translation>
+    </message>
+    <message>
+        <source>Dual side activation module (flip)</source>
+        <translation>双面打印模块（翻转）</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding station</source>
+        <translation>磁条编码站</translation>
+    </message>
+    <message>
+        <source>Printer ID card</source>
+        <translation>打印机标识信息</translation>
+    </message>
+    <message>
+        <source>Printer Serial Number (S/N)</source>
+        <translation>打印机序列号（S/N）</translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <translation>打印机名称</translation>
+    </message>
+    <message>
+        <source>Printer zone</source>
+        <translation>打印机区域</translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSupervision</name>
+    <message>
+        <source>Printer not supervised</source>
+        <translation>打印机未受监控</translation>
+    </message>
+    <message>
+        <source>Printer supervised</source>
+        <translation>打印机已受监控</translation>
+    </message>
+    <message>
+        <source>Printer supervision</source>
+        <translation>打印机监控</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>正在运行</translation>
+    </message>
+    <message>
+        <source>Start service</source>
+        <translation>启动服务</translation>
+    </message>
+    <message>
+        <source>Start supervision</source>
+        <translation>开始监控</translation>
+    </message>
+    <message>
+        <source>Stop service</source>
+        <translation>停止服务</translation>
+    </message>
+    <message>
+        <source>Stop supervision</source>
+        <translation>停止监控</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Supervision service</source>
+        <translation>监控服务</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonProductInfo</name>
+    <message>
+        <source>Color ribbon</source>
+        <translation>彩色色带</translation>
+    </message>
+    <message>
+        <source>Monochrome ribbon</source>
+        <translation>单色色带</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Display advanced settings</source>
+        <translation>显示高级设置</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>编码</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWidget</name>
+    <message>
+        <source>User preferences</source>
+        <translation>用户首选项</translation>
+    </message>
+</context>
+<context>
+    <name>UserPreferencesWidget</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Enable notifications</source>
+        <translation>启用通知</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>帮助（F1）</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Português</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Türkçe</source>
+        <translation>Türkçe</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Restore default settings?</source>
+        <translation>恢复默认设置？</translation>
+    </message>
+</context>
 </TS>

@@ -6179,4 +6179,691 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>作業期間請勿拔除印表機的 USB 線或電源線</translation>
     </message>
 </context>
+<context>
+    <name>BlackAdjustment</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>用於設定黑色元素的列印方式：
+- 合成黑（YMC 色板）：所有黑色元素（自訂區域以外）均以黃色、洋紅色及青色色板疊印而成。
+- 純黑（K 色板）：所有黑色元素（自訂區域以外）均以黑色色板列印。</translation>
+    </message>
+    <message>
+        <source>Black elements printing</source>
+        <translation>黑色元素列印</translation>
+    </message>
+    <message>
+        <source>Composite black (YMC panels)</source>
+        <translation>合成黑（YMC 色板）</translation>
+    </message>
+    <message>
+        <source>Real black (K panel)</source>
+        <translation>純黑（K 色板）</translation>
+    </message>
+</context>
+<context>
+    <name>NuvToolTipBubbleWidget</name>
+    <message>
+        <source>Allows you to define how black items are printed:
+- Composite black (YMC panels): All black items (outside custom areas) are printed by combining the yellow, magenta and cyan panels.
+- Real black (K panel): All black items (outside custom areas) are printed with the black panel.</source>
+        <translation>用於設定黑色元素的列印方式：
+- 合成黑（YMC 色板）：所有黑色元素（自訂區域以外）均以黃色、洋紅色及青色色板疊印而成。
+- 純黑（K 色板）：所有黑色元素（自訂區域以外）均以黑色色板列印。</translation>
+    </message>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>建議進行進階清潔，以徹底清潔所有傳送滾輪。</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>定期清潔可確保最佳列印品質，並維持印表機的保固。</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>定期清潔可確保最佳列印品質。</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>每次進行印表機進階清潔時（約每 5000 張卡片），都必須清潔護貝模組。</translation>
+    </message>
+    <message>
+        <source>0 keeps it awake.</source>
+        <translation>設為 0 則不進入睡眠模式。</translation>
+    </message>
+    <message>
+        <source>Disabling automatic ribbon synchronization can affect and deteriorate printing quality. However, you can reactivate the automatic sychronization of the ribbon at any time.</source>
+        <translation>停用自動色帶同步可能會影響並降低列印品質。不過，您隨時可以重新啟用色帶自動同步。</translation>
+    </message>
+    <message>
+        <source>Minutes without a job before the printer sleeps.</source>
+        <translation>印表機閒置達此分鐘數後即進入睡眠模式。</translation>
+    </message>
+</context>
+<context>
+    <name>CardSize</name>
+    <message>
+        <source>Long card 120 x 50 mm</source>
+        <translation>長卡 120 x 50 mm</translation>
+    </message>
+    <message>
+        <source>Long card 150 x 50 mm</source>
+        <translation>長卡 150 x 50 mm</translation>
+    </message>
+</context>
+<context>
+    <name>CentralWidget</name>
+    <message>
+        <source>Add a printer</source>
+        <translation>新增印表機</translation>
+    </message>
+    <message>
+        <source>Connect your printer to a USB port</source>
+        <translation>請將印表機連接至 USB 連接埠</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningWidget</name>
+    <message>
+        <source>Advanced cleaning is recommended to thoroughly clean all transport rollers.</source>
+        <translation>建議進行進階清潔，以徹底清潔所有傳送滾輪。</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle not respected and not in accordance with the manufacturer's warranty</source>
+        <translation>未遵守清潔週期，不符合製造商的保固條件</translation>
+    </message>
+    <message>
+        <source>Cleaning cycle respected and in accordance with the manufacturer's warranty</source>
+        <translation>已遵守清潔週期，符合製造商的保固條件</translation>
+    </message>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>已執行清潔次數：%1</translation>
+    </message>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>定期清潔</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality and preserves the printer's warranty.</source>
+        <translation>定期清潔可確保最佳列印品質，並維持印表機的保固。</translation>
+    </message>
+    <message>
+        <source>Regular cleaning ensures optimal print quality.</source>
+        <translation>定期清潔可確保最佳列印品質。</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>開始清潔</translation>
+    </message>
+    <message>
+        <source>View the cleaning assistance video</source>
+        <translation>觀看清潔說明影片</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>Number of cleanings performed: %1</source>
+        <translation>已執行清潔次數：%1</translation>
+    </message>
+    <message>
+        <source>Start cleaning</source>
+        <translation>開始清潔</translation>
+    </message>
+    <message>
+        <source>The lamination module must be cleaned at every advanced cleaning of the printer (approximately every 5000 cards).</source>
+        <translation>每次進行印表機進階清潔時（約每 5000 張卡片），都必須清潔護貝模組。</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>Regular cleaning</source>
+        <translation>定期清潔</translation>
+    </message>
+    <message>
+        <source>LCD usage</source>
+        <translation>使用 LCD 螢幕</translation>
+    </message>
+    <message>
+        <source>Other videos</source>
+        <translation>其他影片</translation>
+    </message>
+    <message>
+        <source>Ribbons / Cards installation</source>
+        <translation>安裝色帶 / 卡片</translation>
+    </message>
+</context>
+<context>
+    <name>ColorAdjustment</name>
+    <message>
+        <source>Adjusting the settings per panel</source>
+        <translation>依色板調整設定</translation>
+    </message>
+    <message>
+        <source>Cyan (C)</source>
+        <translation>青色 (C)</translation>
+    </message>
+    <message>
+        <source>Global (YMC)</source>
+        <translation>整體 (YMC)</translation>
+    </message>
+    <message>
+        <source>Magenta (M)</source>
+        <translation>洋紅色 (M)</translation>
+    </message>
+    <message>
+        <source>Yellow (Y)</source>
+        <translation>黃色 (Y)</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextOptions</name>
+    <message>
+        <source>Custom text</source>
+        <translation>自訂文字</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字型</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWidget</name>
+    <message>
+        <source>Consumables</source>
+        <translation>耗材</translation>
+    </message>
+    <message>
+        <source>Documents and manuals</source>
+        <translation>文件與手冊</translation>
+    </message>
+    <message>
+        <source>Quick Start Guide</source>
+        <translation>快速入門指南</translation>
+    </message>
+</context>
+<context>
+    <name>InstallWizardPage</name>
+    <message>
+        <source>%1 cannot be installed with this version of the manager.</source>
+        <translation>無法使用此版本的管理程式安裝 %1。</translation>
+    </message>
+    <message>
+        <source>Check that the printer is on and connected, then try again.</source>
+        <translation>請確認印表機已開機並已連接，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>Installation finished</source>
+        <translation>安裝完成</translation>
+    </message>
+    <message>
+        <source>Open the cover</source>
+        <translation>打開上蓋</translation>
+    </message>
+    <message>
+        <source>Open the cover of %1 and take the ribbon out before you go on.</source>
+        <translation>繼續之前，請打開 %1 的上蓋並取出色帶。</translation>
+    </message>
+    <message>
+        <source>The connection to the printer was lost during the transfer. Retry to send the firmware again, or cancel to keep the current one.</source>
+        <translation>傳輸期間與印表機的連線已中斷。請按一下「重試」重新傳送韌體，或按一下「取消」保留目前的韌體。</translation>
+    </message>
+    <message>
+        <source>The firmware could not be sent</source>
+        <translation>無法傳送韌體</translation>
+    </message>
+    <message>
+        <source>The printer %1 is installed and ready to print.</source>
+        <translation>印表機 %1 已安裝，可以開始列印。</translation>
+    </message>
+    <message>
+        <source>The printer does not answer</source>
+        <translation>印表機沒有回應</translation>
+    </message>
+    <message>
+        <source>The printer is not supported</source>
+        <translation>不支援此印表機</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Default back speed</source>
+        <translation>預設背面速度</translation>
+    </message>
+    <message>
+        <source>Default front speed</source>
+        <translation>預設正面速度</translation>
+    </message>
+    <message>
+        <source>Default temperature</source>
+        <translation>預設溫度</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Film capacity</source>
+        <translation>膜容量</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>膜代碼</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>單位</translation>
+    </message>
+    <message>
+        <source>°C, inch/s</source>
+        <translation>°C, 英吋/秒</translation>
+    </message>
+    <message>
+        <source>°C, mm/s</source>
+        <translation>°C, mm/s</translation>
+    </message>
+    <message>
+        <source>°F, inch/s</source>
+        <translation>°F, 英吋/秒</translation>
+    </message>
+    <message>
+        <source>°F, mm/s</source>
+        <translation>°F, mm/s</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Film capacity</source>
+        <translation>膜容量</translation>
+    </message>
+    <message>
+        <source>Film code</source>
+        <translation>膜代碼</translation>
+    </message>
+    <message>
+        <source>%1% (%2 prints)</source>
+        <translation>%1%（%2 次列印）</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>類別</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>品名</translation>
+    </message>
+    <message>
+        <source>Film zone</source>
+        <translation>膜區域</translation>
+    </message>
+    <message>
+        <source>Lot number</source>
+        <translation>批號</translation>
+    </message>
+    <message>
+        <source>Ribbon capacity</source>
+        <translation>色帶容量</translation>
+    </message>
+    <message>
+        <source>Ribbon code</source>
+        <translation>色帶代碼</translation>
+    </message>
+    <message>
+        <source>Ribbon zone</source>
+        <translation>色帶區域</translation>
+    </message>
+    <message>
+        <source>Serial number (S/N)</source>
+        <translation>序號 (S/N)</translation>
+    </message>
+</context>
+<context>
+    <name>MoreInfosWidget</name>
+    <message>
+        <source>Printer details</source>
+        <translation>印表機詳細資料</translation>
+    </message>
+</context>
+<context>
+    <name>NavPanWidget</name>
+    <message>
+        <source>Assistance &amp;&amp; Maintenance</source>
+        <translation>協助與維護</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <source>Printer settings</source>
+        <translation>印表機設定</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+</context>
+<context>
+    <name>NuvCustomAreasWidget</name>
+    <message>
+        <source>Add a text region</source>
+        <translation>新增文字區域</translation>
+    </message>
+    <message>
+        <source>Black panel text is printed inside these regions only.</source>
+        <translation>黑色色板文字僅會在這些區域內列印。</translation>
+    </message>
+</context>
+<context>
+    <name>NuvProgressWidget</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>Printing the test card...</source>
+        <translation>正在列印測試卡...</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>Computer name</source>
+        <translation>電腦名稱</translation>
+    </message>
+    <message>
+        <source>Copyrights &amp; Licenses</source>
+        <translation>版權與授權</translation>
+    </message>
+    <message>
+        <source>LCD firmware version</source>
+        <translation>LCD 韌體版本</translation>
+    </message>
+    <message>
+        <source>LCD graphics resources</source>
+        <translation>LCD 圖形資源</translation>
+    </message>
+    <message>
+        <source>Lamination module 1 firmware</source>
+        <translation>護貝模組 1 韌體</translation>
+    </message>
+    <message>
+        <source>Lamination module 2 firmware</source>
+        <translation>護貝模組 2 韌體</translation>
+    </message>
+    <message>
+        <source>Nuvara Velora Suite 2</source>
+        <translation>Nuvara Velora Suite 2</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>作業系統</translation>
+    </message>
+    <message>
+        <source>Printer firmware version</source>
+        <translation>印表機韌體版本</translation>
+    </message>
+    <message>
+        <source>Scanner firmware</source>
+        <translation>掃描器韌體</translation>
+    </message>
+    <message>
+        <source>Start the update wizard</source>
+        <translation>啟動更新精靈</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系統</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+</context>
+<context>
+    <name>NuvaraContactWidget</name>
+    <message>
+        <source>Website</source>
+        <translation>網站</translation>
+    </message>
+    <message>
+        <source>Website support</source>
+        <translation>支援網站</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsWidget</name>
+    <message>
+        <source>Restore default settings</source>
+        <translation>還原預設設定</translation>
+    </message>
+    <message>
+        <source>The parameter file could not be written.</source>
+        <translation>無法寫入參數檔案。</translation>
+    </message>
+</context>
+<context>
+    <name>PreparePrinterWiFi</name>
+    <message>
+        <source>Do not disconnect the USB or power cable from the printer during the operation.</source>
+        <translation>作業期間請勿拔除印表機的 USB 線或電源線。</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDetailsWidget</name>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>Firmware version: %1</source>
+        <translation>韌體版本：%1</translation>
+    </message>
+    <message>
+        <source>Installed options</source>
+        <translation>已安裝的選配件</translation>
+    </message>
+    <message>
+        <source>Interface: %1</source>
+        <translation>介面：%1</translation>
+    </message>
+    <message>
+        <source>Printer informations</source>
+        <translation>印表機資訊</translation>
+    </message>
+    <message>
+        <source>Serial number: %1</source>
+        <translation>序號：%1</translation>
+    </message>
+    <message>
+        <source>Total cards printed: %1</source>
+        <translation>已列印卡片總數：%1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterProductInfoWidget</name>
+    <message>
+        <source>Contact encoding station</source>
+        <translation>接觸式編碼站</translation>
+    </message>
+    <message>
+        <source>Contactless encoding station</source>
+        <translation>非接觸式編碼站</translation>
+    </message>
+    <message>
+        <source>Dual side activation module (flip)</source>
+        <translation>雙面列印模組（翻轉）</translation>
+    </message>
+    <message>
+        <source>Magnetic encoding station</source>
+        <translation>磁條編碼站</translation>
+    </message>
+    <message>
+        <source>Printer ID card</source>
+        <translation>印表機識別資訊</translation>
+    </message>
+    <message>
+        <source>Printer Serial Number (S/N)</source>
+        <translation>印表機序號 (S/N)</translation>
+    </message>
+    <message>
+        <source>Printer name</source>
+        <translation>印表機名稱</translation>
+    </message>
+    <message>
+        <source>Printer zone</source>
+        <translation>印表機區域</translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSupervision</name>
+    <message>
+        <source>Printer not supervised</source>
+        <translation>印表機未受監控</translation>
+    </message>
+    <message>
+        <source>Printer supervised</source>
+        <translation>印表機已受監控</translation>
+    </message>
+    <message>
+        <source>Printer supervision</source>
+        <translation>印表機監控</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>執行中</translation>
+    </message>
+    <message>
+        <source>Start service</source>
+        <translation>啟動服務</translation>
+    </message>
+    <message>
+        <source>Start supervision</source>
+        <translation>開始監控</translation>
+    </message>
+    <message>
+        <source>Stop service</source>
+        <translation>停止服務</translation>
+    </message>
+    <message>
+        <source>Stop supervision</source>
+        <translation>停止監控</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Supervision service</source>
+        <translation>監控服務</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonProductInfo</name>
+    <message>
+        <source>Color ribbon</source>
+        <translation>彩色色帶</translation>
+    </message>
+    <message>
+        <source>Monochrome ribbon</source>
+        <translation>單色色帶</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCentralWidget</name>
+    <message>
+        <source>Display advanced settings</source>
+        <translation>顯示進階設定</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>編碼</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWidget</name>
+    <message>
+        <source>User preferences</source>
+        <translation>使用者偏好設定</translation>
+    </message>
+</context>
+<context>
+    <name>UserPreferencesWidget</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Enable notifications</source>
+        <translation>啟用通知</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Help (F1)</source>
+        <translation>說明 (F1)</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Português</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Türkçe</source>
+        <translation>Türkçe</translation>
+    </message>
+</context>
+<context>
+    <name>WarnDialogWidget</name>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Restore default settings?</source>
+        <translation>要還原預設設定嗎？</translation>
+    </message>
+</context>
 </TS>
