@@ -544,6 +544,18 @@ void TitleSectionWidget::translateUi()
     _titleLabel->setText(findTrad(_key, _context));
 }
 
+bool TitleSectionWidget::event(QEvent* event)
+{
+    // A block's title is looked up under the block's class, and a block
+    // makes its title in its base class's constructor, where the block is
+    // not yet of its own class: the title is looked up again once the block
+    // is whole, before it is first shown.
+    if (event->type() == QEvent::Polish) {
+        translateUi();
+    }
+    return NuvQWidget::event(event);
+}
+
 void TitleSectionWidget::setText(const QString& text)
 {
     _titleLabel->setText(text);

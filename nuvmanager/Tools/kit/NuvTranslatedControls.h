@@ -222,6 +222,9 @@ public:
     void addButton(QPushButton* button);
     QLabel* titleLabel() const { return _titleLabel; }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void _build();
 

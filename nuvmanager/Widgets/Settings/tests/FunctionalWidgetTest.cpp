@@ -61,6 +61,15 @@ private:
     bool _displayable;
 };
 
+// A block that leaves its title to the base, as most blocks do.
+class PlainBlock : public FunctionalWidget
+{
+    Q_OBJECT
+
+public:
+    PlainBlock(DeviceLink& handler, const char* title) : FunctionalWidget(handler, title, nullptr) {}
+};
+
 class FunctionalWidgetTest : public devicetest::EmulatedCorvel2Handler<>
 {
 protected:
@@ -170,6 +179,13 @@ TEST_F(FunctionalWidgetTest, TheTitlePartAndItsLine)
 
     Block inContext(*handler, "GEN_InformationLbl", 0, true, {}, "CommonTranslate");
     EXPECT_EQ(inContext.titleSection()->titleLabel()->text(), "Informations");
+
+    // Looked up under the block's own class once the block is whole: the
+    // base's constructor only knows its own class.
+    catalogue.add("PlainBlock", "Ribbon information", QStringLiteral("Informations du ruban"));
+    PlainBlock plain(*handler, "Ribbon information");
+    plain.ensurePolished();
+    EXPECT_EQ(plain.titleSection()->titleLabel()->text().toStdString(), "Informations du ruban");
 }
 
 TEST_F(FunctionalWidgetTest, ABlockBindsItsMapToThePrinter)
