@@ -101,6 +101,16 @@ void InstallStatusDialogWidget::translateUi()
                                   : tr("Following components were successfully updated:"));
     _button->setText(QCoreApplication::translate("CommonTranslate", "GEN_Exit"));
     if (_kvdModuleLabel != nullptr) {
-        _kvdModuleLabel->setText(QString(BrandIdentity::kSuiteNameFull) + ": ");
+        // The suite's Latin name alone would lay the line out left to right:
+        // in a window read from the right its colon would land at the far
+        // end, away from the version. The right-to-left mark gives the line
+        // the window's direction.
+        const QString mark = layoutDirection() == Qt::RightToLeft ? QString(QChar(0x200F)) : QString();
+        _kvdModuleLabel->setText(mark + BrandIdentity::kSuiteNameFull + ": ");
     }
+}
+
+void InstallStatusDialogWidget::changeUIDirection(Qt::LayoutDirection /*direction*/)
+{
+    translateUi();
 }

@@ -8,6 +8,7 @@
 #include "KVDInstaller.h"
 #include "MessageBoxDialogWidget.h"
 #include "UpdaterPlatform.h"
+#include "UpdaterStyle.h"
 #include <nuvcommon/FontManager.h>
 #include <nuvcommon/UpdateTypes.h>
 #include <nuvcommon/WindowedDialog.h>
@@ -19,7 +20,6 @@
 #include <nuvtest/UpdaterDoubles.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -69,6 +69,7 @@ TEST_F(ScreenshotTest, TheUpdatersContents)
     ASSERT_TRUE(catalogue.load(":/Translations/updater_" + code + ".qm")) << code.toStdString();
     QCoreApplication::installTranslator(&catalogue);
     QGuiApplication::setLayoutDirection(QLocale(code).textDirection());
+    applyUpdaterStyle();
     {
         KVDInstaller installer("2.1.0", "/nonexistent/suite.deb", {"Corvel=1:1.2.3:OK,4:2.0:KO"}, platform);
         emit installer.displayInstallInfos(UPDATE_KVD, QString(), "2.1.0");
@@ -99,6 +100,7 @@ TEST_F(ScreenshotTest, TheUpdatersContents)
     }
     QCoreApplication::removeTranslator(&catalogue);
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    applyUpdaterStyle();
 }
 
 int main(int argc, char** argv)
@@ -109,11 +111,5 @@ int main(int argc, char** argv)
                                                   .fontResourceFile = NUVUPDATE_FONT_RESOURCE_FILE,
                                                   .logger = "Nuvupdate",
                                                   .folders = {"/opt/nuvara/etc"},
-                                                  .setUp = [] {
-                                                      QFile style(":/styles/popUpStyle.qss");
-                                                      if (style.open(QIODevice::ReadOnly | QIODevice::Text)) {
-                                                          qApp->setStyleSheet(
-                                                              QString::fromLatin1(style.readAll()));
-                                                      }
-                                                  }});
+                                                  .setUp = [] { applyUpdaterStyle(); }});
 }

@@ -5,6 +5,7 @@
 #include "PackageInstaller.h"
 #include "UpdateResults.h"
 #include "UpdaterLog.h"
+#include "UpdaterStyle.h"
 #include <nuvcommon/FileDownloadInstallDialogWidget.h>
 #include <nuvcommon/InstallStatusDialogWidget.h>
 #include <nuvcommon/NuvManagerSettings.h>
@@ -298,8 +299,13 @@ void KVDInstaller::refreshLanguage()
     if (_translator->load(QLocale(language), "updater", "_", ":/Translations") &&
         QCoreApplication::installTranslator(_translator)) {
         _currentLanguage = language;
-        // Arabic and Persian windows read from the right.
-        QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
+        // Arabic and Persian windows read from the right; the style sheet
+        // mirrors the buttons' icons with them.
+        const Qt::LayoutDirection direction = QLocale(language).textDirection();
+        if (direction != QGuiApplication::layoutDirection()) {
+            QGuiApplication::setLayoutDirection(direction);
+            applyUpdaterStyle();
+        }
         updaterLog(Poco::Message::PRIO_DEBUG)
             << "[NuvUpdate] refreshLanguage() - APP translation language set to: " << language.toStdString();
     }

@@ -2,13 +2,13 @@
 
 #include "KVDInstaller.h"
 #include "UpdaterLog.h"
+#include "UpdaterStyle.h"
 #include <nuvcommon/FontManager.h>
 #include <nuvcommon/NuvManagerSettings.h>
 #include <nuvcommon/PathManager.h>
 #include <nuvcommon/ProgramLogger.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QTranslator>
 
 namespace {
@@ -33,10 +33,7 @@ int runUpdater(const QStringList& arguments, const UpdaterPlatform& platform)
 {
     ProgramLogger::setName(kUpdaterLogger);
     FontManager::setupApplicationFonts(kUpdaterLogger);
-    QFile style(":/styles/popUpStyle.qss");
-    if (style.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qApp->setStyleSheet(QString::fromLatin1(style.readAll()));
-    }
+    applyUpdaterStyle();
     init_log();
     updaterLog(Poco::Message::PRIO_INFORMATION) << "Nuvupdate started !";
 

@@ -24,6 +24,8 @@ public:
     ~InstallStatusDialogWidget() override;
 
     void translateUi() override;
+    // The texts again, the suite's line in the new direction.
+    void changeUIDirection(Qt::LayoutDirection direction) override;
     bool hasError() const { return _error; }
     QString message() const;
     QPushButton* button() const { return _button; }
