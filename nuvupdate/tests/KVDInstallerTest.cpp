@@ -8,6 +8,7 @@
 #include <nuvcommon/WindowedDialog.h>
 #include <nuvtest/UpdaterDoubles.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -109,6 +110,8 @@ TEST_F(KVDInstallerTest, LanguageFollowsThePreference)
         EXPECT_EQ(updater->currentLanguage(), code);
         EXPECT_EQ(QGuiApplication::layoutDirection(), direction) << code;
     }
+    // The direction's style sheet, set on the way, stays out of the other tests.
+    qApp->setStyleSheet(QString());
     QCoreApplication::removeTranslator(&translator);
     settings->remove("Language");
     settings->sync();
