@@ -92,6 +92,11 @@ HomePageCentralWidget::HomePageCentralWidget(DeviceHandler* handler, const QStri
     connectSetting(*handler, GenericInfos::IT_DeviceOfflineInfos, true);
     connectSetting(*handler, GenericInfos::IT_DeviceInfos, true);
     connectSetting(*handler, GenericInfos::IT_CleanInfos, true);
+    // The discovery record is the handler's own from the start, but its
+    // cache is marked for a fresh reading once the printer is announced and
+    // so publishes nothing to a page made then: the name and the picture of
+    // the model are taken from the record at once.
+    GetDeviceOfflineInfos(handler->getDeviceOfflineInfos());
     if (_ribbonHandler != nullptr) {
         connect(_ribbonHandler, &RibbonHandler::onRealRibbonChanged, this,
                 &HomePageCentralWidget::refreshRibbon);

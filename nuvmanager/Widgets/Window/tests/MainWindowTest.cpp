@@ -175,6 +175,10 @@ TEST_F(MainWindowTest, TwoPrintersTwoTilesTheFirstCurrentOnItsHomePage)
         ASSERT_NE(pages, nullptr);
         EXPECT_TRUE(pages->home && pages->settings && pages->tools && pages->help) << "four pages";
         EXPECT_EQ(pages->home->displayName(), handler->getDeviceOfflineInfos().displayName());
+        // The record's cache is marked for a fresh reading once the printer
+        // is announced: the page has its model's picture all the same, before
+        // any other search.
+        EXPECT_FALSE(pages->home->printerIcon()->pixmap().isNull()) << "the model's picture";
     }
     EXPECT_EQ(window_->currentDeviceID(), QString("A"));
     EXPECT_EQ(window_->currentPage(), 0);
