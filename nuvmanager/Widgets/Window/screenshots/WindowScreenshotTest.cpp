@@ -6,8 +6,11 @@
 // button are grabbed into PNG files of the artefact folder
 // (NUVMANAGER_SCREENSHOT_DIR) for a person to look at. Without Xvfb the
 // tests are skipped, except in CI, where they fail.
+#include "CentralWidget.h"
+#include "DeviceConfig.h"
 #include "DevicesListWidget.h"
 #include "GlobalTranslator.h"
+#include "HomePageCentralWidget.h"
 #include "MainWidget.h"
 #include "ManagerEntry.h"
 #include "TitleWidget.h"
@@ -37,6 +40,10 @@ class WindowScreenshotTest : public windowtest::PrinterSuite
 protected:
     static void SetUpTestSuite()
     {
+        // The models' ribbons, as the program reads them at start.
+        if (DeviceConfig::_ribbons.isEmpty()) {
+            DeviceConfig::initRibbonConfig();
+        }
         if (unavailable().empty()) {
             startPrinters(nullptr);
         }
@@ -145,6 +152,18 @@ TEST_F(WindowScreenshotTest, MainWindowWithTwoPrintersAndPreferences)
         }
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
         EXPECT_EQ(window.currentDeviceID(), QString("Badges")) << "the first in the order of discovery";
+        // The first printer's page shows its model's picture and, once the
+        // printer's ribbon is read, its gauge filled.
+        const HomePageCentralWidget* home = window.centralPages()->findDeviceRef("Badges")->home;
+        ASSERT_NE(home, nullptr);
+        EXPECT_FALSE(home->printerIcon()->pixmap().isNull()) << "the model's picture";
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                clock_.advance(std::chrono::milliseconds(250));
+                return home->ribbonCapacity()->text().endsWith('%');
+            },
+            windowtest::kHangGuardMs))
+            << "the ribbon gauge";
         keep("window-main-two-printers", window);
 
         TitleWidget* title = window.titleBar();
