@@ -28,14 +28,6 @@ namespace {
 // after the language row, the spacing and the separator line.
 constexpr int kNotificationRowIndex = 3;
 
-QLabel* iconLabel(const char* name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setFixedSize(24, 24);
-    return label;
-}
-
 } // namespace
 
 const NuvSvgImage& UserPreferencesWidget::helpIcon()
@@ -65,15 +57,16 @@ void UserPreferencesWidget::setupWidget()
 {
     setObjectName("userPreferencesDialog");
     QVBoxLayout* main = addMainVLayout();
-    main->setContentsMargins(13, 5, 15, 3);
+    // The bottom margin keeps the last row clear of the pop-up's rounded
+    // corners.
+    main->setContentsMargins(13, 5, 15, 10);
     main->setSpacing(10);
 
+    // The language and notification rows have no picture of their own: their
+    // texts start where the pictures of the rows below do.
     auto* languageRow = new QHBoxLayout;
     languageRow->setSpacing(10);
-    languageRow->addWidget(iconLabel("icoLang", this));
-    languageRow->addSpacing(13);
     _langLabel = new NuvQLabel(this, "Language", "");
-    _langLabel->setFixedWidth(70);
     languageRow->addWidget(_langLabel);
     _langCombo = new NuvQComboBox(Brand::kLanguages, this);
     _langCombo->setObjectName("langCombobox");
@@ -91,9 +84,6 @@ void UserPreferencesWidget::setupWidget()
 
     _notifRow = new QHBoxLayout;
     _notifRow->setSpacing(10);
-    _notifIcon = iconLabel("icoNotif", this);
-    _notifRow->addWidget(_notifIcon);
-    _notifRow->addSpacing(13);
     _notifLabel = new NuvQLabel(this, "Enable notifications", "");
     _notifRow->addWidget(_notifLabel);
     _notifCheck = new QCheckBox(this);
@@ -117,9 +107,12 @@ void UserPreferencesWidget::setupWidget()
         row->addWidget(_tutoButton);
         row->addStretch(1);
         main->addLayout(row);
-        main->addSpacing(-6);
     }
     if constexpr (Brand::kHasURL) {
+        if constexpr (Brand::kHasTuto) {
+            // The two text buttons close together.
+            main->addSpacing(-6);
+        }
         auto* row = new QHBoxLayout;
         row->setSpacing(10);
         auto* icon = new QLabel(this);
@@ -131,7 +124,6 @@ void UserPreferencesWidget::setupWidget()
         row->addWidget(_helpButton);
         row->addStretch(1);
         main->addLayout(row);
-        main->addSpacing(-6);
     }
 }
 
@@ -184,8 +176,8 @@ void UserPreferencesWidget::updateDisplay(bool show)
     } else if (show && index < 0) {
         main->insertLayout(kNotificationRowIndex, _notifRow);
     }
-    for (QWidget* widget : {static_cast<QWidget*>(_line), static_cast<QWidget*>(_notifIcon),
-                            static_cast<QWidget*>(_notifLabel), static_cast<QWidget*>(_notifCheck)}) {
+    for (QWidget* widget : {static_cast<QWidget*>(_line), static_cast<QWidget*>(_notifLabel),
+                            static_cast<QWidget*>(_notifCheck)}) {
         widget->setVisible(show);
     }
 }

@@ -68,7 +68,6 @@ protected slots:
 
 private:
     QHBoxLayout* _notifRow = nullptr;
-    QLabel* _notifIcon = nullptr;
     QLabel* _tutoIcon = nullptr;
     NuvQPushButton* _tutoButton = nullptr;
     NuvQPushButton* _helpButton = nullptr;

@@ -59,8 +59,8 @@ TEST_F(TitleBarTest, TheNotificationRowGoesAndComesBackInItsPlace)
     EXPECT_FALSE(preferences->separatorLine()->isHidden());
     EXPECT_FALSE(preferences->notificationSwitch()->isHidden());
     title.updatePreferences(true);
-    EXPECT_EQ(main->count(), main->indexOf(preferences->notificationRow()) + 1 + 4)
-        << "put back once: the tutorial and help rows with their spacings follow";
+    EXPECT_EQ(main->count(), main->indexOf(preferences->notificationRow()) + 1 + 3)
+        << "put back once: the tutorial row, the spacing between and the help row follow";
     // The title bar goes with the row out of the layout (nothing is left
     // behind: the leak checker's builds see it).
     title.updatePreferences(false);
