@@ -28,6 +28,16 @@ namespace {
 // after the language row, the spacing and the separator line.
 constexpr int kNotificationRowIndex = 3;
 
+// The language and notification pictures: the style sheet gives them by
+// these names.
+QLabel* iconLabel(const char* name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFixedSize(24, 24);
+    return label;
+}
+
 } // namespace
 
 const NuvSvgImage& UserPreferencesWidget::helpIcon()
@@ -62,11 +72,12 @@ void UserPreferencesWidget::setupWidget()
     main->setContentsMargins(13, 5, 15, 10);
     main->setSpacing(10);
 
-    // The language and notification rows have no picture of their own: their
-    // texts start where the pictures of the rows below do.
     auto* languageRow = new QHBoxLayout;
     languageRow->setSpacing(10);
+    languageRow->addWidget(iconLabel("icoLang", this));
+    languageRow->addSpacing(13);
     _langLabel = new NuvQLabel(this, "Language", "");
+    _langLabel->setFixedWidth(70);
     languageRow->addWidget(_langLabel);
     _langCombo = new NuvQComboBox(Brand::kLanguages, this);
     _langCombo->setObjectName("langCombobox");
@@ -84,6 +95,9 @@ void UserPreferencesWidget::setupWidget()
 
     _notifRow = new QHBoxLayout;
     _notifRow->setSpacing(10);
+    _notifIcon = iconLabel("icoNotif", this);
+    _notifRow->addWidget(_notifIcon);
+    _notifRow->addSpacing(13);
     _notifLabel = new NuvQLabel(this, "Enable notifications", "");
     _notifRow->addWidget(_notifLabel);
     _notifCheck = new QCheckBox(this);
@@ -176,8 +190,8 @@ void UserPreferencesWidget::updateDisplay(bool show)
     } else if (show && index < 0) {
         main->insertLayout(kNotificationRowIndex, _notifRow);
     }
-    for (QWidget* widget : {static_cast<QWidget*>(_line), static_cast<QWidget*>(_notifLabel),
-                            static_cast<QWidget*>(_notifCheck)}) {
+    for (QWidget* widget : {static_cast<QWidget*>(_line), static_cast<QWidget*>(_notifIcon),
+                            static_cast<QWidget*>(_notifLabel), static_cast<QWidget*>(_notifCheck)}) {
         widget->setVisible(show);
     }
 }

@@ -68,6 +68,7 @@ protected slots:
 
 private:
     QHBoxLayout* _notifRow = nullptr;
+    QLabel* _notifIcon = nullptr;
     QLabel* _tutoIcon = nullptr;
     NuvQPushButton* _tutoButton = nullptr;
     NuvQPushButton* _helpButton = nullptr;
