@@ -3174,8 +3174,8 @@ Wenn das Problem weiterhin besteht, wenden Sie sich an Ihren Händler.</translat
         <translation>Kein Drucker ausgewählt</translation>
     </message>
     <message>
-        <source>Select the type of installation you want:</source>
-        <translation>Wählen Sie die gewünschte Installationsart:</translation>
+        <source>Select how the printer gets its IP address:</source>
+        <translation>Wählen Sie, wie der Drucker seine IP-Adresse erhält:</translation>
     </message>
     <message>
         <source>Static IP</source>

@@ -3094,8 +3094,8 @@ If this problem persists, contact your reseller for assistance.</translation>
         <translation>No printer selected</translation>
     </message>
     <message>
-        <source>Select the type of installation you want:</source>
-        <translation>Select the type of installation you want:</translation>
+        <source>Select how the printer gets its IP address:</source>
+        <translation>Select how the printer gets its IP address:</translation>
     </message>
     <message>
         <source>Static IP</source>

@@ -3174,8 +3174,8 @@ Si el problema persiste, póngase en contacto con su distribuidor.</translation>
         <translation>Ninguna impresora seleccionada</translation>
     </message>
     <message>
-        <source>Select the type of installation you want:</source>
-        <translation>Seleccione el tipo de instalación que desea:</translation>
+        <source>Select how the printer gets its IP address:</source>
+        <translation>Seleccione cómo obtiene la impresora su dirección IP:</translation>
     </message>
     <message>
         <source>Static IP</source>

@@ -3174,8 +3174,8 @@ Si le problème persiste, contactez votre revendeur.</translation>
         <translation>Aucune imprimante sélectionnée</translation>
     </message>
     <message>
-        <source>Select the type of installation you want:</source>
-        <translation>Sélectionnez le type d'installation souhaité :</translation>
+        <source>Select how the printer gets its IP address:</source>
+        <translation>Sélectionnez le mode d'attribution de l'adresse IP de l'imprimante :</translation>
     </message>
     <message>
         <source>Static IP</source>

@@ -3174,8 +3174,8 @@ Se il problema persiste, contattare il rivenditore per assistenza.</translation>
         <translation>Nessuna stampante selezionata</translation>
     </message>
     <message>
-        <source>Select the type of installation you want:</source>
-        <translation>Selezionare il tipo di installazione desiderato:</translation>
+        <source>Select how the printer gets its IP address:</source>
+        <translation>Selezionare come la stampante ottiene il proprio indirizzo IP:</translation>
     </message>
     <message>
         <source>Static IP</source>

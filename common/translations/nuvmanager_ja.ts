@@ -3174,8 +3174,8 @@ If this problem persists, contact your reseller for assistance.</source>
         <translation>プリンターが選択されていません</translation>
     </message>
     <message>
-        <source>Select the type of installation you want:</source>
-        <translation>インストールの種類を選択してください：</translation>
+        <source>Select how the printer gets its IP address:</source>
+        <translation>プリンターの IP アドレスの割り当て方法を選択してください：</translation>
     </message>
     <message>
         <source>Static IP</source>

@@ -3174,8 +3174,8 @@ If this problem persists, contact your reseller for assistance.</source>
         <translation>선택한 프린터 없음</translation>
     </message>
     <message>
-        <source>Select the type of installation you want:</source>
-        <translation>원하는 설치 유형을 선택하십시오:</translation>
+        <source>Select how the printer gets its IP address:</source>
+        <translation>프린터가 IP 주소를 받는 방식을 선택하십시오:</translation>
     </message>
     <message>
         <source>Static IP</source>

@@ -3174,8 +3174,8 @@ Neem contact op met uw leverancier als het probleem zich blijft voordoen.</trans
         <translation>Geen printer geselecteerd</translation>
     </message>
     <message>
-        <source>Select the type of installation you want:</source>
-        <translation>Selecteer het gewenste type installatie:</translation>
+        <source>Select how the printer gets its IP address:</source>
+        <translation>Selecteer hoe de printer zijn IP-adres krijgt:</translation>
     </message>
     <message>
         <source>Static IP</source>

@@ -3174,8 +3174,8 @@ Jeśli problem nie ustąpi, proszę skontaktować się ze sprzedawcą.</translat
         <translation>Nie wybrano drukarki</translation>
     </message>
     <message>
-        <source>Select the type of installation you want:</source>
-        <translation>Proszę wybrać typ instalacji:</translation>
+        <source>Select how the printer gets its IP address:</source>
+        <translation>Proszę wybrać sposób uzyskiwania adresu IP przez drukarkę:</translation>
     </message>
     <message>
         <source>Static IP</source>

@@ -3174,8 +3174,8 @@ Se o problema persistir, contacte o seu revendedor para obter assistência.</tra
         <translation>Nenhuma impressora selecionada</translation>
     </message>
     <message>
-        <source>Select the type of installation you want:</source>
-        <translation>Selecione o tipo de instalação pretendido:</translation>
+        <source>Select how the printer gets its IP address:</source>
+        <translation>Selecione como a impressora obtém o endereço IP:</translation>
     </message>
     <message>
         <source>Static IP</source>

@@ -3174,8 +3174,8 @@ If this problem persists, contact your reseller for assistance.</source>
         <translation>Принтер не выбран</translation>
     </message>
     <message>
-        <source>Select the type of installation you want:</source>
-        <translation>Выберите тип установки:</translation>
+        <source>Select how the printer gets its IP address:</source>
+        <translation>Выберите способ получения IP-адреса принтером:</translation>
     </message>
     <message>
         <source>Static IP</source>

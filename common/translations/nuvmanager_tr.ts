@@ -3174,8 +3174,8 @@ Sorun devam ederse yardım için bayinize başvurun.</translation>
         <translation>Yazıcı seçilmedi</translation>
     </message>
     <message>
-        <source>Select the type of installation you want:</source>
-        <translation>İstediğiniz kurulum türünü seçin:</translation>
+        <source>Select how the printer gets its IP address:</source>
+        <translation>Yazıcının IP adresini nasıl alacağını seçin:</translation>
     </message>
     <message>
         <source>Static IP</source>

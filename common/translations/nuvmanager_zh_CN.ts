@@ -3174,8 +3174,8 @@ If this problem persists, contact your reseller for assistance.</source>
         <translation>未选择打印机</translation>
     </message>
     <message>
-        <source>Select the type of installation you want:</source>
-        <translation>请选择所需的安装类型：</translation>
+        <source>Select how the printer gets its IP address:</source>
+        <translation>请选择打印机获取 IP 地址的方式：</translation>
     </message>
     <message>
         <source>Static IP</source>

@@ -3174,8 +3174,8 @@ If this problem persists, contact your reseller for assistance.</source>
         <translation>未選擇印表機</translation>
     </message>
     <message>
-        <source>Select the type of installation you want:</source>
-        <translation>選擇所需的安裝類型：</translation>
+        <source>Select how the printer gets its IP address:</source>
+        <translation>選擇印表機取得 IP 位址的方式：</translation>
     </message>
     <message>
         <source>Static IP</source>

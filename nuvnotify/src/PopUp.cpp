@@ -16,6 +16,7 @@ constexpr int kWidth = 505;
 constexpr int kHeight = 282;
 constexpr int kMaximumHeight = 287;
 constexpr int kFrameWidth = 485;
+constexpr int kTimestampMargin = 10;
 
 } // namespace
 
@@ -44,8 +45,10 @@ PopUp::PopUp(QWidget* parent) : SlidingPopUp(parent, kClosingWaitMs), _ui(new Ui
     _ui->topFrame->setFixedSize(kFrameWidth, 60);
     auto* header = new QHBoxLayout(_ui->topFrame);
     header->setSpacing(10);
-    header->setContentsMargins(header->contentsMargins().left(), header->contentsMargins().top(), 0,
-                               header->contentsMargins().bottom());
+    // The right margin keeps the time's last letter off the window's rounded
+    // edge.
+    header->setContentsMargins(header->contentsMargins().left(), header->contentsMargins().top(),
+                               kTimestampMargin, header->contentsMargins().bottom());
     _ui->majorStateIcon = new QLabel(_ui->topFrame);
     _ui->majorStateIcon->setObjectName("majorStateIcon");
     _ui->majorStateIcon->setMinimumSize(40, 40);
@@ -60,7 +63,9 @@ PopUp::PopUp(QWidget* parent) : SlidingPopUp(parent, kClosingWaitMs), _ui(new Ui
     _ui->timestamp->setObjectName("timestamp");
     _ui->timestamp->setLayoutDirection(Qt::RightToLeft);
     _ui->timestamp->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    _ui->timestamp->setFixedWidth(210);
+    // The rest of the row beside the name, as long as "Now" or "5 minutes
+    // ago" is in the language shown.
+    _ui->timestamp->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     _ui->timestamp->setMaximumHeight(20);
     names->addWidget(_ui->printerName, 0, 0);
     names->addWidget(_ui->timestamp, 0, 1);

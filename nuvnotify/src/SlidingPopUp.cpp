@@ -11,6 +11,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -71,7 +72,14 @@ void SlidingPopUp::_repolish(QWidget* widget)
 
 void SlidingPopUp::_elideName(QLabel* label)
 {
-    const QFontMetrics metrics(QFont(":/fonts/Poppins-Bold.ttf"));
+    // The label's own font, as its style sheet sets it: the width of another
+    // font elided titles that fit.
+    label->ensurePolished();
+    // The label's width as its row gives it before the window first shows.
+    if (QWidget* row = label->parentWidget(); row != nullptr && row->layout() != nullptr) {
+        row->layout()->activate();
+    }
+    const QFontMetrics metrics(label->font());
     label->setText(metrics.elidedText(label->text(), Qt::ElideRight, label->width()));
 }
 

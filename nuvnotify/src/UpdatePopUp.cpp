@@ -50,9 +50,10 @@ void buildInvitationPopUp(QWidget* window, Ui::InvitationPopUp& ui, int centreTo
     header->addWidget(ui.infoIcon);
     ui.printerName = new QLabel(ui.topFrame);
     ui.printerName->setObjectName("printerName");
+    // The title takes the row beside the icon; it is elided only where the
+    // row ends.
     ui.printerName->setMinimumWidth(300);
-    header->addWidget(ui.printerName);
-    header->addStretch();
+    header->addWidget(ui.printerName, 1);
     stack->addWidget(ui.topFrame);
 
     ui.centerFrame = new QFrame(ui.mainWidget);

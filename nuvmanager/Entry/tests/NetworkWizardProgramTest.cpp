@@ -229,7 +229,7 @@ TEST_F(NetworkWizardProgram, EthernetRouteMakesTheQueueAndFinishEnds)
         // Each page shown before its step ("see"), so that no click lands on
         // the page before.
         const std::vector<std::string> toTheEnd = {
-            "click Next",   "see Select the type of installation you want:",
+            "click Next",   "see Select how the printer gets its IP address:",
             "click Next",   "edit 127.0.0.1=>10.0.0.9",
             "click Next",   std::string("see ") + kInstalled,
             "click Finish",

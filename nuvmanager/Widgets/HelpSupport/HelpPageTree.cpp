@@ -19,13 +19,19 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
 
 constexpr const char* kContext = "HelpCentralWidget";
+// The menu's width in English; a longer language widens it to its entries.
+constexpr int kTreeWidth = 200;
+// Room beside the longest entry for the scroll bar's edge and the selection.
+constexpr int kTreeSlack = 8;
 const char* const kLaminationModule = QT_TRANSLATE_NOOP("HelpCentralWidget", "Lamination module");
 
 struct EntryRow
@@ -115,7 +121,7 @@ void HelpPageTree::setupWidget(DeviceHandler& handler)
     _tree = new QTreeWidget(this);
     _tree->setObjectName(QStringLiteral("HelpsTableOfContent"));
     _tree->setIndentation(0);
-    _tree->setFixedWidth(200);
+    _tree->setFixedWidth(kTreeWidth);
     _tree->setColumnCount(1);
     _tree->setHeaderHidden(true);
     _tree->setFrameStyle(0);
@@ -251,7 +257,25 @@ void HelpPageTree::translateUi()
             _entries[e]->setText(0, translated(kEntries[e].text));
         }
     }
+    fitTreeWidth();
     showName();
+}
+
+void HelpPageTree::fitTreeWidth()
+{
+    // Every entry counts, shown or hidden with the support tools, so that the
+    // menu keeps its width when the switch turns.
+    _tree->ensurePolished();
+    const QFontMetrics metrics(_tree->font());
+    int widest = 0;
+    for (const QTreeWidgetItem* item : _entries) {
+        if (item != nullptr) {
+            widest = std::max(widest, metrics.horizontalAdvance(item->text(0)));
+        }
+    }
+    // The item view's text margins on each side, as the style draws them.
+    const int margins = 2 * (_tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, _tree) + 1);
+    _tree->setFixedWidth(std::max(kTreeWidth, widest + margins + 2 * _tree->frameWidth() + kTreeSlack));
 }
 
 GenericHelpPage* HelpPageTree::shownPage() const

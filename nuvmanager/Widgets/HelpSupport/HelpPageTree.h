@@ -83,6 +83,8 @@ private:
     void setupEntries(DeviceHandler& handler);
     void setInternalConnections();
     void showName();
+    // Widens the menu to its longest entry in the language shown.
+    void fitTreeWidth();
 
     QString _name;
     // The printer's queue name, which the tour names its printer by.

@@ -148,7 +148,7 @@ void IpAddressingType::translateUi()
     if (_printers->count() > 0) {
         _printers->setItemText(0, findTrad(kNoPrinter));
     }
-    _addressingLabel->setText(findTrad("Select the type of installation you want:"));
+    _addressingLabel->setText(findTrad("Select how the printer gets its IP address:"));
     _static->setText(findTrad("Static IP"));
     _dhcp->setText(findTrad("DHCP"));
     for (int i = 0; i < 5; ++i) {

@@ -22,7 +22,6 @@ using T = DeviceHandler;
 using E = DiagTestEntry;
 
 constexpr int kIconSize = 24;
-constexpr int kButtonMaxWidth = 270;
 // The hardware families whose feeder and cover tests follow the LED.
 constexpr int kFamilyLedGuided = 2;
 constexpr int kFamilyFeederEmptied = 1;
@@ -245,7 +244,6 @@ void ButtonDiagWidget::setupButton()
     _button->setObjectName(QString::fromLatin1(_entry->buttonName));
     _button->setProperty("settingButton", true);
     _button->setEnabled(false);
-    _button->setMaximumWidth(kButtonMaxWidth);
     setObjectName(QString::fromLatin1(_entry->blockName));
     const bool dialog = _entry->dialog == DiagTestEntry::WithDialog ||
                         (_entry->dialog == DiagTestEntry::LaminatorDialog && _page != Printer);

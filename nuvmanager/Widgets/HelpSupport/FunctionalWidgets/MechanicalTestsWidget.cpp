@@ -6,6 +6,7 @@
 #include "NuvTranslatedControls.h"
 
 #include <QGridLayout>
+#include <QIcon>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -14,9 +15,9 @@ namespace {
 
 using T = DeviceHandler;
 
+// The columns' width in English; a longer test name widens its column.
 constexpr int kButtonWidth = 270;
 constexpr int kRowHeight = 40;
-constexpr int kListMaxWidth = 570;
 
 } // namespace
 
@@ -40,6 +41,7 @@ void MechanicalTestsWidget::setupWidget()
     _resetButton->setObjectName(QStringLiteral("resetButton"));
     _resetButton->setToolTipID("QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_PrinterStatusResetBtn");
     _resetButton->setFixedSize(30, 30);
+    _resetButton->setIcon(QIcon(QStringLiteral(":/icons/restoreButton.png")));
     _listTitle->addButton(_resetButton);
     connect(_resetButton, &QPushButton::pressed, this, &MechanicalTestsWidget::resetButtonPressed);
     mainLayout()->addSpacing(12);
@@ -126,7 +128,6 @@ void MechanicalTestsWidget::refreshLayout()
     int row = 0;
     int column = 0;
     for (ButtonDiagWidget* button : _buttons) {
-        button->setMaximumWidth(kButtonWidth);
         button->setMinimumHeight(kRowHeight);
         button->resetStatus();
         _grid->addWidget(button, row, column);
@@ -144,7 +145,9 @@ void MechanicalTestsWidget::refreshLayout()
     _grid->setColumnMinimumWidth(1, kButtonWidth);
     _grid->setColumnStretch(2, 1);
     _grid->setRowStretch(column == 0 ? row : row + 1, 1);
-    setMaximumWidth(kListMaxWidth);
+    // No wider than its two columns, which are as wide as their longest test
+    // name in the language shown (a fixed width cut the longer languages').
+    setSizePolicy(QSizePolicy::Maximum, sizePolicy().verticalPolicy());
 }
 
 bool MechanicalTestsWidget::insertDeferred(bool present, bool& added, int position,

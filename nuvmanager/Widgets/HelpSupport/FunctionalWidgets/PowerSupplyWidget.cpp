@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -57,6 +58,7 @@ void PowerSupplyWidget::setupWidget()
     row->addSpacing(16);
     _refresh = new QPushButton(this);
     _refresh->setObjectName(QStringLiteral("restoreButton"));
+    _refresh->setIcon(QIcon(QStringLiteral(":/icons/restoreButton.png")));
     _refresh->setEnabled(false);
     row->addWidget(_refresh);
     row->addStretch();
