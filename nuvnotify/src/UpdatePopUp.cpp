@@ -53,6 +53,7 @@ void buildInvitationPopUp(QWidget* window, Ui::InvitationPopUp& ui, int centreTo
     // The title takes the row beside the icon; it is elided only where the
     // row ends.
     ui.printerName->setMinimumWidth(300);
+    ui.printerName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     header->addWidget(ui.printerName, 1);
     stack->addWidget(ui.topFrame);
 

@@ -111,6 +111,45 @@ TEST(InvitationPopUps, SignalsAndTheShorterClosingWait)
     ASSERT_TRUE(waitFor([&] { return closed.count() == 1; }));
 }
 
+// The update pop-up's title in the languages' longest forms: shown whole
+// beside the icon, elided only where the row ends.
+TEST(InvitationPopUps, TheUpdateTitleShowsWholeWhereItFits)
+{
+    notifyTestRoot();
+    struct Case
+    {
+        const char* title;
+        bool elided;
+    };
+    const Case cases[] = {
+        {"Software updates", false},
+        {"Обновления программного обеспечения", false},
+        {"Mises à jour des logiciels et micrologiciels", false},
+        {"Software-Aktualisierungen für Drucker, Bildschirm, Laminiermodule und Scanner des Druckers", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        UpdatePopUp update;
+        update.setTimings(10, 10);
+        QLabel* title = update.getUi()->printerName;
+        title->setText(QString::fromUtf8(c.title));
+        QSignalSpy closed(&update, &UpdatePopUp::popUpClosed);
+        update.showPopUp();
+        if (c.elided) {
+            // Elided with the font's ellipsis, or three dots where it has none.
+            const QString shown = title->text();
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026)) || shown.endsWith(QLatin1String("...")))
+                << shown.toStdString();
+            EXPECT_LT(shown.size(), QString::fromUtf8(c.title).size());
+            EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width());
+        } else {
+            EXPECT_EQ(title->text(), QString::fromUtf8(c.title));
+        }
+        update.closePopUp();
+        ASSERT_TRUE(waitFor([&] { return closed.count() == 1; }));
+    }
+}
+
 TEST(EnglishCatalogue, Words)
 {
     struct Case

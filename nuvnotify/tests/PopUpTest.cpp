@@ -3,8 +3,10 @@
 #include <nuvcommon/PopUpBackdrop.h>
 
 #include <QApplication>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -73,6 +75,26 @@ TEST_F(PopUpTest, ConstructionState)
     EXPECT_EQ(ui->cancelButton->text(), "Cancel");
     EXPECT_EQ(ui->helpButton->text(), "Help");
     EXPECT_TRUE(qApp->styleSheet().contains("#mainWidget"));
+}
+
+// The time in the header's corner, in the languages' longest forms: the whole
+// text inside the label, and the label short of the frame's rounded edge (a
+// fixed width cut "Jetzt" and "Сейчас" to their last letter).
+TEST_F(PopUpTest, TheTimeShowsItsWholeTextInEveryLanguage)
+{
+    const Ui::PopUp* ui = popUp->getUi();
+    ui->printerName->setText("Corvel");
+    for (const char* text :
+         {"Now", "Jetzt", "Сейчас", "Maintenant", "今すぐ", "vor 59 Minute(n)", "59 минут назад"}) {
+        SCOPED_TRACE(text);
+        ui->timestamp->setText(QString::fromUtf8(text));
+        ui->timestamp->ensurePolished();
+        ui->topFrame->layout()->activate();
+        const QRect label = ui->timestamp->geometry();
+        EXPECT_GE(label.width(), ui->timestamp->fontMetrics().horizontalAdvance(ui->timestamp->text()));
+        EXPECT_LT(label.right(), ui->topFrame->width() - 1) << "the label reaches the frame's edge";
+        EXPECT_GE(label.left(), ui->printerName->geometry().right()) << "the time over the printer's name";
+    }
 }
 
 TEST_F(PopUpTest, EveryWindowInstallsTheStyleSheetAgain)

@@ -9,6 +9,10 @@
 #include "TutorialManager.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QHash>
+#include <QScrollBar>
+#include <QTranslator>
 #include <QTreeWidget>
 
 namespace {
@@ -103,6 +107,65 @@ TEST_F(HelpPageTreeTest, TheSupportToolsSwitch)
 
     tree.supportToolsSwitch()->click();
     EXPECT_EQ(sent, 1) << "one toggle, one change";
+}
+
+namespace {
+
+// The help menu's entries in one language, the rest left in English.
+class MenuCatalogue : public QTranslator
+{
+public:
+    explicit MenuCatalogue(QHash<QString, QString> rows) : _rows(std::move(rows)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override
+    {
+        return qstrcmp(context, "HelpCentralWidget") == 0 ? _rows.value(QString::fromUtf8(source))
+                                                          : QString();
+    }
+
+private:
+    QHash<QString, QString> _rows;
+};
+
+} // namespace
+
+// The menu as wide as its longest entry in the languages that have the
+// longest ones (a fixed width cut "Версии программного обеспечения" and
+// "Remplacement de la tête d'impression" with an ellipsis); English keeps
+// its width.
+TEST_F(HelpPageTreeTest, TheMenuShowsEveryEntryWholeInEveryLanguage)
+{
+    const QHash<QString, QString> languages[] = {
+        {},
+        {{"Software versions", "Версии программного обеспечения"},
+         {"Print head replacement", "Замена печатающей головки"}},
+        {{"Print head replacement", "Remplacement de la tête d'impression"},
+         {"Documentation and videos", "Documentation et vidéos"}},
+        {{"Print head replacement", "Druckkopfwechsel"},
+         {"Documentation and videos", "Dokumentation und Videos"}},
+    };
+    for (const QHash<QString, QString>& rows : languages) {
+        SCOPED_TRACE(rows.value("Print head replacement", "English").toStdString());
+        MenuCatalogue catalogue(rows);
+        QCoreApplication::installTranslator(&catalogue);
+        {
+            HelpPageTree tree(handlerOf(kDirect), "Desk", nullptr);
+            tell(tree, true);
+            tree.resize(1200, 900);
+            tree.show();
+            QCoreApplication::processEvents();
+            QTreeWidget* menu = tree.tree();
+            ASSERT_FALSE(menu->verticalScrollBar()->isVisible());
+            // The widest entry as the view lays it out.
+            const int widest = static_cast<QAbstractItemView*>(menu)->sizeHintForColumn(0);
+            EXPECT_GE(menu->viewport()->width(), widest);
+            if (rows.isEmpty()) {
+                EXPECT_EQ(menu->width(), 200) << "English keeps the menu's width";
+            }
+        }
+        QCoreApplication::removeTranslator(&catalogue);
+    }
 }
 
 TEST_F(HelpPageTreeTest, TheNameLabel)

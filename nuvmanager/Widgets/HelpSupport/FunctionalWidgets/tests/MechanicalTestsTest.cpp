@@ -24,7 +24,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QTranslator>
 
 #include <algorithm>
 #include <initializer_list>
@@ -285,7 +287,8 @@ TEST_F(MechanicalTestsTest, EveryTestHasItsTextNamesAndConfirmation)
             EXPECT_EQ(block.objectName(), row.blockName);
             EXPECT_TRUE(block.button()->property("settingButton").toBool());
             EXPECT_FALSE(block.button()->isEnabled());
-            EXPECT_EQ(block.button()->maximumWidth(), 270);
+            EXPECT_EQ(block.button()->maximumWidth(), QWIDGETSIZE_MAX)
+                << "as wide as its text in any language";
             EXPECT_EQ(block.displayLevel(), 1);
             EXPECT_EQ(block.statusIcon()->objectName(), "currentState");
             EXPECT_TRUE(showsIcon(block, ButtonDiagWidget::greyIcon()));
@@ -821,6 +824,64 @@ TEST_F(MechanicalTestsTest, TheCardTransportBlock)
     ASSERT_TRUE(waitFor([&] { return !run->busy(); }));
     EXPECT_TRUE(showsIcon(*run, ButtonDiagWidget::greenTick()));
     EXPECT_EQ(sentWith({"Sie", "Sfr"}), std::vector<std::string>{"Sie"});
+}
+
+namespace {
+
+// The longest test name and tab titles of the languages offered, the rest in
+// English.
+class LongNamesCatalogue : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override
+    {
+        if (QByteArray(source).endsWith("_Motors_UpAndDownBtn")) {
+            return QString::fromUtf8("Подъем и опускание печатающей головки");
+        }
+        if (qstrcmp(context, "MechanicalTestsTab") == 0 &&
+            QByteArray(source).startsWith("Lamination module")) {
+            return QString::fromUtf8("Модуль ламинирования ") + QChar(source[qstrlen(source) - 1]);
+        }
+        return QString();
+    }
+};
+
+} // namespace
+
+// In a longer language every test button and tab shows its whole text: the
+// columns and tabs widen to them (fixed widths cut "Подъем и опускание
+// печатающей головки" and "Модуль ламинирования 1").
+TEST_F(MechanicalTestsTest, TheButtonsAndTabsTakeTheWidthOfTheirTexts)
+{
+    LongNamesCatalogue catalogue;
+    QCoreApplication::installTranslator(&catalogue);
+    {
+        DeviceHandler& handler = handlerOf(kRukla);
+        MechanicalTestsTab tab(handler, nullptr);
+        tab.GetStatusInfos(*statusWith({"CFG_LAMINATOR", "CFG_LAMINATION_MODULE_2"}));
+        tab.resize(1200, 900);
+        tab.show();
+        QCoreApplication::processEvents();
+        const auto* motors =
+            tab.tabs()->widget(0)->findChild<MechanicalTestsWidget*>(QStringLiteral("motorsTestsWidget"));
+        ASSERT_NE(motors, nullptr);
+        ASSERT_FALSE(motors->buttons().isEmpty());
+        EXPECT_EQ(motors->buttons().at(1)->button()->text(),
+                  QString::fromUtf8("Подъем и опускание печатающей головки"));
+        for (const ButtonDiagWidget* button : motors->buttons()) {
+            SCOPED_TRACE(button->button()->text().toStdString());
+            EXPECT_GE(button->button()->width(), button->button()->sizeHint().width());
+        }
+        NuvQTabWidget* tabs = tab.tabs();
+        for (int i = 0; i < tabs->count(); ++i) {
+            SCOPED_TRACE(tabs->tabText(i).toStdString());
+            EXPECT_GE(tabs->tabBar()->tabRect(i).width(),
+                      tabs->tabBar()->fontMetrics().horizontalAdvance(tabs->tabText(i)));
+        }
+    }
+    QCoreApplication::removeTranslator(&catalogue);
 }
 
 // The tab: the printer's blocks, and the laminator tabs while the status
