@@ -2652,6 +2652,14 @@ Bringen Sie die Seitenabdeckung wieder an.</translation>
         <translation>oder ein von Nuvara geliefertes Reinigungsstäbchen</translation>
     </message>
     <message>
+        <source>Take the Nuvara Kelvaro 'T' shaped cleaning card</source>
+        <translation>Nehmen Sie die T-förmige Reinigungskarte von Nuvara Kelvaro zur Hand</translation>
+    </message>
+    <message>
+        <source>Get the Nuvara Kelvaro adhesive cleaning card.</source>
+        <translation>Nehmen Sie die Klebe-Reinigungskarte von Nuvara Kelvaro zur Hand.</translation>
+    </message>
+    <message>
         <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
         <translation>Regelmäßige Reinigung garantiert eine optimale Druckqualität und erhält die Garantie des Druckers.

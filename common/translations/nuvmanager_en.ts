@@ -2572,6 +2572,14 @@ Replace the side panel.</translation>
         <translation>Or a swab provided by Nuvara</translation>
     </message>
     <message>
+        <source>Take the Nuvara Kelvaro 'T' shaped cleaning card</source>
+        <translation>Take the Nuvara Kelvaro 'T' shaped cleaning card</translation>
+    </message>
+    <message>
+        <source>Get the Nuvara Kelvaro adhesive cleaning card.</source>
+        <translation>Get the Nuvara Kelvaro adhesive cleaning card.</translation>
+    </message>
+    <message>
         <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
         <translation>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.

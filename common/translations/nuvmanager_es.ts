@@ -2652,6 +2652,14 @@ Vuelva a colocar el panel lateral.</translation>
         <translation>O un bastoncillo suministrado por Nuvara</translation>
     </message>
     <message>
+        <source>Take the Nuvara Kelvaro 'T' shaped cleaning card</source>
+        <translation>Tome la tarjeta de limpieza en forma de 'T' Nuvara Kelvaro</translation>
+    </message>
+    <message>
+        <source>Get the Nuvara Kelvaro adhesive cleaning card.</source>
+        <translation>Tome la tarjeta de limpieza adhesiva Nuvara Kelvaro.</translation>
+    </message>
+    <message>
         <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
         <translation>La limpieza periódica garantiza una calidad de impresión óptima y protege la garantía de la impresora.

@@ -2652,6 +2652,14 @@ Remettez le panneau latéral.</translation>
         <translation>Soit un écouvillon fourni par Nuvara</translation>
     </message>
     <message>
+        <source>Take the Nuvara Kelvaro 'T' shaped cleaning card</source>
+        <translation>Prenez la carte de nettoyage en « T » Nuvara Kelvaro</translation>
+    </message>
+    <message>
+        <source>Get the Nuvara Kelvaro adhesive cleaning card.</source>
+        <translation>Prenez la carte de nettoyage adhésive Nuvara Kelvaro.</translation>
+    </message>
+    <message>
         <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
         <translation>Un nettoyage régulier garantit une qualité d'impression optimale et préserve la garantie de l'imprimante.

@@ -2652,6 +2652,14 @@ Rimontare il pannello laterale.</translation>
         <translation>Oppure un tampone fornito da Nuvara</translation>
     </message>
     <message>
+        <source>Take the Nuvara Kelvaro 'T' shaped cleaning card</source>
+        <translation>Prendere la card di pulizia a 'T' Nuvara Kelvaro</translation>
+    </message>
+    <message>
+        <source>Get the Nuvara Kelvaro adhesive cleaning card.</source>
+        <translation>Prendere la card di pulizia adesiva Nuvara Kelvaro.</translation>
+    </message>
+    <message>
         <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
         <translation>La pulizia ordinaria garantisce una qualità di stampa ottimale e preserva la garanzia della stampante.

@@ -2652,6 +2652,14 @@ Replace the side panel.</source>
         <translation>または、Nuvara 製の綿棒を用意してください</translation>
     </message>
     <message>
+        <source>Take the Nuvara Kelvaro 'T' shaped cleaning card</source>
+        <translation>Nuvara Kelvaro の T 字型クリーニングカードを用意します</translation>
+    </message>
+    <message>
+        <source>Get the Nuvara Kelvaro adhesive cleaning card.</source>
+        <translation>Nuvara Kelvaro の粘着クリーニングカードを用意します。</translation>
+    </message>
+    <message>
         <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
         <translation>定期クリーニングにより最適な印刷品質が保たれ、プリンターの保証も維持されます。

@@ -2652,6 +2652,14 @@ Replace the side panel.</source>
         <translation>Nuvara에서 제공한 면봉을 준비하십시오</translation>
     </message>
     <message>
+        <source>Take the Nuvara Kelvaro 'T' shaped cleaning card</source>
+        <translation>Nuvara Kelvaro 'T'자형 청소 카드를 준비하십시오</translation>
+    </message>
+    <message>
+        <source>Get the Nuvara Kelvaro adhesive cleaning card.</source>
+        <translation>Nuvara Kelvaro 접착식 청소 카드를 준비하십시오.</translation>
+    </message>
+    <message>
         <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
         <translation>정기 청소는 최적의 인쇄 품질을 보장하고 프린터 보증을 유지합니다.

@@ -2652,6 +2652,14 @@ Plaats het zijpaneel terug.</translation>
         <translation>Of een wattenstaafje dat door Nuvara is geleverd</translation>
     </message>
     <message>
+        <source>Take the Nuvara Kelvaro 'T' shaped cleaning card</source>
+        <translation>Neem de 'T'-vormige reinigingskaart van Nuvara Kelvaro</translation>
+    </message>
+    <message>
+        <source>Get the Nuvara Kelvaro adhesive cleaning card.</source>
+        <translation>Neem de klevende reinigingskaart van Nuvara Kelvaro.</translation>
+    </message>
+    <message>
         <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
         <translation>Regelmatige reiniging garandeert een optimale afdrukkwaliteit en beschermt de garantie van de printer.

@@ -2652,6 +2652,14 @@ Założyć z powrotem panel boczny.</translation>
         <translation>Lub patyczek czyszczący dostarczony przez firmę Nuvara</translation>
     </message>
     <message>
+        <source>Take the Nuvara Kelvaro 'T' shaped cleaning card</source>
+        <translation>Przygotować kartę czyszczącą Nuvara Kelvaro w kształcie litery „T”</translation>
+    </message>
+    <message>
+        <source>Get the Nuvara Kelvaro adhesive cleaning card.</source>
+        <translation>Przygotować samoprzylepną kartę czyszczącą Nuvara Kelvaro.</translation>
+    </message>
+    <message>
         <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
         <translation>Okresowe czyszczenie gwarantuje optymalną jakość druku i pozwala zachować gwarancję na drukarkę.

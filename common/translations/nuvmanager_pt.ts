@@ -2652,6 +2652,14 @@ Volte a colocar o painel lateral.</translation>
         <translation>Ou um cotonete fornecido pela Nuvara</translation>
     </message>
     <message>
+        <source>Take the Nuvara Kelvaro 'T' shaped cleaning card</source>
+        <translation>Pegue no cartão de limpeza Nuvara Kelvaro em forma de 'T'</translation>
+    </message>
+    <message>
+        <source>Get the Nuvara Kelvaro adhesive cleaning card.</source>
+        <translation>Pegue no cartão de limpeza adesivo Nuvara Kelvaro.</translation>
+    </message>
+    <message>
         <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
         <translation>A limpeza regular assegura uma qualidade de impressão ideal e preserva a garantia da impressora.

@@ -2652,6 +2652,14 @@ Replace the side panel.</source>
         <translation>Или чистящую палочку Nuvara</translation>
     </message>
     <message>
+        <source>Take the Nuvara Kelvaro 'T' shaped cleaning card</source>
+        <translation>Возьмите Т-образную чистящую карту Nuvara Kelvaro</translation>
+    </message>
+    <message>
+        <source>Get the Nuvara Kelvaro adhesive cleaning card.</source>
+        <translation>Возьмите клейкую чистящую карту Nuvara Kelvaro.</translation>
+    </message>
+    <message>
         <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
         <translation>Регулярная чистка гарантирует оптимальное качество печати и сохраняет гарантию на принтер.

@@ -2652,6 +2652,14 @@ Yan paneli yerine takın.</translation>
         <translation>Veya Nuvara tarafından sağlanan bir temizlik çubuğu</translation>
     </message>
     <message>
+        <source>Take the Nuvara Kelvaro 'T' shaped cleaning card</source>
+        <translation>Nuvara Kelvaro 'T' şeklinde temizlik kartını alın</translation>
+    </message>
+    <message>
+        <source>Get the Nuvara Kelvaro adhesive cleaning card.</source>
+        <translation>Nuvara Kelvaro yapışkanlı temizlik kartını alın.</translation>
+    </message>
+    <message>
         <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
         <translation>Düzenli temizlik, en iyi baskı kalitesinin güvencesidir ve yazıcının garantisini korur.

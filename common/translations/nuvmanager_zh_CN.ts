@@ -2652,6 +2652,14 @@ Replace the side panel.</source>
         <translation>或一根 Nuvara 提供的清洁棉签</translation>
     </message>
     <message>
+        <source>Take the Nuvara Kelvaro 'T' shaped cleaning card</source>
+        <translation>取出 Nuvara Kelvaro “T”形清洁卡</translation>
+    </message>
+    <message>
+        <source>Get the Nuvara Kelvaro adhesive cleaning card.</source>
+        <translation>取出 Nuvara Kelvaro 粘性清洁卡。</translation>
+    </message>
+    <message>
         <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
         <translation>定期进行常规清洁可确保最佳打印质量，并维持打印机的保修。

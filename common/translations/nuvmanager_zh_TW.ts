@@ -2652,6 +2652,14 @@ Replace the side panel.</source>
         <translation>或 Nuvara 提供的棉棒</translation>
     </message>
     <message>
+        <source>Take the Nuvara Kelvaro 'T' shaped cleaning card</source>
+        <translation>取出 Nuvara Kelvaro T 形清潔卡</translation>
+    </message>
+    <message>
+        <source>Get the Nuvara Kelvaro adhesive cleaning card.</source>
+        <translation>取出 Nuvara Kelvaro 黏性清潔卡。</translation>
+    </message>
+    <message>
         <source>Regular cleaning is a guarantee for optimal printing quality and protects the warranty of the printer.
 Make sure you always use Nuvara Kelvaro cleaning materials.</source>
         <translation>定期清潔可確保最佳列印品質，並維持印表機的保固。

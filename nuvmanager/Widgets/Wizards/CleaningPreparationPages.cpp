@@ -58,7 +58,8 @@ void PreRequestes::internalSetupUi(DeviceHandler& handler)
     const char* card = _kind == AdhesiveCardPrerequests ? ":/images/printers/carte_nettoyage_1.png"
                        : _advanced                      ? ":/images/printers/carteT_1_640x480.png"
                                                         : ":/images/printers/carteT_3.png";
-    _cardPane = new ImagePane(this, QPixmap(QString::fromLatin1(card)), false, "", true, false);
+    // A blank text keeps the card's caption row, filled by translateUi.
+    _cardPane = new ImagePane(this, QPixmap(QString::fromLatin1(card)), false, " ", true, false);
     _penPane = new ImagePane(this,
                              modelPicture(":/images/printers/%1_teteimpression_nettoyage_2.png",
                                           getPrinterTechnologyCode(handler)),
@@ -77,6 +78,8 @@ void PreRequestes::translateUi()
     if (_penPane == nullptr) {
         return;
     }
+    _cardPane->setText(_kind == AdhesiveCardPrerequests ? "Get the Nuvara Kelvaro adhesive cleaning card."
+                                                        : "Take the Nuvara Kelvaro 'T' shaped cleaning card");
     _penPane->setText("Please prepare either a pen provided by Nuvara");
     _swabPane->setText("Or a swab provided by Nuvara");
     if (_advanced) {

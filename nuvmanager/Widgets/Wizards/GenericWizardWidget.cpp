@@ -13,16 +13,26 @@
 
 #include <QBoxLayout>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kContext = "GenericWizardWidget";
 constexpr int kIdRole = Qt::UserRole + 1;
+// The step list's width in English, and the most a longer language takes
+// from the pages beside it.
+constexpr int kStepsWidth = 250;
+constexpr int kStepsMaxWidth = 340;
+// The style sheet's 16-pixel left padding of a step, and as much room on its
+// right for the item's margins and the mark's rounded end.
+constexpr int kStepPadding = 32;
 
 QString titleOf(const GenericWizardStep* step)
 {
@@ -85,7 +95,7 @@ void GenericWizardWidget::setupWidget(DeviceHandler& handler)
     _tree->setColumnCount(1);
     _tree->setHeaderHidden(true);
     _tree->setFrameStyle(0);
-    _tree->setFixedWidth(250);
+    _tree->setFixedWidth(kStepsWidth);
     // The list shows where the wizard is; it is no way to move: neither a
     // click nor a key takes the mark from the current page's step.
     _tree->setSelectionMode(QAbstractItemView::NoSelection);
@@ -151,6 +161,24 @@ void GenericWizardWidget::translateUi()
         _titleLabel->setText(findTrad(_titleKey, context));
         _subtitleLabel->setText(findTrad(_subtitleKey, context));
     }
+    fitStepsWidth();
+}
+
+void GenericWizardWidget::fitStepsWidth()
+{
+    // As wide as the longest step's title in bold, as the step shown is
+    // marked, between the English width and the most the pages can spare: a
+    // fixed width cut the longer languages' titles.
+    _tree->ensurePolished();
+    QFont bold = _tree->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = 0;
+    for (const QTreeWidgetItem* row : _rows) {
+        widest = std::max(widest, metrics.horizontalAdvance(row->text(0)));
+    }
+    const int needed = widest + kStepPadding + 2 * _tree->frameWidth();
+    _tree->setFixedWidth(std::clamp(needed, kStepsWidth, kStepsMaxWidth));
 }
 
 void GenericWizardWidget::setInternalConnections()
@@ -192,6 +220,7 @@ void GenericWizardWidget::addPage(GenericWizardStep* step)
     step->setNextPage(nullptr);
     _pages.append(step);
     _rows.append(row);
+    fitStepsWidth();
 }
 
 void GenericWizardWidget::setStepVisibility(GenericWizardStep* step, bool visible)

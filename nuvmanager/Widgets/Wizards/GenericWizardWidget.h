@@ -99,6 +99,8 @@ protected:
     bool _isStandalone = false;
 
 private:
+    // Widens the step list to its longest title in the language shown.
+    void fitStepsWidth();
     void setInternalConnections();
     void connectPage(GenericWizardStep* step);
     void disconnectPage(GenericWizardStep* step);

@@ -10,6 +10,7 @@
 #include "CleaningPreparationPages.h"
 #include "DeviceHandlerCorvel2.h"
 #include "EmulatedPrinters.h"
+#include "GlobalTranslator.h"
 #include "ImagePane.h"
 #include "LaminationCleaningWizard.h"
 #include "PrintHeadCleaning.h"
@@ -27,10 +28,13 @@
 #include <nuvemu/StatusFlags.h>
 #include <nuvtest/LogCapture.h>
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -241,6 +245,46 @@ TEST_F(CleaningWizardTest, StepsFollowTheAdvancedCleaningCapability)
         EXPECT_EQ(stepTitles(advanced), advancedSteps);
         releaseHandlers();
     }
+}
+
+// In every language the step list shows each step's title whole, in the
+// bold of the step shown (a fixed width cut "Préparation de l'imprimante pour
+// le nettoyage"), and English keeps the list's width; the prerequisites'
+// card has its caption as the pen and the swab have theirs.
+TEST_F(CleaningWizardTest, TheStepsAndThePrerequisitesShowTheirTextsInEveryLanguage)
+{
+    const struct
+    {
+        NuvaraLanguages language;
+        const char* cardCaption;
+    } cases[] = {
+        {LangEnglish, "Take the Nuvara Kelvaro 'T' shaped cleaning card"},
+        {LangFrench, "Prenez la carte de nettoyage en «\u00a0T\u00a0» Nuvara Kelvaro"},
+        {LangGerman, "Nehmen Sie die T-förmige Reinigungskarte von Nuvara Kelvaro zur Hand"},
+        {LangRussian, "Возьмите Т-образную чистящую карту Nuvara Kelvaro"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cardCaption);
+        GlobalTranslator::changeLanguage(c.language, true);
+        {
+            AdvancedCleaningWizard wizard(handlerOf(hometest::kCorvel2));
+            QTreeWidget* steps = wizard.stepTree();
+            QFont bold = steps->font();
+            bold.setBold(true);
+            for (const QTreeWidgetItem* row : wizard.treeRows()) {
+                EXPECT_GE(steps->width(), QFontMetrics(bold).horizontalAdvance(row->text(0)) + 16)
+                    << row->text(0).toStdString();
+            }
+            if (c.language == LangEnglish) {
+                EXPECT_EQ(steps->width(), 250) << "English keeps the list's width";
+            }
+            auto* prerequisites = static_cast<PreRequestes*>(wizard.pages().at(0));
+            ASSERT_NE(prerequisites->cardPane()->textLabel(), nullptr);
+            EXPECT_EQ(prerequisites->cardPane()->textLabel()->text(), QString::fromUtf8(c.cardCaption));
+        }
+        releaseHandlers();
+    }
+    GlobalTranslator::changeLanguage(LangEnglish, true);
 }
 
 // The preparation page switches a printer that takes cards by hand to its
