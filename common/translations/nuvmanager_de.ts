@@ -4950,7 +4950,7 @@ Möchten Sie fortfahren? </translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ViewSplittedImageLbl</source>
-        <translation>Geteiltes Bild anzeigen</translation>
+        <translation>Einzelne Panels anzeigen</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveImageLbl</source>

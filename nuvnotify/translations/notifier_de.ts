@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>QVL2_Notifier_Tutorial_DiscoverLbl%1</source>
-        <translation>Entdecken Sie in diesem Tutorial die Oberfläche des Druckertreibers und lernen Sie, die wichtigsten Funktionen Ihres Druckers %1 einfach zu nutzen.</translation>
+        <translation>Entdecken Sie in diesem Tutorial die Oberfläche des Druckertreibers und lernen Sie, die wichtigsten Funktionen Ihres %1-Druckers einfach zu nutzen.</translation>
     </message>
     <message>
         <source>Now</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>QVL2_Notifier_Tutorial_DiscoverLbl%1</source>
-        <translation>Entdecken Sie in diesem Tutorial die Oberfläche des Druckertreibers und lernen Sie, die wichtigsten Funktionen Ihres Druckers %1 einfach zu nutzen.</translation>
+        <translation>Entdecken Sie in diesem Tutorial die Oberfläche des Druckertreibers und lernen Sie, die wichtigsten Funktionen Ihres %1-Druckers einfach zu nutzen.</translation>
     </message>
 </context>
 <context>

@@ -214,7 +214,7 @@
     <name>InstallStatusDialogWidget</name>
     <message>
         <source>Error(s) occured during update process:</source>
-        <translation>Des erreurs se sont produites pendant la mise à jour du logiciel :</translation>
+        <translation>Des erreurs se sont produites pendant la mise à jour :</translation>
     </message>
     <message>
         <source>Following components were successfully updated:</source>

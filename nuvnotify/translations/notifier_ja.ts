@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>QVL2_Notifier_Tutorial_DiscoverLbl%1</source>
-        <translation>このチュートリアルでは、プリンタードライバーのインターフェイスを紹介し、プリンター %1 の主な機能を簡単に使う方法を説明します。</translation>
+        <translation>このチュートリアルでは、プリンタードライバーのインターフェイスを紹介し、%1 プリンターの主な機能を簡単に使う方法を説明します。</translation>
     </message>
     <message>
         <source>Now</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>QVL2_Notifier_Tutorial_DiscoverLbl%1</source>
-        <translation>このチュートリアルでは、プリンタードライバーのインターフェイスを紹介し、プリンター %1 の主な機能を簡単に使う方法を説明します。</translation>
+        <translation>このチュートリアルでは、プリンタードライバーのインターフェイスを紹介し、%1 プリンターの主な機能を簡単に使う方法を説明します。</translation>
     </message>
 </context>
 <context>

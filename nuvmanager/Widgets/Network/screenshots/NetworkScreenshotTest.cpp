@@ -12,6 +12,7 @@
 #include "ServiceDetectorThread.h"
 #include "UsbDisconnection.h"
 #include "WiFiConfiguration.h"
+#include "WiFiSteps.h"
 #include "WizardShots.h"
 
 #include "DevicesManager.h"
@@ -129,9 +130,7 @@ TEST(NetworkScreenshot, EveryWizardPage)
         };
         show(NetworkWizard::InstallationTypePage, "network-0-installation-type");
         show(NetworkWizard::PrinterSelectionPage, "network-1-printer-selection");
-        show(NetworkWizard::PreparePrinterWiFiPage, "network-2-preparing-the-printer");
         show(NetworkWizard::WiFiConfigurationPage, "network-3-wifi-configuration");
-        show(NetworkWizard::UsbDisconnectionWifiPage, "network-4-usb-disconnection");
 
         auto* discovery =
             qobject_cast<NetworkDiscovery*>(wizard.pages().at(NetworkWizard::NetworkDiscoveryPage));
@@ -150,11 +149,6 @@ TEST(NetworkScreenshot, EveryWizardPage)
         show(NetworkWizard::IpAddressingTypePage, "network-6-ip-addressing");
         addressing->setManualConfig(true);
         show(NetworkWizard::IpAddressingTypePage, "network-6-ip-addressing-by-usb");
-
-        auto* cable = qobject_cast<UsbDisconnectionNetwork*>(
-            wizard.pages().at(NetworkWizard::UsbDisconnectionNetworkPage));
-        cable->setManualConfig(true);
-        show(NetworkWizard::UsbDisconnectionNetworkPage, "network-7-usb-disconnection");
 
         auto* creation =
             qobject_cast<InstanceCreation*>(wizard.pages().at(NetworkWizard::InstanceCreationPage));
@@ -197,7 +191,8 @@ bool processUntil(Done done)
 
 // The Wi-Fi configuration page on an emulated printer: the standard form
 // with a secured access point chosen and a key too short, then the
-// advanced form of an enterprise access point.
+// advanced form of an enterprise access point; and the steps that show the
+// printer's pictures (preparation, the cable's disconnection).
 TEST(NetworkScreenshot, WiFiConfigurationForms)
 {
     if (!unavailable().empty()) {
@@ -275,6 +270,27 @@ TEST(NetworkScreenshot, WiFiConfigurationForms)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         keepWindow("network-3-wifi-configuration-advanced", window);
+
+        // The steps that show the chosen printer's pictures: the preparation
+        // once the printer's status says it is ready, the cable steps with
+        // the printer still on its cable.
+        auto* prepare =
+            qobject_cast<PreparePrinterWiFi*>(wizard.pages().at(NetworkWizard::PreparePrinterWiFiPage));
+        prepare->setDeviceId("Corvel_WiFi");
+        wizardshots::reach(wizard, NetworkWizard::PreparePrinterWiFiPage);
+        ASSERT_TRUE(processUntil([prepare] { return prepare->actionsDone(); }));
+        keepWindow("network-2-preparing-the-printer", window);
+        auto* unplugWifi =
+            qobject_cast<UsbDisconnectionWifi*>(wizard.pages().at(NetworkWizard::UsbDisconnectionWifiPage));
+        unplugWifi->setDeviceId("Corvel_WiFi");
+        wizardshots::reach(wizard, NetworkWizard::UsbDisconnectionWifiPage);
+        keepWindow("network-4-usb-disconnection", window);
+        auto* unplugNetwork = qobject_cast<UsbDisconnectionNetwork*>(
+            wizard.pages().at(NetworkWizard::UsbDisconnectionNetworkPage));
+        unplugNetwork->setManualConfig(true);
+        unplugNetwork->setDeviceId("Corvel_WiFi");
+        wizardshots::reach(wizard, NetworkWizard::UsbDisconnectionNetworkPage);
+        keepWindow("network-7-usb-disconnection", window);
     }
     manager->shutdownManager();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
