@@ -2798,7 +2798,7 @@ Verwenden Sie stets Reinigungsmaterial von Nuvara Kelvaro.</translation>
 <context>
     <name>LaminationCleaningWizard</name>
     <message>
-        <source>Lamination module(s) cleanign wizard</source>
+        <source>Lamination module(s) cleaning wizard</source>
         <translation>Reinigungsassistent für das/die Laminiermodul(e)</translation>
     </message>
 </context>

@@ -2718,8 +2718,8 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
 <context>
     <name>LaminationCleaningWizard</name>
     <message>
-        <source>Lamination module(s) cleanign wizard</source>
-        <translation>Lamination module(s) cleanign wizard</translation>
+        <source>Lamination module(s) cleaning wizard</source>
+        <translation>Lamination module(s) cleaning wizard</translation>
     </message>
 </context>
 <context>

@@ -2798,7 +2798,7 @@ Utilice siempre productos de limpieza Nuvara Kelvaro.</translation>
 <context>
     <name>LaminationCleaningWizard</name>
     <message>
-        <source>Lamination module(s) cleanign wizard</source>
+        <source>Lamination module(s) cleaning wizard</source>
         <translation>Asistente de limpieza de los módulos de laminación</translation>
     </message>
 </context>

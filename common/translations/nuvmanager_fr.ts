@@ -2798,7 +2798,7 @@ Veillez à toujours utiliser les produits de nettoyage Nuvara Kelvaro.</translat
 <context>
     <name>LaminationCleaningWizard</name>
     <message>
-        <source>Lamination module(s) cleanign wizard</source>
+        <source>Lamination module(s) cleaning wizard</source>
         <translation>Assistant de nettoyage du ou des modules de lamination</translation>
     </message>
 </context>

@@ -2798,7 +2798,7 @@ Utilizzare sempre materiali di pulizia Nuvara Kelvaro.</translation>
 <context>
     <name>LaminationCleaningWizard</name>
     <message>
-        <source>Lamination module(s) cleanign wizard</source>
+        <source>Lamination module(s) cleaning wizard</source>
         <translation>Procedura guidata di pulizia dei moduli di laminazione</translation>
     </message>
 </context>

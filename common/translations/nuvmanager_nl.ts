@@ -2798,7 +2798,7 @@ Gebruik altijd reinigingsmateriaal van Nuvara Kelvaro.</translation>
 <context>
     <name>LaminationCleaningWizard</name>
     <message>
-        <source>Lamination module(s) cleanign wizard</source>
+        <source>Lamination module(s) cleaning wizard</source>
         <translation>Wizard voor reiniging van lamineermodule(s)</translation>
     </message>
 </context>

@@ -2798,7 +2798,7 @@ Należy zawsze używać materiałów czyszczących Nuvara Kelvaro.</translation>
 <context>
     <name>LaminationCleaningWizard</name>
     <message>
-        <source>Lamination module(s) cleanign wizard</source>
+        <source>Lamination module(s) cleaning wizard</source>
         <translation>Kreator czyszczenia modułów laminujących</translation>
     </message>
 </context>

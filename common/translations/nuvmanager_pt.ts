@@ -2798,7 +2798,7 @@ Utilize sempre materiais de limpeza Nuvara Kelvaro.</translation>
 <context>
     <name>LaminationCleaningWizard</name>
     <message>
-        <source>Lamination module(s) cleanign wizard</source>
+        <source>Lamination module(s) cleaning wizard</source>
         <translation>Assistente de limpeza do(s) módulo(s) de laminação</translation>
     </message>
 </context>

@@ -2798,7 +2798,7 @@ Her zaman Nuvara Kelvaro temizlik malzemeleri kullandığınızdan emin olun.</t
 <context>
     <name>LaminationCleaningWizard</name>
     <message>
-        <source>Lamination module(s) cleanign wizard</source>
+        <source>Lamination module(s) cleaning wizard</source>
         <translation>Laminasyon modülü temizlik sihirbazı</translation>
     </message>
 </context>

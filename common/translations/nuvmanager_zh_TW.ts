@@ -2798,7 +2798,7 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</source>
 <context>
     <name>LaminationCleaningWizard</name>
     <message>
-        <source>Lamination module(s) cleanign wizard</source>
+        <source>Lamination module(s) cleaning wizard</source>
         <translation>護貝模組清潔精靈</translation>
     </message>
 </context>

@@ -31,7 +31,7 @@ constexpr const char* kDoneText = "Cleaning of the lamination module(s) has been
 } // namespace
 
 LaminationCleaningWizard::LaminationCleaningWizard(DeviceHandler& handler, QWidget* parent)
-    : GenericWizardWidget(handler, "Lamination module(s) cleanign wizard", "", parent)
+    : GenericWizardWidget(handler, "Lamination module(s) cleaning wizard", "", parent)
 {
     createPages(handler);
     initFirstPage();
