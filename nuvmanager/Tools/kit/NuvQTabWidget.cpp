@@ -41,9 +41,12 @@ void NuvQTabBar::moveTabWidths(int from, int to)
 
 QSize NuvQTabBar::tabSizeHint(int index) const
 {
+    // The stored width is the room asked for; a tab never gets less than its
+    // icon and text need in the bar's own font, so that a longer translation
+    // than the one the width was measured for is not cut at both ends.
     QSize size = QTabBar::tabSizeHint(index);
     if (_inList(index)) {
-        size.setWidth(_widths[index]);
+        size.setWidth(qMax(_widths[index], size.width()));
     }
     return size;
 }

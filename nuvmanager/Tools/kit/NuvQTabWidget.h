@@ -4,7 +4,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-// A tab bar whose tabs have the widths stored for them (index = tab index).
+// A tab bar whose tabs have the widths stored for them (index = tab index),
+// or more where their icon and text need more.
 class NuvQTabBar : public QTabBar
 {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -110,6 +111,43 @@ TEST_F(CompoundControlsTest, TabWidthsFromRequestedWidths)
     EXPECT_EQ(tabs.tabBar()->tabWidths(), (QList<int>{60, 100, 130}));
     tabs.setTabBarObjectName("sidesTabs");
     EXPECT_EQ(tabs.tabBar()->objectName(), "sidesTabs");
+}
+
+// A width asked for from a smaller font than the bar's (as a page measures
+// its side tabs) leaves each tab at least the room of its icon and text, in
+// every language; a width wider than that is kept.
+TEST_F(CompoundControlsTest, TabsAreNeverNarrowerThanTheirIconAndText)
+{
+    const std::pair<const char*, const char*> rows[] = {
+        {"Front", "Back"},  {"Vorderseite", "Rückseite"},
+        {"Recto", "Verso"}, {"Лицевая сторона", "Оборотная сторона"},
+        {"表面", "裏面"},
+    };
+    QPixmap icon(24, 16);
+    icon.fill(Qt::darkBlue);
+    QFont measured;
+    measured.setPixelSize(10);
+    for (const auto& [front, back] : rows) {
+        NuvQTabWidget tabs;
+        tabs.setIconSize(icon.size());
+        QFont shown = tabs.tabBar()->font();
+        shown.setPixelSize(20);
+        tabs.tabBar()->setFont(shown);
+        const QStringList texts = {QString::fromUtf8(front), QString::fromUtf8(back)};
+        for (int tab = 0; tab < texts.size(); ++tab) {
+            tabs.addTab(new QWidget, QIcon(icon), texts.at(tab));
+            tabs.setTabWidth(tab, QFontMetrics(measured).horizontalAdvance(texts.at(tab)) + icon.width());
+        }
+        tabs.addTab(new QWidget, QIcon(icon), texts.at(0));
+        tabs.setTabWidth(2, 400);
+        tabs.resize(1200, 200);
+        tabs.show();
+        for (int tab = 0; tab < texts.size(); ++tab) {
+            const int needed = QFontMetrics(shown).horizontalAdvance(texts.at(tab)) + icon.width();
+            EXPECT_GE(tabs.tabBar()->tabRect(tab).width(), needed) << texts.at(tab).toStdString();
+        }
+        EXPECT_EQ(tabs.tabBar()->tabRect(2).width(), NuvQTabWidget::storedTabWidth(400)) << front;
+    }
 }
 
 TEST_F(CompoundControlsTest, TabMovesKeepWidthsWithTheirTabs)
