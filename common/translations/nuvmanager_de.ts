@@ -3954,7 +3954,7 @@ Bitte geben Sie einen gültigen Verzeichnispfad ein!</translation>
     </message>
     <message>
         <source>Last known configuration</source>
-        <translation>Zuletzt verwendete Konfiguration</translation>
+        <translation>Letzte bekannte Konfiguration</translation>
     </message>
     <message>
         <source>Printer feeder</source>
@@ -5561,7 +5561,7 @@ Möchten Sie fortfahren? </translation>
     </message>
     <message>
         <source>Last known configuration</source>
-        <translation>Zuletzt verwendete Konfiguration</translation>
+        <translation>Letzte bekannte Konfiguration</translation>
     </message>
     <message>
         <source>LoCo (Low Coercivity)</source>

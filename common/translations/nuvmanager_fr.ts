@@ -1073,7 +1073,7 @@ Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
-        <translation>Retourner la carte</translation>
+        <translation>Faire pivoter la carte</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>
@@ -1911,7 +1911,7 @@ Voulez-vous poursuivre l'importation ?</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
-        <translation>Retourner la carte</translation>
+        <translation>Faire pivoter la carte</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>

@@ -1650,7 +1650,7 @@ It is recommended not to exceed the value of 12 to extend the life of the heatin
     </message>
     <message>
         <source>Invert image</source>
-        <translation>画像を反転</translation>
+        <translation>画像の明暗を反転</translation>
     </message>
     <message>
         <source>Apply a 180° rotation to the image</source>
@@ -1705,7 +1705,7 @@ It is recommended not to exceed the value of 12 to extend the life of the heatin
     </message>
     <message>
         <source>QVL2_ImageOptions_InvertImage_Lbl</source>
-        <translation>画像を反転</translation>
+        <translation>画像の明暗を反転</translation>
     </message>
     <message>
         <source>QVL2_ImageOptions_RotationImage_Lbl</source>
@@ -4563,11 +4563,11 @@ Would you like to continue ? </source>
     </message>
     <message>
         <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image's visual rendering.</source>
-        <translation>モノクロリボンでのカラーデザイン印刷：画像の色をモノクロと白の濃淡に変換する処理を適用し、画像の視覚的な表現に階調を持たせます。</translation>
+        <translation>モノクロリボンでのカラーデザイン印刷：画像の色を単色と白の濃淡に変換する処理を適用し、画像の視覚的な表現に階調を持たせます。</translation>
     </message>
     <message>
         <source>Monochrome and white</source>
-        <translation>モノクロと白</translation>
+        <translation>単色と白</translation>
     </message>
     <message>
         <source>Grayscale</source>
@@ -5872,7 +5872,7 @@ Would you like to continue ? </source>
     </message>
     <message>
         <source>Colour design printing with monochrome ribbons: Applies a treatment that converts the colours of the image into monochrome and white shades to nuance the image's visual rendering.</source>
-        <translation>モノクロリボンでのカラーデザイン印刷：画像の色をモノクロと白の濃淡に変換する処理を適用し、画像の視覚的な表現に階調を持たせます。</translation>
+        <translation>モノクロリボンでのカラーデザイン印刷：画像の色を単色と白の濃淡に変換する処理を適用し、画像の視覚的な表現に階調を持たせます。</translation>
     </message>
     <message>
         <source>Defines the application of colour panels:

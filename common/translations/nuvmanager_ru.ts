@@ -1073,7 +1073,7 @@ Please contact your reseller.</source>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
-        <translation>Перевернуть карту</translation>
+        <translation>Повернуть карту</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>
@@ -1911,7 +1911,7 @@ It is recommended not to exceed the value of 12 to extend the life of the heatin
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
-        <translation>Перевернуть карту</translation>
+        <translation>Повернуть карту</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>
@@ -5406,7 +5406,7 @@ Would you like to continue ? </source>
     </message>
     <message>
         <source>Save as new configuration ...</source>
-        <translation>Сохранить как новую конфигурацию...</translation>
+        <translation>Сохранить как...</translation>
     </message>
     <message>
         <source>Delete</source>
