@@ -53,6 +53,7 @@
 #include "OverlayPage.h"
 
 #include "InfosHandler.h"
+#include "NuvComboBox.h"
 #include "NuvDropDownMenu.h"
 #include "NuvTranslatedControls.h"
 #include "SettingInfos.h"
@@ -703,6 +704,15 @@ TEST_F(SettingPagesScreenshotTest, EveryPageOfTheTreeForThreeCapabilitySets)
             frame.tree()->setCurrentItem(item);
             emit frame.tree()->itemClicked(item, 0);
             ASSERT_EQ(frame.pageStack()->currentWidget(), frame.page(id)) << id;
+            if (id == P::RETRANSFER_PAGE) {
+                // Its card types are the printer's answer to the page's own
+                // request: the picture waits for them.
+                const auto* types =
+                    frame.page(id)->findChild<NuvQComboBox*>(QStringLiteral("retransferCardTypeComboBox"));
+                ASSERT_NE(types, nullptr);
+                QTRY_VERIFY_WITH_TIMEOUT(!types->comboBox()->currentText().isEmpty(),
+                                         framestest::kHangGuardMs);
+            }
             keep(QStringLiteral("settings-every-page-%1-%2")
                      .arg(QString::fromLatin1(c.name))
                      .arg(static_cast<int>(id), 2, 10, QLatin1Char('0')),
