@@ -1073,7 +1073,7 @@ Um Ihre Firmware zu aktualisieren, klicken Sie %1.</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
-        <translation>Karte wenden</translation>
+        <translation>Karte drehen</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>
@@ -1911,7 +1911,7 @@ Möchten Sie den Import fortsetzen?</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
-        <translation>Karte wenden</translation>
+        <translation>Karte drehen</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>

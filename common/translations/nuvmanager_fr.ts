@@ -3954,7 +3954,7 @@ Veuillez indiquer un dossier valide !</translation>
     </message>
     <message>
         <source>Last known configuration</source>
-        <translation>Dernière configuration utilisée</translation>
+        <translation>Dernière configuration connue</translation>
     </message>
     <message>
         <source>Printer feeder</source>
@@ -5561,7 +5561,7 @@ Voulez-vous continuer ? </translation>
     </message>
     <message>
         <source>Last known configuration</source>
-        <translation>Dernière configuration utilisée</translation>
+        <translation>Dernière configuration connue</translation>
     </message>
     <message>
         <source>LoCo (Low Coercivity)</source>

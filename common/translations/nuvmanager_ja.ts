@@ -1073,7 +1073,7 @@ Please contact your reseller.</source>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
-        <translation>カードを裏返す</translation>
+        <translation>カードを回転</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>
@@ -1911,7 +1911,7 @@ It is recommended not to exceed the value of 12 to extend the life of the heatin
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_OrientationBtn</source>
-        <translation>カードを裏返す</translation>
+        <translation>カードを回転</translation>
     </message>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_ShowTemplateBtn</source>
@@ -3954,7 +3954,7 @@ Please, enter a valid directory path!</source>
     </message>
     <message>
         <source>Last known configuration</source>
-        <translation>最後に使用した構成</translation>
+        <translation>最後に確認された構成</translation>
     </message>
     <message>
         <source>Printer feeder</source>
@@ -5561,7 +5561,7 @@ Would you like to continue ? </source>
     </message>
     <message>
         <source>Last known configuration</source>
-        <translation>最後に使用した構成</translation>
+        <translation>最後に確認された構成</translation>
     </message>
     <message>
         <source>LoCo (Low Coercivity)</source>

@@ -3954,7 +3954,7 @@ Please, enter a valid directory path!</source>
     </message>
     <message>
         <source>Last known configuration</source>
-        <translation>Последняя использованная конфигурация</translation>
+        <translation>Последняя известная конфигурация</translation>
     </message>
     <message>
         <source>Printer feeder</source>
@@ -5561,7 +5561,7 @@ Would you like to continue ? </source>
     </message>
     <message>
         <source>Last known configuration</source>
-        <translation>Последняя использованная конфигурация</translation>
+        <translation>Последняя известная конфигурация</translation>
     </message>
     <message>
         <source>LoCo (Low Coercivity)</source>
