@@ -705,13 +705,18 @@ TEST_F(SettingPagesScreenshotTest, EveryPageOfTheTreeForThreeCapabilitySets)
             emit frame.tree()->itemClicked(item, 0);
             ASSERT_EQ(frame.pageStack()->currentWidget(), frame.page(id)) << id;
             if (id == P::RETRANSFER_PAGE) {
-                // Its card types are the printer's answer to the page's own
-                // request: the picture waits for them.
-                const auto* types =
+                // Its card types are the printer's list, which the emulated
+                // printer's answer does not always bring before the picture:
+                // the fixture gives them.
+                RetransfertProfils types;
+                types._profils.insert(QStringLiteral("PVC"), RetransfertProfil{10, 8, 8, 20});
+                types._profils.insert(QStringLiteral("PET"), RetransfertProfil{20, 6, 5, 15});
+                types._activeProfilId = 10;
+                publish(handler, G::IT_RetransfertProfils, types);
+                const auto* combo =
                     frame.page(id)->findChild<NuvQComboBox*>(QStringLiteral("retransferCardTypeComboBox"));
-                ASSERT_NE(types, nullptr);
-                QTRY_VERIFY_WITH_TIMEOUT(!types->comboBox()->currentText().isEmpty(),
-                                         framestest::kHangGuardMs);
+                ASSERT_NE(combo, nullptr);
+                EXPECT_EQ(combo->comboBox()->currentText(), QStringLiteral("PVC"));
             }
             keep(QStringLiteral("settings-every-page-%1-%2")
                      .arg(QString::fromLatin1(c.name))
