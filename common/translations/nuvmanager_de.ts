@@ -6874,4 +6874,68 @@ Hinweis: Bei Druckern mit WLAN muss die WLAN-Konfiguration zuvor durchgeführt w
         <translation>Standardeinstellungen wiederherstellen?</translation>
     </message>
 </context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Ribbon information</source>
+        <translation>Farbbandinformationen</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>Software versions</source>
+        <translation>Softwareversionen</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateChecker</name>
+    <message>
+        <source>Available software/firmware new version(s)</source>
+        <translation>Neue Software-/Firmware-Version(en) verfügbar</translation>
+    </message>
+    <message>
+        <source>Discover update details and enjoy this full automatic update process by pressing "Update" button below</source>
+        <translation>Sehen Sie sich die Details der Aktualisierung an und nutzen Sie den vollautomatischen Aktualisierungsvorgang, indem Sie unten auf „Aktualisieren“ klicken</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>Software-Aktualisierungen</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWidget</name>
+    <message>
+        <source>Documentation</source>
+        <translation>Dokumentation</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>How-To videos</source>
+        <translation>Anleitungsvideos</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>Laminator cleaning</source>
+        <translation>Reinigung des Laminiermoduls</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Film information</source>
+        <translation>Folieninformationen</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Lamination film information</source>
+        <translation>Informationen zur Laminierfolie</translation>
+    </message>
+</context>
 </TS>

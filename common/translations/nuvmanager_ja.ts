@@ -6874,4 +6874,68 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>既定の設定に戻しますか？</translation>
     </message>
 </context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Ribbon information</source>
+        <translation>リボン情報</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>Software versions</source>
+        <translation>ソフトウェアのバージョン</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateChecker</name>
+    <message>
+        <source>Available software/firmware new version(s)</source>
+        <translation>ソフトウェア／ファームウェアの新しいバージョンが利用可能です</translation>
+    </message>
+    <message>
+        <source>Discover update details and enjoy this full automatic update process by pressing "Update" button below</source>
+        <translation>下の「更新」ボタンを押すと、更新の詳細を確認し、完全自動の更新処理をご利用いただけます</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>ソフトウェアの更新</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWidget</name>
+    <message>
+        <source>Documentation</source>
+        <translation>ドキュメント</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>How-To videos</source>
+        <translation>ハウツービデオ</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>Laminator cleaning</source>
+        <translation>ラミネートモジュールのクリーニング</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Film information</source>
+        <translation>フィルム情報</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Lamination film information</source>
+        <translation>ラミネートフィルム情報</translation>
+    </message>
+</context>
 </TS>

@@ -6874,4 +6874,68 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>설정을 기본값으로 복원하시겠습니까?</translation>
     </message>
 </context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Ribbon information</source>
+        <translation>리본 정보</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>Software versions</source>
+        <translation>소프트웨어 버전</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateChecker</name>
+    <message>
+        <source>Available software/firmware new version(s)</source>
+        <translation>사용 가능한 새 소프트웨어/펌웨어 버전</translation>
+    </message>
+    <message>
+        <source>Discover update details and enjoy this full automatic update process by pressing "Update" button below</source>
+        <translation>아래의 "업데이트" 버튼을 눌러 업데이트 세부 정보를 확인하고 완전 자동 업데이트를 진행하십시오</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>소프트웨어 업데이트</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWidget</name>
+    <message>
+        <source>Documentation</source>
+        <translation>문서</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>How-To videos</source>
+        <translation>사용 방법 동영상</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>Laminator cleaning</source>
+        <translation>라미네이션 모듈 청소</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Film information</source>
+        <translation>필름 정보</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Lamination film information</source>
+        <translation>라미네이션 필름 정보</translation>
+    </message>
+</context>
 </TS>

@@ -6874,4 +6874,68 @@ Nota: nas impressoras sem fios, a configuração Wi-Fi tem de ser efetuada previ
         <translation>Repor as predefinições?</translation>
     </message>
 </context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Ribbon information</source>
+        <translation>Informações da fita</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>Software versions</source>
+        <translation>Versões de software</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateChecker</name>
+    <message>
+        <source>Available software/firmware new version(s)</source>
+        <translation>Novas versões de software/firmware disponíveis</translation>
+    </message>
+    <message>
+        <source>Discover update details and enjoy this full automatic update process by pressing "Update" button below</source>
+        <translation>Consulte os detalhes da atualização e tire partido deste processo de atualização totalmente automático: prima o botão "Atualizar" abaixo</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>Atualizações de software</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWidget</name>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentação</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>How-To videos</source>
+        <translation>Vídeos explicativos</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>Laminator cleaning</source>
+        <translation>Limpeza do módulo de laminação</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Film information</source>
+        <translation>Informações da película</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Lamination film information</source>
+        <translation>Informações da película de laminação</translation>
+    </message>
+</context>
 </TS>

@@ -6874,4 +6874,68 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>Восстановить параметры по умолчанию?</translation>
     </message>
 </context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Ribbon information</source>
+        <translation>Сведения о ленте</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>Software versions</source>
+        <translation>Версии программного обеспечения</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateChecker</name>
+    <message>
+        <source>Available software/firmware new version(s)</source>
+        <translation>Доступны новые версии программного обеспечения/микропрограммы</translation>
+    </message>
+    <message>
+        <source>Discover update details and enjoy this full automatic update process by pressing "Update" button below</source>
+        <translation>Ознакомьтесь с подробностями обновления и воспользуйтесь полностью автоматическим обновлением, нажав кнопку «Обновить» ниже</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>Обновления программного обеспечения</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWidget</name>
+    <message>
+        <source>Documentation</source>
+        <translation>Документация</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>How-To videos</source>
+        <translation>Обучающие видео</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>Laminator cleaning</source>
+        <translation>Чистка модуля ламинирования</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Film information</source>
+        <translation>Сведения о пленке</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Lamination film information</source>
+        <translation>Сведения о пленке для ламинирования</translation>
+    </message>
+</context>
 </TS>

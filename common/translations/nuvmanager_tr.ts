@@ -6874,4 +6874,68 @@ Not: Kablosuz yazıcılarda Wi-Fi yapılandırması önceden yapılmalıdır.</t
         <translation>Varsayılan ayarlar geri yüklensin mi?</translation>
     </message>
 </context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Ribbon information</source>
+        <translation>Şerit bilgileri</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>Software versions</source>
+        <translation>Yazılım sürümleri</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateChecker</name>
+    <message>
+        <source>Available software/firmware new version(s)</source>
+        <translation>Yeni yazılım/ürün yazılımı sürümleri mevcut</translation>
+    </message>
+    <message>
+        <source>Discover update details and enjoy this full automatic update process by pressing "Update" button below</source>
+        <translation>Aşağıdaki "Güncelle" düğmesine basarak güncelleme ayrıntılarını görün ve tam otomatik güncelleme işleminden yararlanın</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>Yazılım güncellemeleri</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWidget</name>
+    <message>
+        <source>Documentation</source>
+        <translation>Belgeler</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>How-To videos</source>
+        <translation>Nasıl yapılır videoları</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>Laminator cleaning</source>
+        <translation>Laminasyon modülü temizliği</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Film information</source>
+        <translation>Film bilgileri</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Lamination film information</source>
+        <translation>Laminasyon filmi bilgileri</translation>
+    </message>
+</context>
 </TS>

@@ -6874,4 +6874,68 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>恢复默认设置？</translation>
     </message>
 </context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Ribbon information</source>
+        <translation>色带信息</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>Software versions</source>
+        <translation>软件版本</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateChecker</name>
+    <message>
+        <source>Available software/firmware new version(s)</source>
+        <translation>有可用的软件/固件新版本</translation>
+    </message>
+    <message>
+        <source>Discover update details and enjoy this full automatic update process by pressing "Update" button below</source>
+        <translation>单击下方的“更新”按钮，查看更新详细信息并体验全自动更新过程</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>软件更新</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWidget</name>
+    <message>
+        <source>Documentation</source>
+        <translation>文档</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>How-To videos</source>
+        <translation>操作视频</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>Laminator cleaning</source>
+        <translation>层压模块清洁</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Film information</source>
+        <translation>膜信息</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Lamination film information</source>
+        <translation>层压膜信息</translation>
+    </message>
+</context>
 </TS>

@@ -6874,4 +6874,68 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>要還原預設設定嗎？</translation>
     </message>
 </context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Ribbon information</source>
+        <translation>色帶資訊</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>Software versions</source>
+        <translation>軟體版本</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateChecker</name>
+    <message>
+        <source>Available software/firmware new version(s)</source>
+        <translation>有可用的新版軟體/韌體</translation>
+    </message>
+    <message>
+        <source>Discover update details and enjoy this full automatic update process by pressing "Update" button below</source>
+        <translation>查看更新詳細資料，並按下方的「更新」按鈕，享受全自動更新流程</translation>
+    </message>
+    <message>
+        <source>Software updates</source>
+        <translation>軟體更新</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationWidget</name>
+    <message>
+        <source>Documentation</source>
+        <translation>文件</translation>
+    </message>
+</context>
+<context>
+    <name>VideosWidget</name>
+    <message>
+        <source>How-To videos</source>
+        <translation>操作影片</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatorCleaning</name>
+    <message>
+        <source>Laminator cleaning</source>
+        <translation>護貝模組清潔</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Film information</source>
+        <translation>膜資訊</translation>
+    </message>
+</context>
+<context>
+    <name>LaminatinonProductInfo</name>
+    <message>
+        <source>Lamination film information</source>
+        <translation>護貝膜資訊</translation>
+    </message>
+</context>
 </TS>

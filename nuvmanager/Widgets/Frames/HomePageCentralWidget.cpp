@@ -267,8 +267,8 @@ QWidget* HomePageCentralWidget::createLowBar()
     _majorIcon->setObjectName(QStringLiteral("majorStateIcon"));
     setMajorStateIcon(_majorState);
     _minorLabel = plainLabel(_stateArea, "minorStateText");
-    _minorLabel->setText(
-        QCoreApplication::translate("Globals", nuvara_get_minor_string(NUVARA_MINOR_STATE_PRINTER_OFFLINE)));
+    // Offline until the first status: its message, not the state's name.
+    _minorLabel->setText(Globals::minorStateMessage(nuvcore::type::PRINTER_OFFLINE));
     stateRow->addWidget(_majorIcon, 0, Qt::AlignVCenter);
     stateRow->addSpacing(8);
     stateRow->addWidget(_minorLabel, 0, Qt::AlignVCenter);

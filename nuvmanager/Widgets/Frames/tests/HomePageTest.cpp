@@ -14,6 +14,7 @@
 #include "NuvTranslatedControls.h"
 
 #include <nuvcommon/BrandIdentity.h>
+#include <nuvcommon/Globals.h>
 
 #include <QLabel>
 #include <QPushButton>
@@ -77,6 +78,9 @@ TEST_F(HomePage, AWarningTurnsTheMessageOrangeAndASilentPrinterGreysThePage)
     HomePageCentralWidget page(&handler, "Corvel 2");
     page.resize(900, 560);
     EXPECT_TRUE(page.isOffline()) << "until the first status";
+    EXPECT_EQ(page.minorStateLabel()->text().toStdString(),
+              Globals::minorStateMessage(nuvcore::type::PRINTER_OFFLINE).toStdString())
+        << "the offline message, not the state's name";
     EXPECT_FALSE(page.infoButton()->isEnabled());
 
     ASSERT_TRUE(publishStatus(handler));
