@@ -3,6 +3,7 @@
 // support tools switch, and the printer's name label.
 #include "HelpPageTree.h"
 #include "HelpPagesFixture.h"
+#include "KitFixture.h"
 #include "SaveMailTo.h"
 #include "SettingInfos.h"
 #include "TutoInteractiveWidget.h"
@@ -12,7 +13,6 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QScrollBar>
-#include <QTranslator>
 #include <QTreeWidget>
 
 namespace {
@@ -109,27 +109,6 @@ TEST_F(HelpPageTreeTest, TheSupportToolsSwitch)
     EXPECT_EQ(sent, 1) << "one toggle, one change";
 }
 
-namespace {
-
-// The help menu's entries in one language, the rest left in English.
-class MenuCatalogue : public QTranslator
-{
-public:
-    explicit MenuCatalogue(QHash<QString, QString> rows) : _rows(std::move(rows)) {}
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
-                      int /*n*/) const override
-    {
-        return qstrcmp(context, "HelpCentralWidget") == 0 ? _rows.value(QString::fromUtf8(source))
-                                                          : QString();
-    }
-
-private:
-    QHash<QString, QString> _rows;
-};
-
-} // namespace
-
 // The menu as wide as its longest entry in the languages that have the
 // longest ones (a fixed width cut "Версии программного обеспечения" and
 // "Remplacement de la tête d'impression" with an ellipsis); English keeps
@@ -147,7 +126,10 @@ TEST_F(HelpPageTreeTest, TheMenuShowsEveryEntryWholeInEveryLanguage)
     };
     for (const QHash<QString, QString>& rows : languages) {
         SCOPED_TRACE(rows.value("Print head replacement", "English").toStdString());
-        MenuCatalogue catalogue(rows);
+        TableTranslator catalogue;
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+            catalogue.add("HelpCentralWidget", it.key().toUtf8().constData(), it.value());
+        }
         QCoreApplication::installTranslator(&catalogue);
         {
             HelpPageTree tree(handlerOf(kDirect), "Desk", nullptr);
