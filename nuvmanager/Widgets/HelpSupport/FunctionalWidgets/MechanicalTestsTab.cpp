@@ -8,13 +8,14 @@
 #include "PowerSupplyWidget.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr const char* kTabTitles[] = {"Printer", "Lamination module 1", "Lamination module 2"};
+// A laminator tab's width; the kit's tab bar widens a tab whose title needs more.
+constexpr int kLaminatorTabWidth = 120;
 
 } // namespace
 
@@ -64,6 +65,7 @@ void MechanicalTestsTab::setupWidget()
         const int index = _tabs->addTab(tab, QString());
         _tabs->setTabEnabled(index, false);
         _tabs->setTabVisible(index, false);
+        _tabs->setTabWidth(index, kLaminatorTabWidth);
     }
     _tabs->setTabEnabled(0, true);
     _tabs->setTabVisible(0, true);
@@ -78,14 +80,8 @@ void MechanicalTestsTab::translateUi()
     if (_tabs == nullptr) {
         return;
     }
-    // Each tab as wide as its title in the language shown: a fixed width cut
-    // the longer languages' laminator titles.
-    _tabs->tabBar()->ensurePolished();
-    const QFontMetrics metrics(_tabs->tabBar()->font());
     for (int i = 0; i < _tabs->count(); ++i) {
-        const QString title = QCoreApplication::translate("MechanicalTestsTab", kTabTitles[i]);
-        _tabs->setTabWidth(i, metrics.horizontalAdvance(title));
-        _tabs->setTabText(i, title);
+        _tabs->setTabText(i, QCoreApplication::translate("MechanicalTestsTab", kTabTitles[i]));
     }
 }
 
