@@ -117,37 +117,71 @@ TEST_F(MontaroJobProcessTest, CancelStopsTheJobAndTheNextJobPrints)
     endSession();
 }
 
-// Every printer condition of the Montaro table at the before-card checkpoint
-// of one job: GetEvent and GetInfos give the row's name and answers, an
-// answer the row does not offer is refused (1001), and the row ends as it
-// allows: an error by RETRY (the printer recovers with ESC "Z"), a warning
-// once it is cleared at the printer. To keep the job short, a card meets one
-// error and the warnings still to come: after each row the checkpoint
-// evaluates again and finds the next one. Every card is delivered once.
-// Then a refused print command: INTERNALERROR at the raw-command checkpoint.
-TEST_F(MontaroJobProcessTest, EveryPrinterConditionWaitsForItsAnswers)
+// The cards of the printer-condition sweep: a card meets one error and the
+// warnings still to come, so that the sweep stays short.
+std::vector<std::vector<Row>> conditionCards()
 {
-    const std::vector<Row> rows = printerRows();
-    ASSERT_EQ(rows.size(), 22u);
     std::vector<std::vector<Row>> cards;
     std::vector<Row> warnings;
-    for (const Row& row : rows) {
+    for (const Row& row : printerRows()) {
         if (nuvemu::MontaroState::latches(row.status))
             cards.push_back({row});
         else
             warnings.push_back(row);
     }
-    ASSERT_GE(cards.size(), warnings.size());
-    for (std::size_t i = 0; i < warnings.size(); ++i)
+    for (std::size_t i = 0; i < warnings.size() && i < cards.size(); ++i)
         cards[i].push_back(warnings[i]);
+    return cards;
+}
+
+// The sweep runs in two halves, each a job of its own on a printer of its
+// own, so that the halves run side by side.
+constexpr std::size_t kSweepParts = 2;
+
+class MontaroConditionSweepTest : public montarotest::MontaroSweep,
+                                  public testing::WithParamInterface<std::size_t>
+{
+};
+
+TEST(MontaroConditionSweep, EveryConditionIsOnACardOfOneHalf)
+{
+    const std::vector<Row> rows = printerRows();
+    ASSERT_EQ(rows.size(), 22u);
+    std::size_t warnings = 0;
+    std::size_t onCards = 0;
+    for (const Row& row : rows)
+        warnings += nuvemu::MontaroState::latches(row.status) ? 0 : 1;
+    const std::vector<std::vector<Row>> cards = conditionCards();
+    for (const std::vector<Row>& card : cards)
+        onCards += card.size();
+    EXPECT_GE(cards.size(), warnings) << "every warning rides on a card with an error";
+    EXPECT_EQ(onCards, rows.size());
+}
+
+// Every printer condition of the Montaro table at the before-card checkpoint
+// of one job: GetEvent and GetInfos give the row's name and answers, an
+// answer the row does not offer is refused (1001), and the row ends as it
+// allows: an error by RETRY (the printer recovers with ESC "Z"), a warning
+// once it is cleared at the printer. After each row the checkpoint
+// evaluates again and finds the next one. Every card is delivered once.
+TEST_P(MontaroConditionSweepTest, EveryPrinterConditionWaitsForItsAnswers)
+{
+    const std::vector<std::vector<Row>> all = conditionCards();
+    const std::size_t from = all.size() * GetParam() / kSweepParts;
+    const std::size_t to = all.size() * (GetParam() + 1) / kSweepParts;
+    const std::vector<std::vector<Row>> cards(all.begin() + static_cast<std::ptrdiff_t>(from),
+                                              all.begin() + static_cast<std::ptrdiff_t>(to));
+    ASSERT_FALSE(cards.empty());
     if (!startService() || !beginSession(false))
         return;
 
     std::size_t seen = 0;
+    std::size_t expected = 0;
     long recoveries = 0;
     std::string last = "NONE";
     for (std::size_t card = 0; card < cards.size(); ++card) {
         std::vector<Row> waiting = cards[card];
+        expected += waiting.size();
         service_->printer().update([&](nuvemu::PrinterState& s) {
             for (const Row& row : waiting)
                 EXPECT_TRUE(s.montaro.setState(row.status, true));
@@ -179,16 +213,22 @@ TEST_F(MontaroJobProcessTest, EveryPrinterConditionWaitsForItsAnswers)
         EXPECT_EQ(countOf("Z"), recoveries);
     }
     endSession();
-    EXPECT_EQ(seen, rows.size());
+    EXPECT_EQ(seen, expected);
     EXPECT_EQ(outcomes(), std::vector<std::string>(cards.size(), nuvemu::JobState::kDelivered));
+}
 
-    // A print command the printer refuses stops the next job at its
-    // raw-command checkpoint: INTERNALERROR, whose one answer ends the job.
+INSTANTIATE_TEST_SUITE_P(Halves, MontaroConditionSweepTest, testing::Range<std::size_t>(0, kSweepParts));
+
+// A print command the printer refuses stops the job at its raw-command
+// checkpoint: INTERNALERROR, whose one answer ends the job.
+TEST_F(MontaroJobProcessTest, ARefusedPrintCommandWaitsAtTheRawCommandCheckpoint)
+{
     const Row internal = montaroRow("INTERNALERROR");
-    ASSERT_TRUE(beginSession(false));
+    if (!startService() || !beginSession(false))
+        return;
     service_->printer().update([](nuvemu::PrinterState& s) { s.montaro.refused = "P"; });
     std::future<std::string> refused = print();
-    const std::string event = waitForEvent(last);
+    const std::string event = waitForEvent("NONE");
     EXPECT_EQ(event, internal.name + ":" + internal.answers) << service_->sliceLog();
     EXPECT_EQ(infosEvent(), event);
     EXPECT_EQ(answer(internal.name + ":RETRY"), 1001);
@@ -197,7 +237,7 @@ TEST_F(MontaroJobProcessTest, EveryPrinterConditionWaitsForItsAnswers)
     EXPECT_NE(ManagedPrinterService::resultText(refused.get()), "OK");
     EXPECT_TRUE(eventEnded());
     endSession();
-    EXPECT_EQ(printer().job.cardsFed, static_cast<int>(cards.size()));
+    EXPECT_EQ(printer().job.cardsFed, 0);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// Every sample card of testing/samples, in both families, simplex and duplex:
+// Every sample card of testing/samples, in both families, simplex and duplex
+// (a case each):
 // encoded by the raw processor into a print file whose SHA-256 digest is the
 // one stored in testing/samples/prn-goldens.txt (time stamps set to 0), then
 // decoded back into panel
@@ -20,6 +21,7 @@
 #include <Poco/SHA2Engine.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +30,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -233,27 +236,54 @@ struct Family
     std::uint32_t pixelsPerMetre;
 };
 
-TEST(PrintFileRoundTripTest, EverySampleInBothFamiliesSimplexAndDuplex)
+const Family kFamilies[] = {
+    {"nuv",
+     PrinterFamily::STANDARD_FAMILY,
+     {{"GRibbonType", "RC_YMCKO"}},
+     {{"GRibbonType", "RC_YMCKOK"}, {"GDuplexMode", "DUPLEX_CM"}},
+     "_2_black.bmp",
+     11811}, // 300 dpi
+    // The retransfer printers print both faces through the colour panels.
+    {"mtar",
+     PrinterFamily::MONTARO_FAMILY,
+     {{"PaperSize", "MONTAROCR80"}},
+     {{"PaperSize", "MONTAROCR80"}, {"GDuplexMode", "DUPLEX_CM"}},
+     "_2_All.bmp",
+     23622}, // 600 dpi
+};
+
+// A refresh replaces the digests of one family and side and keeps the
+// others, so that each case can write its own; the file is replaced whole.
+void refreshGoldens(const std::string& prefix, const std::map<std::string, std::string>& digests)
 {
+    std::map<std::string, std::string> goldens = readGoldens();
+    std::erase_if(goldens, [&](const auto& entry) { return entry.first.starts_with(prefix); });
+    goldens.insert(digests.begin(), digests.end());
+    const std::string written = kGoldens + ".new";
+    {
+        std::ofstream outFile(written, std::ios::trunc);
+        for (const auto& [name, digest] : goldens) {
+            outFile << name << ' ' << digest << '\n';
+        }
+        ASSERT_TRUE(outFile.flush()) << "cannot write " << written;
+    }
+    fs::rename(written, kGoldens);
+}
+
+// One family and one side per case, so that the cases run side by side.
+class PrintFileRoundTripTest : public testing::TestWithParam<std::tuple<std::size_t, bool>>
+{
+};
+
+TEST_P(PrintFileRoundTripTest, EverySampleMatchesItsDigestAndDecodesUpright)
+{
+    const Family& family = kFamilies[std::get<0>(GetParam())];
+    const bool duplex = std::get<1>(GetParam());
+    const std::string prefix = std::string(family.name) + (duplex ? "-duplex-" : "-simplex-");
     nuvtest::TestRoot root("nuvprn-round-trip");
     const bool refresh = std::getenv("NUVPRN_REFRESH_GOLDENS") != nullptr;
     const std::map<std::string, std::string> goldens = readGoldens();
     std::map<std::string, std::string> digests;
-    const Family families[] = {
-        {"nuv",
-         PrinterFamily::STANDARD_FAMILY,
-         {{"GRibbonType", "RC_YMCKO"}},
-         {{"GRibbonType", "RC_YMCKOK"}, {"GDuplexMode", "DUPLEX_CM"}},
-         "_2_black.bmp",
-         11811}, // 300 dpi
-        // The retransfer printers print both faces through the colour panels.
-        {"mtar",
-         PrinterFamily::MONTARO_FAMILY,
-         {{"PaperSize", "MONTAROCR80"}},
-         {{"PaperSize", "MONTAROCR80"}, {"GDuplexMode", "DUPLEX_CM"}},
-         "_2_All.bmp",
-         23622}, // 600 dpi
-    };
     std::vector<std::string> samples;
     for (const auto& entry : fs::directory_iterator(kSamples)) {
         if (entry.path().extension() == ".bmp") {
@@ -262,53 +292,52 @@ TEST(PrintFileRoundTripTest, EverySampleInBothFamiliesSimplexAndDuplex)
     }
     std::sort(samples.begin(), samples.end());
     ASSERT_GE(samples.size(), 6u);
-    for (const Family& family : families) {
-        for (const bool duplex : {false, true}) {
-            for (const std::string& sample : samples) {
-                const std::string name =
-                    std::string(family.name) + (duplex ? "-duplex-" : "-simplex-") + sample;
-                SCOPED_TRACE(name);
-                const std::string image = nuvtest::readFile(kSamples + "/" + sample + ".bmp");
-                const std::vector<std::string> faces =
-                    duplex ? std::vector<std::string>{image, image} : std::vector<std::string>{image};
-                const std::string file =
-                    encode(family.family, duplex ? family.duplex : family.simplex, faces);
-                ASSERT_FALSE(file.empty()) << "the job was refused";
-                digests[name] = sha256(withoutTimeStamps(file));
-                if (!refresh) {
-                    const auto golden = goldens.find(name);
-                    ASSERT_NE(golden, goldens.end()) << "no golden digest: run scripts/refresh-goldens";
-                    EXPECT_EQ(digests[name], golden->second);
-                }
-
-                const std::string prn = root.base() + "/" + name + ".prn";
-                nuvtest::writeFile(prn, file);
-                const std::string out = root.base() + "/" + name;
-                nuvprn::processor::raw::decoder::RawDecoder decoder(family.family);
-                ASSERT_EQ(decoder.decodePrn(prn.c_str(), out.c_str()), 0);
-                const std::vector<float> expected = blocks(darkness(image), 8, 5);
-                const std::string frontFile = nuvtest::readFile(out + "/" + name + "_1_All.bmp");
-                const Darkness front = darkness(frontFile);
-                ASSERT_FALSE(front.values.empty());
-                EXPECT_EQ(le32(frontFile, 38), family.pixelsPerMetre) << "horizontal resolution";
-                EXPECT_EQ(le32(frontFile, 42), family.pixelsPerMetre) << "vertical resolution";
-                EXPECT_LT(largestDifference(blocks(front, 8, 5), expected), 0.2f) << "front as it went in";
-                if (duplex) {
-                    const Darkness back = darkness(nuvtest::readFile(out + "/" + name + family.back));
-                    ASSERT_FALSE(back.values.empty());
-                    EXPECT_LT(largestDifference(blocks(back, 8, 5), expected), 0.25f) << "back as it went in";
-                }
-                fs::remove_all(out);
-                fs::remove(prn);
-            }
+    for (const std::string& sample : samples) {
+        const std::string name = prefix + sample;
+        SCOPED_TRACE(name);
+        const std::string image = nuvtest::readFile(kSamples + "/" + sample + ".bmp");
+        const std::vector<std::string> faces =
+            duplex ? std::vector<std::string>{image, image} : std::vector<std::string>{image};
+        const std::string file = encode(family.family, duplex ? family.duplex : family.simplex, faces);
+        ASSERT_FALSE(file.empty()) << "the job was refused";
+        digests[name] = sha256(withoutTimeStamps(file));
+        if (!refresh) {
+            const auto golden = goldens.find(name);
+            ASSERT_NE(golden, goldens.end()) << "no golden digest: run scripts/refresh-goldens";
+            EXPECT_EQ(digests[name], golden->second);
         }
+
+        const std::string prn = root.base() + "/" + name + ".prn";
+        nuvtest::writeFile(prn, file);
+        const std::string out = root.base() + "/" + name;
+        nuvprn::processor::raw::decoder::RawDecoder decoder(family.family);
+        ASSERT_EQ(decoder.decodePrn(prn.c_str(), out.c_str()), 0);
+        const std::vector<float> expected = blocks(darkness(image), 8, 5);
+        const std::string frontFile = nuvtest::readFile(out + "/" + name + "_1_All.bmp");
+        const Darkness front = darkness(frontFile);
+        ASSERT_FALSE(front.values.empty());
+        EXPECT_EQ(le32(frontFile, 38), family.pixelsPerMetre) << "horizontal resolution";
+        EXPECT_EQ(le32(frontFile, 42), family.pixelsPerMetre) << "vertical resolution";
+        EXPECT_LT(largestDifference(blocks(front, 8, 5), expected), 0.2f) << "front as it went in";
+        if (duplex) {
+            const Darkness back = darkness(nuvtest::readFile(out + "/" + name + family.back));
+            ASSERT_FALSE(back.values.empty());
+            EXPECT_LT(largestDifference(blocks(back, 8, 5), expected), 0.25f) << "back as it went in";
+        }
+        fs::remove_all(out);
+        fs::remove(prn);
     }
     if (refresh) {
-        std::ofstream outFile(kGoldens, std::ios::trunc);
-        for (const auto& [name, digest] : digests) {
-            outFile << name << ' ' << digest << '\n';
-        }
+        refreshGoldens(prefix, digests);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothFamiliesSimplexAndDuplex, PrintFileRoundTripTest,
+                         testing::Combine(testing::Range<std::size_t>(0, std::size(kFamilies)),
+                                          testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<std::size_t, bool>>& info) {
+                             return std::string(kFamilies[std::get<0>(info.param)].name) +
+                                    (std::get<1>(info.param) ? "Duplex" : "Simplex");
+                         });
 
 } // namespace
