@@ -77,6 +77,15 @@ protected:
         handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_DeviceInfos)->UpdateInfos();
         handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_LaminationInfos)->UpdateInfos();
         EXPECT_TRUE(publishStatus(handler));
+        // The discovery record, as the device manager's searches hand it to
+        // the printer's pages (again once the first detection marked it for
+        // a fresh reading): the product page names the model from it.
+        DeviceOfflineInfos record;
+        (void)record.genericRecopy(handler.getDeviceOfflineInfos());
+        handler.setDeviceOfflineInfos(record);
+        handler.getInfosHandlerContainer()
+            .getInfosHandler(GenericInfos::IT_DeviceOfflineInfos)
+            ->UpdateInfos();
         QTest::qWait(200);
         return tree;
     }
