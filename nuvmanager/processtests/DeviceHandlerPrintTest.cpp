@@ -129,9 +129,15 @@ TEST_F(DeviceHandlerPrint, ACardPrintedThroughCupsStartsThenFinishesThePrintingO
     // the scheduler has begun the job does that answer show it printing.
     service().cupsd().waitForState(ManagedPrinterService::kPrinter, 4,
                                    std::chrono::milliseconds(kHangGuardMs));
+    // A status read asked before the cover opened may still have been in
+    // flight and brought the opened cover before the job began (the queue
+    // then idle): the feeder runs empty as well, a change that only a status
+    // read from now on can bring.
+    service().printer().loadCards(0, 0);
     ASSERT_TRUE(watchUntil([&] { return !events_.empty(); })) << logText();
     EXPECT_EQ(events_, std::vector<std::string>{"started"});
 
+    service().printer().loadCards(100, 50);
     service().printer().closeCover();
     service().cupsd().waitForJobCompleted(job, std::chrono::milliseconds(kHangGuardMs));
     EXPECT_EQ(service().printer().state().job.cardsDelivered, 1) << service().sliceLog();
