@@ -6938,4 +6938,18 @@ Hinweis: Bei Druckern mit WLAN muss die WLAN-Konfiguration zuvor durchgeführt w
         <translation>Informationen zur Laminierfolie</translation>
     </message>
 </context>
+<context>
+    <name>NetworkInfoWidget</name>
+    <message>
+        <source>Hostname</source>
+        <translation>Hostname</translation>
+    </message>
+</context>
+<context>
+    <name>IpSettings</name>
+    <message>
+        <source>Multicast</source>
+        <translation>Multicast</translation>
+    </message>
+</context>
 </TS>

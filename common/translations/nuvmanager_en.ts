@@ -6858,4 +6858,18 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>Lamination film information</translation>
     </message>
 </context>
+<context>
+    <name>NetworkInfoWidget</name>
+    <message>
+        <source>Hostname</source>
+        <translation>Hostname</translation>
+    </message>
+</context>
+<context>
+    <name>IpSettings</name>
+    <message>
+        <source>Multicast</source>
+        <translation>Multicast</translation>
+    </message>
+</context>
 </TS>

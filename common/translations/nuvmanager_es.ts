@@ -6938,4 +6938,18 @@ Nota: en las impresoras inalámbricas, la configuración Wi-Fi debe realizarse p
         <translation>Información de la película de laminación</translation>
     </message>
 </context>
+<context>
+    <name>NetworkInfoWidget</name>
+    <message>
+        <source>Hostname</source>
+        <translation>Nombre de host</translation>
+    </message>
+</context>
+<context>
+    <name>IpSettings</name>
+    <message>
+        <source>Multicast</source>
+        <translation>Multidifusión</translation>
+    </message>
+</context>
 </TS>

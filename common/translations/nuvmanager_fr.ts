@@ -6938,4 +6938,18 @@ Remarque : pour les imprimantes sans fil, la configuration Wi-Fi doit être eff
         <translation>Informations sur le film de lamination</translation>
     </message>
 </context>
+<context>
+    <name>NetworkInfoWidget</name>
+    <message>
+        <source>Hostname</source>
+        <translation>Nom d'hôte</translation>
+    </message>
+</context>
+<context>
+    <name>IpSettings</name>
+    <message>
+        <source>Multicast</source>
+        <translation>Multidiffusion</translation>
+    </message>
+</context>
 </TS>

@@ -6938,4 +6938,18 @@ Nota: per le stampanti wireless, la configurazione Wi-Fi deve essere eseguita pr
         <translation>Informazioni sul film di laminazione</translation>
     </message>
 </context>
+<context>
+    <name>NetworkInfoWidget</name>
+    <message>
+        <source>Hostname</source>
+        <translation>Nome host</translation>
+    </message>
+</context>
+<context>
+    <name>IpSettings</name>
+    <message>
+        <source>Multicast</source>
+        <translation>Multicast</translation>
+    </message>
+</context>
 </TS>

@@ -6938,4 +6938,18 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>ラミネートフィルム情報</translation>
     </message>
 </context>
+<context>
+    <name>NetworkInfoWidget</name>
+    <message>
+        <source>Hostname</source>
+        <translation>ホスト名</translation>
+    </message>
+</context>
+<context>
+    <name>IpSettings</name>
+    <message>
+        <source>Multicast</source>
+        <translation>マルチキャスト</translation>
+    </message>
+</context>
 </TS>

@@ -6938,4 +6938,18 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>라미네이션 필름 정보</translation>
     </message>
 </context>
+<context>
+    <name>NetworkInfoWidget</name>
+    <message>
+        <source>Hostname</source>
+        <translation>호스트 이름</translation>
+    </message>
+</context>
+<context>
+    <name>IpSettings</name>
+    <message>
+        <source>Multicast</source>
+        <translation>멀티캐스트</translation>
+    </message>
+</context>
 </TS>

@@ -6938,4 +6938,18 @@ Opmerking: bij draadloze printers moet eerst de Wi-Fi-configuratie worden uitgev
         <translation>Informatie over lamineerfilm</translation>
     </message>
 </context>
+<context>
+    <name>NetworkInfoWidget</name>
+    <message>
+        <source>Hostname</source>
+        <translation>Hostnaam</translation>
+    </message>
+</context>
+<context>
+    <name>IpSettings</name>
+    <message>
+        <source>Multicast</source>
+        <translation>Multicast</translation>
+    </message>
+</context>
 </TS>

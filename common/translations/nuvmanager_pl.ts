@@ -6938,4 +6938,18 @@ Uwaga: w przypadku drukarek bezprzewodowych należy wcześniej przeprowadzić ko
         <translation>Informacje o folii laminacyjnej</translation>
     </message>
 </context>
+<context>
+    <name>NetworkInfoWidget</name>
+    <message>
+        <source>Hostname</source>
+        <translation>Nazwa hosta</translation>
+    </message>
+</context>
+<context>
+    <name>IpSettings</name>
+    <message>
+        <source>Multicast</source>
+        <translation>Multiemisja</translation>
+    </message>
+</context>
 </TS>

@@ -6938,4 +6938,18 @@ Nota: nas impressoras sem fios, a configuração Wi-Fi tem de ser efetuada previ
         <translation>Informações da película de laminação</translation>
     </message>
 </context>
+<context>
+    <name>NetworkInfoWidget</name>
+    <message>
+        <source>Hostname</source>
+        <translation>Nome do anfitrião</translation>
+    </message>
+</context>
+<context>
+    <name>IpSettings</name>
+    <message>
+        <source>Multicast</source>
+        <translation>Multidifusão</translation>
+    </message>
+</context>
 </TS>

@@ -6938,4 +6938,18 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>Сведения о пленке для ламинирования</translation>
     </message>
 </context>
+<context>
+    <name>NetworkInfoWidget</name>
+    <message>
+        <source>Hostname</source>
+        <translation>Имя узла</translation>
+    </message>
+</context>
+<context>
+    <name>IpSettings</name>
+    <message>
+        <source>Multicast</source>
+        <translation>Многоадресная рассылка</translation>
+    </message>
+</context>
 </TS>

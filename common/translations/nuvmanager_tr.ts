@@ -6938,4 +6938,18 @@ Not: Kablosuz yazıcılarda Wi-Fi yapılandırması önceden yapılmalıdır.</t
         <translation>Laminasyon filmi bilgileri</translation>
     </message>
 </context>
+<context>
+    <name>NetworkInfoWidget</name>
+    <message>
+        <source>Hostname</source>
+        <translation>Ana bilgisayar adı</translation>
+    </message>
+</context>
+<context>
+    <name>IpSettings</name>
+    <message>
+        <source>Multicast</source>
+        <translation>Çoklu yayın</translation>
+    </message>
+</context>
 </TS>

@@ -6938,4 +6938,18 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>层压膜信息</translation>
     </message>
 </context>
+<context>
+    <name>NetworkInfoWidget</name>
+    <message>
+        <source>Hostname</source>
+        <translation>主机名</translation>
+    </message>
+</context>
+<context>
+    <name>IpSettings</name>
+    <message>
+        <source>Multicast</source>
+        <translation>组播</translation>
+    </message>
+</context>
 </TS>

@@ -6938,4 +6938,18 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>護貝膜資訊</translation>
     </message>
 </context>
+<context>
+    <name>NetworkInfoWidget</name>
+    <message>
+        <source>Hostname</source>
+        <translation>主機名稱</translation>
+    </message>
+</context>
+<context>
+    <name>IpSettings</name>
+    <message>
+        <source>Multicast</source>
+        <translation>多點傳送</translation>
+    </message>
+</context>
 </TS>

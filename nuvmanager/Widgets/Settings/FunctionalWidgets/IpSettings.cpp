@@ -29,6 +29,7 @@ constexpr int kStatic = 1;
 constexpr int kNetworkLink = 2;
 constexpr int kEditWidth = 240;
 constexpr const char* kAcceptable = "isAcceptable";
+constexpr const char* kMulticastLabel = QT_TRANSLATE_NOOP("IpSettings", "Multicast");
 
 QLineEdit* addressEdit(QWidget* parent)
 {
@@ -138,8 +139,7 @@ void IpSettings::setupWidget()
            _subnetMask);
     addRow(3, new NuvQLabel(this, "KVD2_Manager_PrinterSettings_Network_IPSettings_GatewayLbl", ""),
            _gateway);
-    auto* multicastLabel = new QLabel(QStringLiteral("Multicast"), this);
-    addRow(4, multicastLabel, _multicast);
+    addRow(4, new NuvQLabel(this, kMulticastLabel, ""), _multicast);
     auto* gridRow = new QHBoxLayout;
     gridRow->setContentsMargins(0, 0, 0, 0);
     gridRow->addLayout(grid);

@@ -23,6 +23,7 @@ constexpr int kDhcp = 0;
 constexpr int kNetworkLink = 2;
 constexpr int kEditWidth = 240;
 constexpr const char* kAcceptable = "isAcceptable";
+constexpr const char* kHostnameLabel = QT_TRANSLATE_NOOP("NetworkInfoWidget", "Hostname");
 
 QLineEdit* networkEdit(QWidget* parent)
 {
@@ -84,7 +85,7 @@ void NetworkInfoWidget::setupWidget()
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
     grid->setColumnStretch(1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Hostname"), this), 0, 0, Qt::AlignLeft);
+    grid->addWidget(new NuvQLabel(this, kHostnameLabel, ""), 0, 0, Qt::AlignLeft);
     grid->addWidget(_hostname, 0, 1, Qt::AlignLeft);
     grid->addWidget(new NuvQLabel(this, "KVD2_Manager_PrinterSettings_Network_MACAddressLbl", ""), 1, 0,
                     Qt::AlignLeft);

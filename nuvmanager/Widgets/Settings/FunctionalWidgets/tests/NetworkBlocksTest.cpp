@@ -7,6 +7,7 @@
 #include "NetworkWizardLink.h"
 
 #include "EmulatedPrinterSet.h"
+#include "GlobalTranslator.h"
 #include "InfosHandler.h"
 #include "NuvMultiButtonWidget.h"
 #include "NuvTranslatedControls.h"
@@ -249,6 +250,38 @@ TEST_F(NetworkBlocksTest, TheBlocksTables)
     EXPECT_TRUE(link.startButton()->property("settingButton").toBool());
     EXPECT_EQ(link.findChildren<QLabel*>(Qt::FindDirectChildrenOnly).first()->text(),
               "KVD2_Manager_PrinterSettings_Network_WizardLbl");
+}
+
+// The row labels read in the interface language, the host name and the
+// multicast address as well as the keyed ones, and follow a change of it.
+TEST_F(NetworkBlocksTest, TheRowLabelsFollowTheInterfaceLanguage)
+{
+    DeviceHandler& handler = handlerOf(kCorvel2);
+    IpSettings ip(handler, nullptr);
+    detach(ip, handler, IpSettings::_requestedSettings);
+    NetworkInfoWidget info(handler, nullptr);
+    detach(info, handler, NetworkInfoWidget::_requestedSettings);
+    const struct
+    {
+        NuvaraLanguages language;
+        const char* hostname;
+        const char* mac;
+        const char* gateway;
+        const char* multicast;
+    } cases[] = {
+        {LangFrench, "Nom d'hôte", "Adresse MAC", "Passerelle", "Multidiffusion"},
+        {LangJapanese, "ホスト名", "MAC アドレス", "ゲートウェイ", "マルチキャスト"},
+        {LangEnglish, "Hostname", "MAC address", "Gateway", "Multicast"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hostname);
+        GlobalTranslator::changeLanguage(c.language, true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(labelAt(info, info.hostname()).toStdString(), c.hostname);
+        EXPECT_EQ(labelAt(info, info.macAddress()).toStdString(), c.mac);
+        EXPECT_EQ(labelAt(ip, ip.gateway()).toStdString(), c.gateway);
+        EXPECT_EQ(labelAt(ip, ip.multicast()).toStdString(), c.multicast);
+    }
 }
 
 // The validator: four octets of 0 to 255 whole, shorter forms only while
