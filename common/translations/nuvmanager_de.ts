@@ -6952,4 +6952,31 @@ Hinweis: Bei Druckern mit WLAN muss die WLAN-Konfiguration zuvor durchgeführt w
         <translation>Multicast</translation>
     </message>
 </context>
+<context>
+    <name>UVOptions</name>
+    <message>
+        <source>Globe</source>
+        <translation>Globus</translation>
+    </message>
+    <message>
+        <source>Security 1</source>
+        <translation>Sicherheit 1</translation>
+    </message>
+    <message>
+        <source>Security 2</source>
+        <translation>Sicherheit 2</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <translation>Behörden</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Bildung</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Gesundheit</translation>
+    </message>
+</context>
 </TS>

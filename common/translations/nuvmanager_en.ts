@@ -6872,4 +6872,31 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>Multicast</translation>
     </message>
 </context>
+<context>
+    <name>UVOptions</name>
+    <message>
+        <source>Globe</source>
+        <translation>Globe</translation>
+    </message>
+    <message>
+        <source>Security 1</source>
+        <translation>Security 1</translation>
+    </message>
+    <message>
+        <source>Security 2</source>
+        <translation>Security 2</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <translation>Government</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Education</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Health</translation>
+    </message>
+</context>
 </TS>

@@ -6952,4 +6952,31 @@ Nota: en las impresoras inalámbricas, la configuración Wi-Fi debe realizarse p
         <translation>Multidifusión</translation>
     </message>
 </context>
+<context>
+    <name>UVOptions</name>
+    <message>
+        <source>Globe</source>
+        <translation>Globo terráqueo</translation>
+    </message>
+    <message>
+        <source>Security 1</source>
+        <translation>Seguridad 1</translation>
+    </message>
+    <message>
+        <source>Security 2</source>
+        <translation>Seguridad 2</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <translation>Administración pública</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Educación</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Salud</translation>
+    </message>
+</context>
 </TS>

@@ -6952,4 +6952,31 @@ Remarque : pour les imprimantes sans fil, la configuration Wi-Fi doit être eff
         <translation>Multidiffusion</translation>
     </message>
 </context>
+<context>
+    <name>UVOptions</name>
+    <message>
+        <source>Globe</source>
+        <translation>Globe</translation>
+    </message>
+    <message>
+        <source>Security 1</source>
+        <translation>Sécurité 1</translation>
+    </message>
+    <message>
+        <source>Security 2</source>
+        <translation>Sécurité 2</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <translation>Gouvernement</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Éducation</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Santé</translation>
+    </message>
+</context>
 </TS>

@@ -6952,4 +6952,31 @@ Nota: per le stampanti wireless, la configurazione Wi-Fi deve essere eseguita pr
         <translation>Multicast</translation>
     </message>
 </context>
+<context>
+    <name>UVOptions</name>
+    <message>
+        <source>Globe</source>
+        <translation>Globo</translation>
+    </message>
+    <message>
+        <source>Security 1</source>
+        <translation>Sicurezza 1</translation>
+    </message>
+    <message>
+        <source>Security 2</source>
+        <translation>Sicurezza 2</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <translation>Pubblica amministrazione</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Istruzione</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Sanità</translation>
+    </message>
+</context>
 </TS>

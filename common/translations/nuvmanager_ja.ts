@@ -6952,4 +6952,31 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>マルチキャスト</translation>
     </message>
 </context>
+<context>
+    <name>UVOptions</name>
+    <message>
+        <source>Globe</source>
+        <translation>地球儀</translation>
+    </message>
+    <message>
+        <source>Security 1</source>
+        <translation>セキュリティ 1</translation>
+    </message>
+    <message>
+        <source>Security 2</source>
+        <translation>セキュリティ 2</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <translation>政府</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>教育</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>医療</translation>
+    </message>
+</context>
 </TS>

@@ -6952,4 +6952,31 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>멀티캐스트</translation>
     </message>
 </context>
+<context>
+    <name>UVOptions</name>
+    <message>
+        <source>Globe</source>
+        <translation>지구본</translation>
+    </message>
+    <message>
+        <source>Security 1</source>
+        <translation>보안 1</translation>
+    </message>
+    <message>
+        <source>Security 2</source>
+        <translation>보안 2</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <translation>정부</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>교육</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>의료</translation>
+    </message>
+</context>
 </TS>

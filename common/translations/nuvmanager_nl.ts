@@ -6952,4 +6952,31 @@ Opmerking: bij draadloze printers moet eerst de Wi-Fi-configuratie worden uitgev
         <translation>Multicast</translation>
     </message>
 </context>
+<context>
+    <name>UVOptions</name>
+    <message>
+        <source>Globe</source>
+        <translation>Wereldbol</translation>
+    </message>
+    <message>
+        <source>Security 1</source>
+        <translation>Beveiliging 1</translation>
+    </message>
+    <message>
+        <source>Security 2</source>
+        <translation>Beveiliging 2</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <translation>Overheid</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Onderwijs</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Gezondheidszorg</translation>
+    </message>
+</context>
 </TS>

@@ -6952,4 +6952,31 @@ Uwaga: w przypadku drukarek bezprzewodowych należy wcześniej przeprowadzić ko
         <translation>Multiemisja</translation>
     </message>
 </context>
+<context>
+    <name>UVOptions</name>
+    <message>
+        <source>Globe</source>
+        <translation>Kula ziemska</translation>
+    </message>
+    <message>
+        <source>Security 1</source>
+        <translation>Zabezpieczenie 1</translation>
+    </message>
+    <message>
+        <source>Security 2</source>
+        <translation>Zabezpieczenie 2</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <translation>Administracja</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Edukacja</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Zdrowie</translation>
+    </message>
+</context>
 </TS>

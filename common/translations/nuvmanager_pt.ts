@@ -6952,4 +6952,31 @@ Nota: nas impressoras sem fios, a configuração Wi-Fi tem de ser efetuada previ
         <translation>Multidifusão</translation>
     </message>
 </context>
+<context>
+    <name>UVOptions</name>
+    <message>
+        <source>Globe</source>
+        <translation>Globo</translation>
+    </message>
+    <message>
+        <source>Security 1</source>
+        <translation>Segurança 1</translation>
+    </message>
+    <message>
+        <source>Security 2</source>
+        <translation>Segurança 2</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <translation>Governo</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Educação</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Saúde</translation>
+    </message>
+</context>
 </TS>

@@ -6952,4 +6952,31 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>Многоадресная рассылка</translation>
     </message>
 </context>
+<context>
+    <name>UVOptions</name>
+    <message>
+        <source>Globe</source>
+        <translation>Глобус</translation>
+    </message>
+    <message>
+        <source>Security 1</source>
+        <translation>Безопасность 1</translation>
+    </message>
+    <message>
+        <source>Security 2</source>
+        <translation>Безопасность 2</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <translation>Государство</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Образование</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Здравоохранение</translation>
+    </message>
+</context>
 </TS>

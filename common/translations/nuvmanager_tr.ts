@@ -6952,4 +6952,31 @@ Not: Kablosuz yazıcılarda Wi-Fi yapılandırması önceden yapılmalıdır.</t
         <translation>Çoklu yayın</translation>
     </message>
 </context>
+<context>
+    <name>UVOptions</name>
+    <message>
+        <source>Globe</source>
+        <translation>Dünya</translation>
+    </message>
+    <message>
+        <source>Security 1</source>
+        <translation>Güvenlik 1</translation>
+    </message>
+    <message>
+        <source>Security 2</source>
+        <translation>Güvenlik 2</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <translation>Kamu</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Eğitim</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Sağlık</translation>
+    </message>
+</context>
 </TS>

@@ -6952,4 +6952,31 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>组播</translation>
     </message>
 </context>
+<context>
+    <name>UVOptions</name>
+    <message>
+        <source>Globe</source>
+        <translation>地球</translation>
+    </message>
+    <message>
+        <source>Security 1</source>
+        <translation>安全 1</translation>
+    </message>
+    <message>
+        <source>Security 2</source>
+        <translation>安全 2</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <translation>政府</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>教育</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>医疗</translation>
+    </message>
+</context>
 </TS>

@@ -49,12 +49,13 @@ const char* const UVOptions::trad_titleUvOptions =
 
 const QList<UVOptions::DesignItem> UVOptions::kDesignItems = {
     {NO_UV, "QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsNoUV", kContext},
-    {GLOBE, "Globe", nullptr},
-    {SECURITY_1, "Security 1", nullptr},
-    {SECURITY_2, "Security 2", nullptr},
-    {GOVERNMENT, "Government", nullptr},
-    {EDUCATION, "Education", nullptr},
-    {HEALTH, "Health", nullptr},
+    // The built-in designs, under the names the overlay page gives them.
+    {GLOBE, QT_TRANSLATE_NOOP("UVOptions", "Globe"), kContext},
+    {SECURITY_1, QT_TRANSLATE_NOOP("UVOptions", "Security 1"), kContext},
+    {SECURITY_2, QT_TRANSLATE_NOOP("UVOptions", "Security 2"), kContext},
+    {GOVERNMENT, QT_TRANSLATE_NOOP("UVOptions", "Government"), kContext},
+    {EDUCATION, QT_TRANSLATE_NOOP("UVOptions", "Education"), kContext},
+    {HEALTH, QT_TRANSLATE_NOOP("UVOptions", "Health"), kContext},
     {CUSTOM_IMAGE, "GEN_CustomImage", "CommonTranslate"},
     {TEXT, "GEN_Text", "CommonTranslate"},
 };

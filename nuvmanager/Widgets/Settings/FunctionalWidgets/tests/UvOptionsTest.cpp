@@ -8,6 +8,7 @@
 
 #include "CapturedLog.h"
 #include "EmulatedRetransferPrinter.h"
+#include "GlobalTranslator.h"
 #include "NuvComboBox.h"
 #include "NuvCustomAreasWidget.h"
 #include "NuvSliderWidget.h"
@@ -217,12 +218,12 @@ TEST_F(UvOptionsTest, TheDesignItemsAndTheirPictures)
         const char* picture;
     } expected[] = {
         {0, "QVL2_Manager_PrinterSettings_Printing_UV_UVPrintingOptionsNoUV", "UVOptions", ":/images/uv/"},
-        {1, "Globe", nullptr, ":/images/uv/globe.bmp"},
-        {2, "Security 1", nullptr, ":/images/uv/security1.bmp"},
-        {3, "Security 2", nullptr, ":/images/uv/security2.bmp"},
-        {4, "Government", nullptr, ":/images/uv/government.bmp"},
-        {5, "Education", nullptr, ":/images/uv/education.bmp"},
-        {6, "Health", nullptr, ":/images/uv/health.bmp"},
+        {1, "Globe", "UVOptions", ":/images/uv/globe.bmp"},
+        {2, "Security 1", "UVOptions", ":/images/uv/security1.bmp"},
+        {3, "Security 2", "UVOptions", ":/images/uv/security2.bmp"},
+        {4, "Government", "UVOptions", ":/images/uv/government.bmp"},
+        {5, "Education", "UVOptions", ":/images/uv/education.bmp"},
+        {6, "Health", "UVOptions", ":/images/uv/health.bmp"},
         {7, "GEN_CustomImage", "CommonTranslate", ":/images/uv/"},
         {8, "GEN_Text", "CommonTranslate", ":/images/uv/"},
     };
@@ -243,7 +244,6 @@ TEST_F(UvOptionsTest, TheDesignItemsAndTheirPictures)
             EXPECT_FALSE(image.isNull()) << picture.toStdString();
         }
     }
-    // The built-in designs show as they are named.
     EXPECT_EQ(combo.itemText(1), "Globe");
     EXPECT_EQ(combo.itemText(6), "Health");
     EXPECT_STREQ(UVOptions::trad_titleUvOptions,
@@ -257,6 +257,24 @@ TEST_F(UvOptionsTest, TheDesignItemsAndTheirPictures)
     EXPECT_EQ(block.brightnessSlider()->getValue(), 10);
     EXPECT_EQ(block.contrastSlider()->slider()->maximum(), 20);
     EXPECT_EQ(block.pipe()->uvType(), UVImagePipe::UvPrinting);
+}
+
+// A built-in design has one name in the product: in every interface
+// language the combo shows the word the overlay page shows for it.
+TEST_F(UvOptionsTest, TheBuiltInDesignsCarryTheOverlayPagesNames)
+{
+    UVOptionsFront block(*handler, nullptr);
+    NuvComboBox& combo = *block.designCombo()->comboBox();
+    for (const NuvaraLanguages language : GlobalTranslator::allLanguages().keys()) {
+        GlobalTranslator::changeLanguage(language, true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        for (int id = UVOptions::GLOBE; id <= UVOptions::HEALTH; ++id) {
+            const char* name = UVOptions::kDesignItems.at(id).text;
+            EXPECT_EQ(combo.itemText(combo.findData(id)), QCoreApplication::translate("UVEffectWidget", name))
+                << GlobalTranslator::allLanguages().value(language).toStdString() << " " << name;
+        }
+    }
+    GlobalTranslator::changeLanguage(LangEnglish, true);
 }
 
 TEST_F(UvOptionsTest, GlobeWritesTheDesignThenTheManagementAndTheBitmap)
