@@ -6979,4 +6979,35 @@ Hinweis: Bei Druckern mit WLAN muss die WLAN-Konfiguration zuvor durchgeführt w
         <translation>Gesundheit</translation>
     </message>
 </context>
+<context>
+    <name>ColorPresets</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Intense colors</source>
+        <translation>Intensive Farben</translation>
+    </message>
+    <message>
+        <source>Color harmony</source>
+        <translation>Farbharmonie</translation>
+    </message>
+    <message>
+        <source>Solid colors</source>
+        <translation>Volltonfarben</translation>
+    </message>
+    <message>
+        <source>Grey shades</source>
+        <translation>Grautöne</translation>
+    </message>
+    <message>
+        <source>ID picture</source>
+        <translation>Passbild</translation>
+    </message>
+    <message>
+        <source>ID picture (Adobe)</source>
+        <translation>Passbild (Adobe)</translation>
+    </message>
+</context>
 </TS>

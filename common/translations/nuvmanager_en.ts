@@ -6899,4 +6899,35 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>Health</translation>
     </message>
 </context>
+<context>
+    <name>ColorPresets</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Intense colors</source>
+        <translation>Intense colors</translation>
+    </message>
+    <message>
+        <source>Color harmony</source>
+        <translation>Color harmony</translation>
+    </message>
+    <message>
+        <source>Solid colors</source>
+        <translation>Solid colors</translation>
+    </message>
+    <message>
+        <source>Grey shades</source>
+        <translation>Grey shades</translation>
+    </message>
+    <message>
+        <source>ID picture</source>
+        <translation>ID picture</translation>
+    </message>
+    <message>
+        <source>ID picture (Adobe)</source>
+        <translation>ID picture (Adobe)</translation>
+    </message>
+</context>
 </TS>

@@ -6979,4 +6979,35 @@ Nota: en las impresoras inalámbricas, la configuración Wi-Fi debe realizarse p
         <translation>Salud</translation>
     </message>
 </context>
+<context>
+    <name>ColorPresets</name>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Intense colors</source>
+        <translation>Colores intensos</translation>
+    </message>
+    <message>
+        <source>Color harmony</source>
+        <translation>Armonía de colores</translation>
+    </message>
+    <message>
+        <source>Solid colors</source>
+        <translation>Colores sólidos</translation>
+    </message>
+    <message>
+        <source>Grey shades</source>
+        <translation>Tonos de gris</translation>
+    </message>
+    <message>
+        <source>ID picture</source>
+        <translation>Foto de identidad</translation>
+    </message>
+    <message>
+        <source>ID picture (Adobe)</source>
+        <translation>Foto de identidad (Adobe)</translation>
+    </message>
+</context>
 </TS>

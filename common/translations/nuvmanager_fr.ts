@@ -6979,4 +6979,35 @@ Remarque : pour les imprimantes sans fil, la configuration Wi-Fi doit être eff
         <translation>Santé</translation>
     </message>
 </context>
+<context>
+    <name>ColorPresets</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Intense colors</source>
+        <translation>Couleurs intenses</translation>
+    </message>
+    <message>
+        <source>Color harmony</source>
+        <translation>Harmonie des couleurs</translation>
+    </message>
+    <message>
+        <source>Solid colors</source>
+        <translation>Aplats de couleur</translation>
+    </message>
+    <message>
+        <source>Grey shades</source>
+        <translation>Nuances de gris</translation>
+    </message>
+    <message>
+        <source>ID picture</source>
+        <translation>Photo d'identité</translation>
+    </message>
+    <message>
+        <source>ID picture (Adobe)</source>
+        <translation>Photo d'identité (Adobe)</translation>
+    </message>
+</context>
 </TS>

@@ -6979,4 +6979,35 @@ Nota: per le stampanti wireless, la configurazione Wi-Fi deve essere eseguita pr
         <translation>Sanità</translation>
     </message>
 </context>
+<context>
+    <name>ColorPresets</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Intense colors</source>
+        <translation>Colori intensi</translation>
+    </message>
+    <message>
+        <source>Color harmony</source>
+        <translation>Armonia dei colori</translation>
+    </message>
+    <message>
+        <source>Solid colors</source>
+        <translation>Colori pieni</translation>
+    </message>
+    <message>
+        <source>Grey shades</source>
+        <translation>Tonalità di grigio</translation>
+    </message>
+    <message>
+        <source>ID picture</source>
+        <translation>Foto tessera</translation>
+    </message>
+    <message>
+        <source>ID picture (Adobe)</source>
+        <translation>Foto tessera (Adobe)</translation>
+    </message>
+</context>
 </TS>

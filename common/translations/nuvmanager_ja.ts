@@ -6979,4 +6979,35 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>医療</translation>
     </message>
 </context>
+<context>
+    <name>ColorPresets</name>
+    <message>
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Intense colors</source>
+        <translation>鮮やかな色</translation>
+    </message>
+    <message>
+        <source>Color harmony</source>
+        <translation>カラーハーモニー</translation>
+    </message>
+    <message>
+        <source>Solid colors</source>
+        <translation>べた塗り</translation>
+    </message>
+    <message>
+        <source>Grey shades</source>
+        <translation>グレーの濃淡</translation>
+    </message>
+    <message>
+        <source>ID picture</source>
+        <translation>証明写真</translation>
+    </message>
+    <message>
+        <source>ID picture (Adobe)</source>
+        <translation>証明写真 (Adobe)</translation>
+    </message>
+</context>
 </TS>

@@ -6979,4 +6979,35 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>의료</translation>
     </message>
 </context>
+<context>
+    <name>ColorPresets</name>
+    <message>
+        <source>Standard</source>
+        <translation>표준</translation>
+    </message>
+    <message>
+        <source>Intense colors</source>
+        <translation>선명한 색상</translation>
+    </message>
+    <message>
+        <source>Color harmony</source>
+        <translation>색상 조화</translation>
+    </message>
+    <message>
+        <source>Solid colors</source>
+        <translation>단색 영역</translation>
+    </message>
+    <message>
+        <source>Grey shades</source>
+        <translation>회색 음영</translation>
+    </message>
+    <message>
+        <source>ID picture</source>
+        <translation>증명사진</translation>
+    </message>
+    <message>
+        <source>ID picture (Adobe)</source>
+        <translation>증명사진 (Adobe)</translation>
+    </message>
+</context>
 </TS>

@@ -6979,4 +6979,35 @@ Opmerking: bij draadloze printers moet eerst de Wi-Fi-configuratie worden uitgev
         <translation>Gezondheidszorg</translation>
     </message>
 </context>
+<context>
+    <name>ColorPresets</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Intense colors</source>
+        <translation>Intense kleuren</translation>
+    </message>
+    <message>
+        <source>Color harmony</source>
+        <translation>Kleurharmonie</translation>
+    </message>
+    <message>
+        <source>Solid colors</source>
+        <translation>Effen kleuren</translation>
+    </message>
+    <message>
+        <source>Grey shades</source>
+        <translation>Grijstinten</translation>
+    </message>
+    <message>
+        <source>ID picture</source>
+        <translation>Pasfoto</translation>
+    </message>
+    <message>
+        <source>ID picture (Adobe)</source>
+        <translation>Pasfoto (Adobe)</translation>
+    </message>
+</context>
 </TS>

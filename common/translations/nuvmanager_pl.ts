@@ -6979,4 +6979,35 @@ Uwaga: w przypadku drukarek bezprzewodowych należy wcześniej przeprowadzić ko
         <translation>Zdrowie</translation>
     </message>
 </context>
+<context>
+    <name>ColorPresets</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standardowa</translation>
+    </message>
+    <message>
+        <source>Intense colors</source>
+        <translation>Intensywne kolory</translation>
+    </message>
+    <message>
+        <source>Color harmony</source>
+        <translation>Harmonia kolorów</translation>
+    </message>
+    <message>
+        <source>Solid colors</source>
+        <translation>Jednolite kolory</translation>
+    </message>
+    <message>
+        <source>Grey shades</source>
+        <translation>Odcienie szarości</translation>
+    </message>
+    <message>
+        <source>ID picture</source>
+        <translation>Zdjęcie legitymacyjne</translation>
+    </message>
+    <message>
+        <source>ID picture (Adobe)</source>
+        <translation>Zdjęcie legitymacyjne (Adobe)</translation>
+    </message>
+</context>
 </TS>

@@ -6979,4 +6979,35 @@ Nota: nas impressoras sem fios, a configuração Wi-Fi tem de ser efetuada previ
         <translation>Saúde</translation>
     </message>
 </context>
+<context>
+    <name>ColorPresets</name>
+    <message>
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Intense colors</source>
+        <translation>Cores intensas</translation>
+    </message>
+    <message>
+        <source>Color harmony</source>
+        <translation>Harmonia de cores</translation>
+    </message>
+    <message>
+        <source>Solid colors</source>
+        <translation>Cores sólidas</translation>
+    </message>
+    <message>
+        <source>Grey shades</source>
+        <translation>Tons de cinzento</translation>
+    </message>
+    <message>
+        <source>ID picture</source>
+        <translation>Fotografia tipo passe</translation>
+    </message>
+    <message>
+        <source>ID picture (Adobe)</source>
+        <translation>Fotografia tipo passe (Adobe)</translation>
+    </message>
+</context>
 </TS>

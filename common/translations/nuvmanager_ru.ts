@@ -6979,4 +6979,35 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>Здравоохранение</translation>
     </message>
 </context>
+<context>
+    <name>ColorPresets</name>
+    <message>
+        <source>Standard</source>
+        <translation>Стандартная</translation>
+    </message>
+    <message>
+        <source>Intense colors</source>
+        <translation>Насыщенные цвета</translation>
+    </message>
+    <message>
+        <source>Color harmony</source>
+        <translation>Цветовая гармония</translation>
+    </message>
+    <message>
+        <source>Solid colors</source>
+        <translation>Сплошные цвета</translation>
+    </message>
+    <message>
+        <source>Grey shades</source>
+        <translation>Оттенки серого</translation>
+    </message>
+    <message>
+        <source>ID picture</source>
+        <translation>Фото на документы</translation>
+    </message>
+    <message>
+        <source>ID picture (Adobe)</source>
+        <translation>Фото на документы (Adobe)</translation>
+    </message>
+</context>
 </TS>

@@ -6979,4 +6979,35 @@ Not: Kablosuz yazıcılarda Wi-Fi yapılandırması önceden yapılmalıdır.</t
         <translation>Sağlık</translation>
     </message>
 </context>
+<context>
+    <name>ColorPresets</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standart</translation>
+    </message>
+    <message>
+        <source>Intense colors</source>
+        <translation>Yoğun renkler</translation>
+    </message>
+    <message>
+        <source>Color harmony</source>
+        <translation>Renk uyumu</translation>
+    </message>
+    <message>
+        <source>Solid colors</source>
+        <translation>Düz renkler</translation>
+    </message>
+    <message>
+        <source>Grey shades</source>
+        <translation>Gri tonları</translation>
+    </message>
+    <message>
+        <source>ID picture</source>
+        <translation>Vesikalık fotoğraf</translation>
+    </message>
+    <message>
+        <source>ID picture (Adobe)</source>
+        <translation>Vesikalık fotoğraf (Adobe)</translation>
+    </message>
+</context>
 </TS>

@@ -6979,4 +6979,35 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>医疗</translation>
     </message>
 </context>
+<context>
+    <name>ColorPresets</name>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Intense colors</source>
+        <translation>鲜艳色彩</translation>
+    </message>
+    <message>
+        <source>Color harmony</source>
+        <translation>色彩和谐</translation>
+    </message>
+    <message>
+        <source>Solid colors</source>
+        <translation>纯色</translation>
+    </message>
+    <message>
+        <source>Grey shades</source>
+        <translation>灰色调</translation>
+    </message>
+    <message>
+        <source>ID picture</source>
+        <translation>证件照</translation>
+    </message>
+    <message>
+        <source>ID picture (Adobe)</source>
+        <translation>证件照 (Adobe)</translation>
+    </message>
+</context>
 </TS>

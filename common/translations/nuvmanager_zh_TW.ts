@@ -6979,4 +6979,35 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>醫療</translation>
     </message>
 </context>
+<context>
+    <name>ColorPresets</name>
+    <message>
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Intense colors</source>
+        <translation>鮮豔色彩</translation>
+    </message>
+    <message>
+        <source>Color harmony</source>
+        <translation>色彩和諧</translation>
+    </message>
+    <message>
+        <source>Solid colors</source>
+        <translation>純色</translation>
+    </message>
+    <message>
+        <source>Grey shades</source>
+        <translation>灰階色調</translation>
+    </message>
+    <message>
+        <source>ID picture</source>
+        <translation>證件照</translation>
+    </message>
+    <message>
+        <source>ID picture (Adobe)</source>
+        <translation>證件照 (Adobe)</translation>
+    </message>
+</context>
 </TS>

@@ -175,10 +175,27 @@ int ColorPresets::_builtInCount() const
     return _handler.getBuiltInColorPresetCount();
 }
 
+int ColorPresets::_customIndex(const QString& name) const
+{
+    const QComboBox* combo = _presetCombo->comboBox();
+    for (int index = 0; index < combo->count(); ++index) {
+        if (combo->itemData(index, Qt::UserRole).toInt() >= _builtInCount() &&
+            combo->itemText(index) == name) {
+            return index;
+        }
+    }
+    return -1;
+}
+
 void ColorPresets::setupWidget()
 {
+    // A built-in preset is shown under the translation of its name; the
+    // name itself stays what the library and the preferences know.
+    QList<std::pair<int, TranslationTuple*>> builtInItems;
     for (nuvara_color_config_e id : nuvara::ColorConfig::listForModel(_handler.getModel())) {
-        _builtIns.append({static_cast<int>(id), QString::fromStdString(nuvara::ColorConfig::nameOf(id))});
+        const std::string& name = nuvara::ColorConfig::nameOf(id);
+        _builtIns.append({static_cast<int>(id), QString::fromStdString(name)});
+        builtInItems.append({static_cast<int>(id), new TranslationTuple(name.c_str(), kContext, true)});
     }
 
     _row = new QWidget(this);
@@ -192,7 +209,7 @@ void ColorPresets::setupWidget()
                                     "ColorPresets"));
     auto* controls = new QHBoxLayout();
     controls->setContentsMargins(0, 0, 0, 0);
-    _presetCombo = new NuvQComboBox(_builtIns, this);
+    _presetCombo = new NuvQComboBox(builtInItems, this);
     _addButton = new NuvIconButton(this, NuvSvgImage(QStringLiteral(":/icons/add_area.svg"), QSize(24, 24)));
     _deleteButton =
         new NuvIconButton(this, NuvSvgImage(QStringLiteral(":/icons/trash_icon.svg"), QSize(24, 24)));
@@ -245,6 +262,7 @@ QList<std::pair<TranslationTuple::TupleType, QString>> ColorPresets::_helpParts(
 
 void ColorPresets::translateUi()
 {
+    _presetCombo->translateUi();
     if (_helpLabel != nullptr && _handler.hasHelpLinks()) {
         _helpLabel->setTextTR(_helpParts());
     }
@@ -440,7 +458,7 @@ void ColorPresets::getCustomPresets()
         if (const std::optional<int> id = customIdOf(group, prefix)) {
             const QString name = recordName(settings, group);
             found << name;
-            if (combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+            if (_customIndex(name) < 0) {
                 _customPresets.insert(*id, name);
                 _freeIds.removeOne(*id);
             }
@@ -453,17 +471,17 @@ void ColorPresets::getCustomPresets()
     for (auto it = known.cbegin(); it != known.cend(); ++it) {
         const int id = it.key();
         const QString& name = it.value();
-        if (combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+        if (_customIndex(name) < 0) {
             combo->addItem(name, id);
         }
         if (!found.contains(name)) {
-            if (combo->currentText() == name) {
+            if (combo->currentIndex() == _customIndex(name)) {
                 _presetCombo->setID(0, false);
             }
             {
                 // Taking out an item before the shown one re-applies nothing.
                 const QSignalBlocker quiet(combo);
-                _presetCombo->removeItemByText(name);
+                _presetCombo->removeItem(_customIndex(name));
             }
             if (id != _builtInCount()) {
                 _freeIds.append(id);
@@ -494,8 +512,15 @@ void ColorPresets::openAddPresetDialog()
         return;
     }
     _addDialogNames = getCustomPresetsNames();
-    for (const auto& builtIn : _builtIns) {
-        _addDialogNames << builtIn.second;
+    // A built-in preset's name as the library gives it and as it is shown:
+    // every language and program shares the preferences.
+    const QComboBox* combo = _presetCombo->comboBox();
+    for (const auto& [id, name] : _builtIns) {
+        _addDialogNames << name;
+        const QString shown = combo->itemText(combo->findData(id, Qt::UserRole, Qt::MatchExactly));
+        if (!shown.isEmpty() && shown != name) {
+            _addDialogNames << shown;
+        }
     }
     _addDialog->setPresets(_addDialogNames);
     _addDialog->setCurrentPresetName(_presetCombo->comboBox()->currentText());
@@ -551,7 +576,7 @@ void ColorPresets::deletePreset()
     _presetCombo->setID(0, false);
     {
         const QSignalBlocker quiet(_presetCombo->comboBox());
-        _presetCombo->removeItemByText(name);
+        _presetCombo->removeItem(_customIndex(name));
     }
     _deleteButton->hide();
 }

@@ -24,9 +24,10 @@ class WindowedDialog;
 
 // The colour preset of one card side (0 front, 1 back; the front block
 // serves both, 2, while the page does not differentiate the sides): the
-// model's built-in colour configurations, applied by the device library on
-// a worker thread, and the custom presets of the preferences file (see
-// ColorPresetRecords.h), whose values it sends with its set signals. After
+// model's built-in colour configurations, shown under their translated
+// names and applied by the device library on a worker thread, and the
+// custom presets of the preferences file (see ColorPresetRecords.h), whose
+// values it sends with its set signals. After
 // a preset is applied its id is sent as the side's preset setting; a
 // built-in one that could not be applied sends no id: it is logged, the
 // combo shows again the preset it showed before, and a dialog tells the
@@ -119,6 +120,9 @@ private:
     void _keepText(const GenericInfos& infos, QString& text);
     QList<std::pair<TranslationTuple::TupleType, QString>> _helpParts() const;
     int _builtInCount() const;
+    // The index of the custom (or auto-saved) preset shown under `name`, -1
+    // for none: a built-in preset's translated name may be a custom name.
+    int _customIndex(const QString& name) const;
     int _shownId() const;
 
     int _side;

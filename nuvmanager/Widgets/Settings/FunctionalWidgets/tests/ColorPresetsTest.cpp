@@ -397,6 +397,56 @@ TEST_F(ColorPresetsTest, TheTickFollowsWhatOtherProgramsWrite)
     EXPECT_TRUE(sent.sent.isEmpty());
 }
 
+// A built-in preset shows under its name's translation, a language change
+// renames it, and it still applies by its id. A custom preset saved in
+// another language under what is a built-in's name here stays listed and
+// keeps its id, and no new one can take a built-in's name of either language.
+TEST_F(ColorPresetsTest, BuiltInNamesAreTranslatedAndCustomNamesStayTheOperators)
+{
+    GlobalTranslator::changeLanguage(LangJapanese, true);
+    writeRecord(group(8), {{"name", "標準"}});
+    devicetest::CapturedLog log;
+    ColorPresetsFront block(*handler, nullptr);
+    sent.watch(block);
+    const QComboBox& combo = *block.presetCombo()->comboBox();
+    EXPECT_EQ(comboIds(block), (QList<int>{0, 1, 2, 3, 4, 5, 6, 8}));
+    EXPECT_EQ(combo.itemText(0), "標準");
+    EXPECT_EQ(combo.itemText(1), "鮮やかな色");
+    EXPECT_EQ(combo.itemText(7), "標準");
+    EXPECT_FALSE(block.freeIds().contains(8));
+
+    QTest::mouseClick(block.addButton(), Qt::LeftButton);
+    AddCustomPresetModal& dialog = *block.addDialog();
+    // Typed as one key event: QTest::keyClicks takes Latin-1 only.
+    const auto type = [&dialog](const char* name) {
+        dialog.nameEntry()->clear();
+        QTest::sendKeyEvent(QTest::Click, dialog.nameEntry(), Qt::Key_unknown, QString::fromUtf8(name),
+                            Qt::NoModifier);
+        return dialog.actionButton()->isEnabled();
+    };
+    for (const char* taken : {"Standard", "標準", "Intense colors", "鮮やかな色"}) {
+        EXPECT_FALSE(type(taken)) << taken;
+    }
+    EXPECT_TRUE(type("鮮やか"));
+
+    block.presetCombo()->setID(1, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sent.sent.isEmpty(); }, kHangGuardMs));
+    EXPECT_EQ(sent.take(), QStringList{QStringLiteral("SetColor_FColorPreset(1)")});
+    EXPECT_EQ(log.linesWith("Applying configuration Intense colors for face front"), 1u) << log.text();
+
+    // Removed elsewhere, the custom one goes and the built-in stays.
+    NuvManagerSettings::remove(group(8));
+    block.refreshSettings();
+    EXPECT_EQ(comboIds(block), (QList<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(combo.itemText(0), "標準");
+    EXPECT_TRUE(block.freeIds().contains(8));
+
+    GlobalTranslator::changeLanguage(LangEnglish, true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(combo.itemText(0), "Standard");
+    EXPECT_EQ(combo.itemText(6), "ID picture (Adobe)");
+}
+
 // A built-in preset that the device library could not write sends no id:
 // the combo shows the printer's preset again, without applying it, and a
 // dialog says why. A queue that is printing refuses the settings; a printer
