@@ -208,11 +208,11 @@ TEST_F(FramesScreenshotTest, TheHomePageOfEachPrinterAndState)
         nuvemu::Printer& printer = emulatorOf(c.printer).printer();
         if (retransfer) {
             // A ribbon and a film of the Brisca's own (the emulator's YMCKO
-            // ribbon is none of its ribbons).
+            // ribbon is none of its ribbons). The film's label is its type's
+            // name, as a ribbon's is.
             ASSERT_EQ(control(c.printer, "ribbon type 1000"), "ok");
             printer.update([](nuvemu::PrinterState& s) {
-                s.filmInfo = "type: 2000\nqty: 1000\ncount: 800\nprogress: 80\nlabel: Retransfer film\n"
-                             "ref: F2A100";
+                s.filmInfo = "type: 2000\nqty: 1000\ncount: 800\nprogress: 80\nlabel: CLEAR\nref: F2A100";
             });
         }
         DeviceHandler& handler = handlerOf(c.printer);

@@ -139,16 +139,18 @@ TEST_F(HomeBlocksScreenshotTest, TheCleaningBlockOfABadgePrinterWithItsWarning)
 
 TEST_F(HomeBlocksScreenshotTest, TheFilmColumns)
 {
+    // Each film as a printer describes it: its label and its reference (a
+    // retransfer film's label is its type's name, as a ribbon's is).
     usePrinter("laminator");
     printer().raiseFlag("CFG_LAMINATION_MODULE_2");
     printer().update([](nuvemu::PrinterState& s) {
         s.laminationModules[1].film = "label: Holo patch\nref: LH2002\nqty: 400\nprogress: 12";
-        s.filmInfo = "type: 2000\nqty: 1000\ncount: 800\nprogress: 80\nlabel: Retransfer film";
+        s.filmInfo = "type: 2000\nqty: 1000\ncount: 800\nprogress: 80\nlabel: CLEAR\nref: F2A100";
     });
     DeviceHandler& lamination = handlerOf(hometest::kCorvel2);
     DeviceHandler& retransfer = handlerOf({static_cast<nuvara_model_e>(45), "Nuvara Brisca"}, 2, true);
     emu2_->printer().update([](nuvemu::PrinterState& s) {
-        s.filmInfo = "type: 2000\nqty: 1000\ncount: 800\nprogress: 80\nlabel: Retransfer film";
+        s.filmInfo = "type: 2000\nqty: 1000\ncount: 800\nprogress: 80\nlabel: CLEAR\nref: F2A100";
     });
     QWidget window;
     window.setObjectName(QStringLiteral("homeBlocks"));
