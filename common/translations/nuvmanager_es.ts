@@ -7010,4 +7010,11 @@ Nota: en las impresoras inalámbricas, la configuración Wi-Fi debe realizarse p
         <translation>Foto de identidad (Adobe)</translation>
     </message>
 </context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>%1 (build %2) - %3</source>
+        <translation>%1 (compilación %2) - %3</translation>
+    </message>
+</context>
 </TS>

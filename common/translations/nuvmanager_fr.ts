@@ -7010,4 +7010,11 @@ Remarque : pour les imprimantes sans fil, la configuration Wi-Fi doit être eff
         <translation>Photo d'identité (Adobe)</translation>
     </message>
 </context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>%1 (build %2) - %3</source>
+        <translation>%1 (compilation %2) - %3</translation>
+    </message>
+</context>
 </TS>

@@ -7010,4 +7010,11 @@ Nota: per le stampanti wireless, la configurazione Wi-Fi deve essere eseguita pr
         <translation>Foto tessera (Adobe)</translation>
     </message>
 </context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>%1 (build %2) - %3</source>
+        <translation>%1 (build %2) - %3</translation>
+    </message>
+</context>
 </TS>

@@ -7010,4 +7010,11 @@ Opmerking: bij draadloze printers moet eerst de Wi-Fi-configuratie worden uitgev
         <translation>Pasfoto (Adobe)</translation>
     </message>
 </context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>%1 (build %2) - %3</source>
+        <translation>%1 (build %2) - %3</translation>
+    </message>
+</context>
 </TS>

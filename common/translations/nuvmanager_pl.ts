@@ -7010,4 +7010,11 @@ Uwaga: w przypadku drukarek bezprzewodowych należy wcześniej przeprowadzić ko
         <translation>Zdjęcie legitymacyjne (Adobe)</translation>
     </message>
 </context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>%1 (build %2) - %3</source>
+        <translation>%1 (kompilacja %2) - %3</translation>
+    </message>
+</context>
 </TS>

@@ -7010,4 +7010,11 @@ Nota: nas impressoras sem fios, a configuração Wi-Fi tem de ser efetuada previ
         <translation>Fotografia tipo passe (Adobe)</translation>
     </message>
 </context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>%1 (build %2) - %3</source>
+        <translation>%1 (compilação %2) - %3</translation>
+    </message>
+</context>
 </TS>

@@ -7010,4 +7010,11 @@ Not: Kablosuz yazıcılarda Wi-Fi yapılandırması önceden yapılmalıdır.</t
         <translation>Vesikalık fotoğraf (Adobe)</translation>
     </message>
 </context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>%1 (build %2) - %3</source>
+        <translation>%1 (derleme %2) - %3</translation>
+    </message>
+</context>
 </TS>

@@ -7010,4 +7010,11 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>證件照 (Adobe)</translation>
     </message>
 </context>
+<context>
+    <name>SoftwareVersionInfo</name>
+    <message>
+        <source>%1 (build %2) - %3</source>
+        <translation>%1 (組建 %2) - %3</translation>
+    </message>
+</context>
 </TS>

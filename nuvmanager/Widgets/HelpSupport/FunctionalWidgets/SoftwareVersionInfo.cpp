@@ -38,6 +38,8 @@ namespace {
 // The suite version and build number of this program.
 constexpr const char* kSuiteVersion = nuvcore::suite::kVersion;
 constexpr const char* kSuiteBuild = nuvcore::suite::kBuild;
+// The suite's line: its version, build number and installation type.
+constexpr const char* kSuiteLine = QT_TRANSLATE_NOOP("SoftwareVersionInfo", "%1 (build %2) - %3");
 // The version of the fonts the suite ships.
 constexpr const char* kGoogleFontsVersion = "4.0.0";
 
@@ -141,9 +143,9 @@ void SoftwareVersionInfo::setupWidget()
     int row = nextRow();
     _grid->addWidget(new NuvQLabel(this, BrandIdentity::kSuiteNameFull, ""), row, 0, Qt::AlignLeft);
     auto* version = new NuvQLabel(
-        this, new ConcatTranslationTuple(
-                  {new TranslationTuple(kSuiteVersion, false), new TranslationTuple(" (build ", false),
-                   new TranslationTuple(kSuiteBuild, false), new TranslationTuple(") - ", false),
+        this, new ComposeTranslationTuple(
+                  {new TranslationTuple(kSuiteLine, true), new TranslationTuple(kSuiteVersion, false),
+                   new TranslationTuple(kSuiteBuild, false),
                    new TranslationTuple(
                        minimal ? "QVL2_Manager_Maintenance_SoftwareVersions_MinimalInstallation_Lbl"
                                : "QVL2_Manager_Maintenance_SoftwareVersions_StandardInstallation_Lbl",

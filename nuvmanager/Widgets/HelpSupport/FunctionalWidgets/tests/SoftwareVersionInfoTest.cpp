@@ -112,6 +112,25 @@ TEST_F(SoftwareVersionInfoTest, TheRowsOfEachPrinterAndInstallation)
     }
 }
 
+// The suite's line is one translated text, so each language words and
+// punctuates it as its own; a language change composes it again.
+TEST_F(SoftwareVersionInfoTest, TheSuitesLineIsWordedInTheInterfaceLanguage)
+{
+    SoftwareVersionInfo block(handlerOf(kDirect), nullptr);
+    const QLabel* version = child<QLabel>(block, "kvd2Version");
+    ASSERT_NE(version, nullptr);
+    const std::pair<NuvaraLanguages, const char*> cases[] = {
+        {LangJapanese, "9.4.0（ビルド 33906）- 標準インストール"},
+        {LangRussian, "9.4.0 (сборка 33906) - Стандартная установка"},
+        {LangEnglish, "9.4.0 (build 33906) - Standard installation"},
+    };
+    for (const auto& [language, line] : cases) {
+        GlobalTranslator::changeLanguage(language, true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(version->text().toStdString(), line);
+    }
+}
+
 TEST_F(SoftwareVersionInfoTest, TheComponentsAsLinkedWithTheirLicenceFiles)
 {
     SoftwareVersionInfo block(handlerOf(kDirect), nullptr);
