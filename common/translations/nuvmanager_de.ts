@@ -6574,8 +6574,8 @@ Hinweis: Bei Druckern mit WLAN muss die WLAN-Konfiguration zuvor durchgeführt w
 <context>
     <name>NuvProgressWidget</name>
     <message>
-        <source>Check for updates</source>
-        <translation>Nach Aktualisierungen suchen</translation>
+        <source>Checking for updates...</source>
+        <translation>Suche nach Aktualisierungen...</translation>
     </message>
     <message>
         <source>Printing the test card...</source>

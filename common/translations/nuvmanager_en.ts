@@ -6494,8 +6494,8 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
 <context>
     <name>NuvProgressWidget</name>
     <message>
-        <source>Check for updates</source>
-        <translation>Check for updates</translation>
+        <source>Checking for updates...</source>
+        <translation>Checking for updates...</translation>
     </message>
     <message>
         <source>Printing the test card...</source>

@@ -6574,8 +6574,8 @@ Nota: en las impresoras inalámbricas, la configuración Wi-Fi debe realizarse p
 <context>
     <name>NuvProgressWidget</name>
     <message>
-        <source>Check for updates</source>
-        <translation>Buscar actualizaciones</translation>
+        <source>Checking for updates...</source>
+        <translation>Buscando actualizaciones...</translation>
     </message>
     <message>
         <source>Printing the test card...</source>

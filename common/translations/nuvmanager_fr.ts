@@ -6574,8 +6574,8 @@ Remarque : pour les imprimantes sans fil, la configuration Wi-Fi doit être eff
 <context>
     <name>NuvProgressWidget</name>
     <message>
-        <source>Check for updates</source>
-        <translation>Rechercher des mises à jour</translation>
+        <source>Checking for updates...</source>
+        <translation>Recherche des mises à jour…</translation>
     </message>
     <message>
         <source>Printing the test card...</source>

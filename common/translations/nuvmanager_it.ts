@@ -6574,8 +6574,8 @@ Nota: per le stampanti wireless, la configurazione Wi-Fi deve essere eseguita pr
 <context>
     <name>NuvProgressWidget</name>
     <message>
-        <source>Check for updates</source>
-        <translation>Cerca aggiornamenti</translation>
+        <source>Checking for updates...</source>
+        <translation>Ricerca degli aggiornamenti in corso...</translation>
     </message>
     <message>
         <source>Printing the test card...</source>

@@ -6574,8 +6574,8 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
 <context>
     <name>NuvProgressWidget</name>
     <message>
-        <source>Check for updates</source>
-        <translation>업데이트 확인</translation>
+        <source>Checking for updates...</source>
+        <translation>업데이트 확인 중...</translation>
     </message>
     <message>
         <source>Printing the test card...</source>

@@ -6574,8 +6574,8 @@ Opmerking: bij draadloze printers moet eerst de Wi-Fi-configuratie worden uitgev
 <context>
     <name>NuvProgressWidget</name>
     <message>
-        <source>Check for updates</source>
-        <translation>Controleren op updates</translation>
+        <source>Checking for updates...</source>
+        <translation>Zoeken naar updates...</translation>
     </message>
     <message>
         <source>Printing the test card...</source>

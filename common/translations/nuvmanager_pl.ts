@@ -6574,8 +6574,8 @@ Uwaga: w przypadku drukarek bezprzewodowych należy wcześniej przeprowadzić ko
 <context>
     <name>NuvProgressWidget</name>
     <message>
-        <source>Check for updates</source>
-        <translation>Sprawdź aktualizacje</translation>
+        <source>Checking for updates...</source>
+        <translation>Sprawdzanie aktualizacji...</translation>
     </message>
     <message>
         <source>Printing the test card...</source>

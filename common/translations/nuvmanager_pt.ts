@@ -6574,8 +6574,8 @@ Nota: nas impressoras sem fios, a configuração Wi-Fi tem de ser efetuada previ
 <context>
     <name>NuvProgressWidget</name>
     <message>
-        <source>Check for updates</source>
-        <translation>Verificar atualizações</translation>
+        <source>Checking for updates...</source>
+        <translation>A verificar se existem atualizações...</translation>
     </message>
     <message>
         <source>Printing the test card...</source>

@@ -6574,8 +6574,8 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
 <context>
     <name>NuvProgressWidget</name>
     <message>
-        <source>Check for updates</source>
-        <translation>Проверить обновления</translation>
+        <source>Checking for updates...</source>
+        <translation>Проверка обновлений...</translation>
     </message>
     <message>
         <source>Printing the test card...</source>

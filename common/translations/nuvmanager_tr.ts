@@ -6574,8 +6574,8 @@ Not: Kablosuz yazıcılarda Wi-Fi yapılandırması önceden yapılmalıdır.</t
 <context>
     <name>NuvProgressWidget</name>
     <message>
-        <source>Check for updates</source>
-        <translation>Güncellemeleri kontrol et</translation>
+        <source>Checking for updates...</source>
+        <translation>Güncellemeler kontrol ediliyor...</translation>
     </message>
     <message>
         <source>Printing the test card...</source>

@@ -6574,8 +6574,8 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
 <context>
     <name>NuvProgressWidget</name>
     <message>
-        <source>Check for updates</source>
-        <translation>檢查更新</translation>
+        <source>Checking for updates...</source>
+        <translation>正在檢查更新...</translation>
     </message>
     <message>
         <source>Printing the test card...</source>

@@ -419,7 +419,7 @@ void SoftwareVersionInfo::createAndDisplayProgress(QWidget* parent)
     _progressDialog->setWindowFlags(_progressDialog->windowFlags() | Qt::Dialog);
     _progressDialog->setModal(true);
     _progressWidget = new NuvProgressWidget(true, 0, 100, false, nullptr);
-    _progressWidget->setWaitText("Check for updates");
+    _progressWidget->setWaitText(QT_TRANSLATE_NOOP("NuvProgressWidget", "Checking for updates..."));
     _progressDialog->addWidget(_progressWidget);
     _progressDialog->display();
 }

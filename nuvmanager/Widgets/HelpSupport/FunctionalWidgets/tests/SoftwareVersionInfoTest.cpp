@@ -290,6 +290,11 @@ TEST_F(SoftwareVersionInfoTest, TheNotifiersUpdateCheckerTakesTheRequest)
     ASSERT_NE(block.progressDialog(), nullptr);
     EXPECT_TRUE(block.progressDialog()->isVisible());
     EXPECT_TRUE(block.progressDialog()->isModal());
+    QStringList texts;
+    for (const QLabel* label : block.progressDialog()->findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    EXPECT_TRUE(texts.contains("Checking for updates...")) << "what runs, not the button's words";
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return checker.upToDateDialog() != nullptr || !block.checkRunning(); },
                                 kHangGuardMs));
