@@ -9,6 +9,21 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace {
+
+// The module names of updateModuleName, as the firmware lines show them:
+// translated in this class's context.
+[[maybe_unused]] const char* const kModuleNames[] = {
+    QT_TRANSLATE_NOOP("FileDownloadInstallDialogWidget", "Printer"),
+    QT_TRANSLATE_NOOP("FileDownloadInstallDialogWidget", "LCD"),
+    QT_TRANSLATE_NOOP("FileDownloadInstallDialogWidget", "LCD resources"),
+    QT_TRANSLATE_NOOP("FileDownloadInstallDialogWidget", "Laminator 1"),
+    QT_TRANSLATE_NOOP("FileDownloadInstallDialogWidget", "Laminator 2"),
+    QT_TRANSLATE_NOOP("FileDownloadInstallDialogWidget", "Scanner"),
+};
+
+} // namespace
+
 FileDownloadInstallDialogWidget::FileDownloadInstallDialogWidget(QWidget* parent) : NuvQWidget(parent)
 {
     QHBoxLayout* header = UpdateDialogParts::headerRow(this, _iconLabel, _titleLabel);
@@ -55,6 +70,12 @@ QString FileDownloadInstallDialogWidget::getModuleName(UpdateType type)
     return name.isEmpty() ? QStringLiteral("Printer") : name;
 }
 
+QString FileDownloadInstallDialogWidget::moduleText(int type)
+{
+    const QByteArray module = getModuleName(static_cast<UpdateType>(type)).toLatin1();
+    return tr(module.constData());
+}
+
 QString FileDownloadInstallDialogWidget::statusText() const
 {
     return _statusLabel->text();
@@ -67,10 +88,8 @@ void FileDownloadInstallDialogWidget::updateCurrentDownload(int type, const QStr
         _statusLabel->setText(tr("%1 version %2 downloading...").arg(BrandIdentity::kSuiteNameFull, version));
         return;
     }
-    const QByteArray module = getModuleName(static_cast<UpdateType>(type)).toLatin1();
-    _statusLabel->setText(
-        tr("%1 firmware version %2 (%3) downloading...")
-            .arg(tr(module.constData()), version, Utils::handleDeviceDispName(printerName)));
+    _statusLabel->setText(tr("%1 firmware version %2 (%3) downloading...")
+                              .arg(moduleText(type), version, Utils::handleDeviceDispName(printerName)));
 }
 
 void FileDownloadInstallDialogWidget::updateCurrentInstall(int type, const QString& printerName,
@@ -81,6 +100,5 @@ void FileDownloadInstallDialogWidget::updateCurrentInstall(int type, const QStri
         return;
     }
     _statusLabel->setText(tr("%1 firmware version %2 (%3) installing...")
-                              .arg(getModuleName(static_cast<UpdateType>(type)), version,
-                                   Utils::handleDeviceDispName(printerName)));
+                              .arg(moduleText(type), version, Utils::handleDeviceDispName(printerName)));
 }

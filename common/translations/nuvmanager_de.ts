@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>%1 firmware version %2 (%3) downloading...</source>
-        <translation>%1 Firmware-Version %2 (%3) wird heruntergeladen...</translation>
+        <translation>%1: Firmware-Version %2 (%3) wird heruntergeladen...</translation>
     </message>
     <message>
         <source>%1 version %2 installing...</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>%1 firmware version %2 (%3) installing...</source>
-        <translation>%1 Firmware-Version %2 (%3) wird installiert...</translation>
+        <translation>%1: Firmware-Version %2 (%3) wird installiert...</translation>
     </message>
 </context>
 <context>
@@ -7015,6 +7015,29 @@ Hinweis: Bei Druckern mit WLAN muss die WLAN-Konfiguration zuvor durchgeführt w
     <message>
         <source>%1 (build %2) - %3</source>
         <translation>%1 (Build %2) - %3</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>LCD-Grafikressourcen</translation>
+    </message>
+    <message>
+        <source>Laminator 1</source>
+        <translation>Laminiermodul 1</translation>
+    </message>
+    <message>
+        <source>Laminator 2</source>
+        <translation>Laminiermodul 2</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
     </message>
 </context>
 </TS>

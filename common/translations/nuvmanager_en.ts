@@ -6937,4 +6937,27 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>%1 (build %2) - %3</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>LCD resources</translation>
+    </message>
+    <message>
+        <source>Laminator 1</source>
+        <translation>Lamination module 1</translation>
+    </message>
+    <message>
+        <source>Laminator 2</source>
+        <translation>Lamination module 2</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+</context>
 </TS>

@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>%1 firmware version %2 (%3) downloading...</source>
-        <translation>Descargando firmware %1 versión %2 (%3)...</translation>
+        <translation>%1: descargando el firmware versión %2 (%3)...</translation>
     </message>
     <message>
         <source>%1 version %2 installing...</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>%1 firmware version %2 (%3) installing...</source>
-        <translation>Instalando firmware %1 versión %2 (%3)...</translation>
+        <translation>%1: instalando el firmware versión %2 (%3)...</translation>
     </message>
 </context>
 <context>
@@ -7015,6 +7015,29 @@ Nota: en las impresoras inalámbricas, la configuración Wi-Fi debe realizarse p
     <message>
         <source>%1 (build %2) - %3</source>
         <translation>%1 (compilación %2) - %3</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>Recursos gráficos de la LCD</translation>
+    </message>
+    <message>
+        <source>Laminator 1</source>
+        <translation>Módulo de laminación 1</translation>
+    </message>
+    <message>
+        <source>Laminator 2</source>
+        <translation>Módulo de laminación 2</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Escáner</translation>
     </message>
 </context>
 </TS>

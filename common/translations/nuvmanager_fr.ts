@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>%1 firmware version %2 (%3) downloading...</source>
-        <translation>Téléchargement du firmware %1 version %2 (%3)…</translation>
+        <translation>%1 : téléchargement du firmware version %2 (%3)…</translation>
     </message>
     <message>
         <source>%1 version %2 installing...</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>%1 firmware version %2 (%3) installing...</source>
-        <translation>Installation du firmware %1 version %2 (%3)…</translation>
+        <translation>%1 : installation du firmware version %2 (%3)…</translation>
     </message>
 </context>
 <context>
@@ -7015,6 +7015,29 @@ Remarque : pour les imprimantes sans fil, la configuration Wi-Fi doit être eff
     <message>
         <source>%1 (build %2) - %3</source>
         <translation>%1 (compilation %2) - %3</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>Ressources graphiques de l'écran LCD</translation>
+    </message>
+    <message>
+        <source>Laminator 1</source>
+        <translation>Module de lamination 1</translation>
+    </message>
+    <message>
+        <source>Laminator 2</source>
+        <translation>Module de lamination 2</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
     </message>
 </context>
 </TS>

@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>%1 firmware version %2 (%3) downloading...</source>
-        <translation>Download del firmware %1 versione %2 (%3) in corso...</translation>
+        <translation>%1: download del firmware versione %2 (%3) in corso...</translation>
     </message>
     <message>
         <source>%1 version %2 installing...</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>%1 firmware version %2 (%3) installing...</source>
-        <translation>Installazione del firmware %1 versione %2 (%3) in corso...</translation>
+        <translation>%1: installazione del firmware versione %2 (%3) in corso...</translation>
     </message>
 </context>
 <context>
@@ -7015,6 +7015,29 @@ Nota: per le stampanti wireless, la configurazione Wi-Fi deve essere eseguita pr
     <message>
         <source>%1 (build %2) - %3</source>
         <translation>%1 (build %2) - %3</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>Risorse grafiche LCD</translation>
+    </message>
+    <message>
+        <source>Laminator 1</source>
+        <translation>Modulo di laminazione 1</translation>
+    </message>
+    <message>
+        <source>Laminator 2</source>
+        <translation>Modulo di laminazione 2</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
     </message>
 </context>
 </TS>

@@ -7017,4 +7017,27 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>%1（ビルド %2）- %3</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>LCD グラフィックリソース</translation>
+    </message>
+    <message>
+        <source>Laminator 1</source>
+        <translation>ラミネートモジュール 1</translation>
+    </message>
+    <message>
+        <source>Laminator 2</source>
+        <translation>ラミネートモジュール 2</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>スキャナー</translation>
+    </message>
+</context>
 </TS>

@@ -7017,4 +7017,27 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>%1(빌드 %2) - %3</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>LCD 그래픽 리소스</translation>
+    </message>
+    <message>
+        <source>Laminator 1</source>
+        <translation>라미네이션 모듈 1</translation>
+    </message>
+    <message>
+        <source>Laminator 2</source>
+        <translation>라미네이션 모듈 2</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>스캐너</translation>
+    </message>
+</context>
 </TS>

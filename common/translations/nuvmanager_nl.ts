@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>%1 firmware version %2 (%3) downloading...</source>
-        <translation>%1 firmwareversie %2 (%3) wordt gedownload...</translation>
+        <translation>%1: firmwareversie %2 (%3) wordt gedownload...</translation>
     </message>
     <message>
         <source>%1 version %2 installing...</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>%1 firmware version %2 (%3) installing...</source>
-        <translation>%1 firmwareversie %2 (%3) wordt geïnstalleerd...</translation>
+        <translation>%1: firmwareversie %2 (%3) wordt geïnstalleerd...</translation>
     </message>
 </context>
 <context>
@@ -7015,6 +7015,29 @@ Opmerking: bij draadloze printers moet eerst de Wi-Fi-configuratie worden uitgev
     <message>
         <source>%1 (build %2) - %3</source>
         <translation>%1 (build %2) - %3</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>Grafische LCD-bronnen</translation>
+    </message>
+    <message>
+        <source>Laminator 1</source>
+        <translation>Lamineermodule 1</translation>
+    </message>
+    <message>
+        <source>Laminator 2</source>
+        <translation>Lamineermodule 2</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
     </message>
 </context>
 </TS>

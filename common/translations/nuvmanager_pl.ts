@@ -7017,4 +7017,27 @@ Uwaga: w przypadku drukarek bezprzewodowych należy wcześniej przeprowadzić ko
         <translation>%1 (kompilacja %2) - %3</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>Zasoby graficzne LCD</translation>
+    </message>
+    <message>
+        <source>Laminator 1</source>
+        <translation>Moduł laminujący 1</translation>
+    </message>
+    <message>
+        <source>Laminator 2</source>
+        <translation>Moduł laminujący 2</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Skaner</translation>
+    </message>
+</context>
 </TS>

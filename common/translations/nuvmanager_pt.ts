@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>%1 firmware version %2 (%3) downloading...</source>
-        <translation>A transferir o firmware %1 versão %2 (%3)...</translation>
+        <translation>%1: a transferir o firmware versão %2 (%3)...</translation>
     </message>
     <message>
         <source>%1 version %2 installing...</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>%1 firmware version %2 (%3) installing...</source>
-        <translation>A instalar o firmware %1 versão %2 (%3)...</translation>
+        <translation>%1: a instalar o firmware versão %2 (%3)...</translation>
     </message>
 </context>
 <context>
@@ -7015,6 +7015,29 @@ Nota: nas impressoras sem fios, a configuração Wi-Fi tem de ser efetuada previ
     <message>
         <source>%1 (build %2) - %3</source>
         <translation>%1 (compilação %2) - %3</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>Recursos gráficos do LCD</translation>
+    </message>
+    <message>
+        <source>Laminator 1</source>
+        <translation>Módulo de laminação 1</translation>
+    </message>
+    <message>
+        <source>Laminator 2</source>
+        <translation>Módulo de laminação 2</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Digitalizador</translation>
     </message>
 </context>
 </TS>

@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>%1 firmware version %2 (%3) downloading...</source>
-        <translation>Загрузка микропрограммы %1 версии %2 (%3)...</translation>
+        <translation>%1: загрузка микропрограммы версии %2 (%3)...</translation>
     </message>
     <message>
         <source>%1 version %2 installing...</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>%1 firmware version %2 (%3) installing...</source>
-        <translation>Установка микропрограммы %1 версии %2 (%3)...</translation>
+        <translation>%1: установка микропрограммы версии %2 (%3)...</translation>
     </message>
 </context>
 <context>
@@ -7015,6 +7015,29 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
     <message>
         <source>%1 (build %2) - %3</source>
         <translation>%1 (сборка %2) - %3</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>Графические ресурсы LCD</translation>
+    </message>
+    <message>
+        <source>Laminator 1</source>
+        <translation>Модуль ламинирования 1</translation>
+    </message>
+    <message>
+        <source>Laminator 2</source>
+        <translation>Модуль ламинирования 2</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Сканер</translation>
     </message>
 </context>
 </TS>

@@ -7017,4 +7017,27 @@ Not: Kablosuz yazıcılarda Wi-Fi yapılandırması önceden yapılmalıdır.</t
         <translation>%1 (derleme %2) - %3</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>LCD grafik kaynakları</translation>
+    </message>
+    <message>
+        <source>Laminator 1</source>
+        <translation>Laminasyon modülü 1</translation>
+    </message>
+    <message>
+        <source>Laminator 2</source>
+        <translation>Laminasyon modülü 2</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Tarayıcı</translation>
+    </message>
+</context>
 </TS>

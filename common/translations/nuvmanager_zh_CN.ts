@@ -7017,4 +7017,27 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
         <translation>%1（内部版本 %2）- %3</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>LCD 图形资源</translation>
+    </message>
+    <message>
+        <source>Laminator 1</source>
+        <translation>层压模块 1</translation>
+    </message>
+    <message>
+        <source>Laminator 2</source>
+        <translation>层压模块 2</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>扫描仪</translation>
+    </message>
+</context>
 </TS>

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -95,9 +96,40 @@ TEST(UpdateDialogs, ProgressLines)
     dialog.updateCurrentDownload(UPDATE_LAMINATOR_1, "Corvel", "0600");
     EXPECT_EQ(dialog.statusText(), "Lamination module 1 firmware version 0600 (Corvel) downloading...");
     dialog.updateCurrentInstall(UPDATE_LAMINATOR_1, "Corvel", "0600");
-    EXPECT_EQ(dialog.statusText(), "Laminator 1 firmware version 0600 (Corvel) installing...");
+    EXPECT_EQ(dialog.statusText(), "Lamination module 1 firmware version 0600 (Corvel) installing...");
     dialog.updateCurrentDownload(UPDATE_KVD, "ignored", "9.4.0.33907");
     EXPECT_EQ(dialog.statusText(), "Nuvara Velora Suite 2 version 9.4.0.33907 downloading...");
+
+    // In the notifier's languages: the module named in the language in both
+    // lines, each line worded so that it takes the name.
+    const struct
+    {
+        const char* language;
+        UpdateType type;
+        bool install;
+        const char* text;
+    } lines[] = {
+        {"de", UPDATE_PRINTER, false, "Drucker: Firmware-Version 0513 (Corvel) wird heruntergeladen..."},
+        {"de", UPDATE_SCANNER, true, "Scanner: Firmware-Version 0513 (Corvel) wird installiert..."},
+        {"ru", UPDATE_LCD_RESOURCES, true,
+         "Графические ресурсы LCD: установка микропрограммы версии 0513 (Corvel)..."},
+        {"fr", UPDATE_LAMINATOR_2, false,
+         "Module de lamination 2 : téléchargement du firmware version 0513 (Corvel)…"},
+        {"ja", UPDATE_KVD, true, "Nuvara Velora Suite 2 バージョン 0513 をインストール中..."},
+    };
+    for (const auto& line : lines) {
+        QTranslator language;
+        ASSERT_TRUE(language.load(QLocale(line.language), "notifier", "_", ":/translations"))
+            << line.language;
+        QCoreApplication::installTranslator(&language);
+        if (line.install) {
+            dialog.updateCurrentInstall(line.type, "Corvel", "0513");
+        } else {
+            dialog.updateCurrentDownload(line.type, "Corvel", "0513");
+        }
+        EXPECT_EQ(dialog.statusText().toStdString(), line.text);
+        QCoreApplication::removeTranslator(&language);
+    }
     QCoreApplication::removeTranslator(&english);
 
     struct Row

@@ -831,7 +831,7 @@ Erfahren Sie %1hier&lt;/a&gt;, warum Original-Farbbänder von Holma wichtig sind
     <name>FileDownloadInstallDialogWidget</name>
     <message>
         <source>%1 firmware version %2 (%3) downloading...</source>
-        <translation>%1 Firmware-Version %2 (%3) wird heruntergeladen...</translation>
+        <translation>%1: Firmware-Version %2 (%3) wird heruntergeladen...</translation>
     </message>
     <message>
         <source>Printer</source>
@@ -866,6 +866,33 @@ Erfahren Sie %1hier&lt;/a&gt;, warum Original-Farbbänder von Holma wichtig sind
     <message>
         <source>Scanner firmware:</source>
         <translation>Scanner-Firmware:</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 version %2 downloading...</source>
+        <translation>%1 Version %2 wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>%1 version %2 installing...</source>
+        <translation>%1 Version %2 wird installiert...</translation>
+    </message>
+    <message>
+        <source>%1 firmware version %2 (%3) installing...</source>
+        <translation>%1: Firmware-Version %2 (%3) wird installiert...</translation>
+    </message>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>LCD-Grafikressourcen</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
     </message>
 </context>
 </TS>

@@ -868,4 +868,31 @@ Discover %1here&lt;/a&gt; why it is important to use genuine Holma ribbons.</tra
         <translation>Scanner firmware:</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 version %2 downloading...</source>
+        <translation>%1 version %2 downloading...</translation>
+    </message>
+    <message>
+        <source>%1 version %2 installing...</source>
+        <translation>%1 version %2 installing...</translation>
+    </message>
+    <message>
+        <source>%1 firmware version %2 (%3) installing...</source>
+        <translation>%1 firmware version %2 (%3) installing...</translation>
+    </message>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>LCD resources</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+</context>
 </TS>

@@ -831,7 +831,7 @@ Descubra %1aquí&lt;/a&gt; por qué es importante utilizar cintas originales Hol
     <name>FileDownloadInstallDialogWidget</name>
     <message>
         <source>%1 firmware version %2 (%3) downloading...</source>
-        <translation>Descargando firmware %1 versión %2 (%3)...</translation>
+        <translation>%1: descargando el firmware versión %2 (%3)...</translation>
     </message>
     <message>
         <source>Printer</source>
@@ -866,6 +866,33 @@ Descubra %1aquí&lt;/a&gt; por qué es importante utilizar cintas originales Hol
     <message>
         <source>Scanner firmware:</source>
         <translation>Firmware del escáner:</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 version %2 downloading...</source>
+        <translation>Descargando %1 versión %2...</translation>
+    </message>
+    <message>
+        <source>%1 version %2 installing...</source>
+        <translation>Instalando %1 versión %2...</translation>
+    </message>
+    <message>
+        <source>%1 firmware version %2 (%3) installing...</source>
+        <translation>%1: instalando el firmware versión %2 (%3)...</translation>
+    </message>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>Recursos gráficos de la LCD</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Escáner</translation>
     </message>
 </context>
 </TS>

@@ -831,7 +831,7 @@ Découvrez %1ici&lt;/a&gt; pourquoi il est important d'utiliser des rubans Holma
     <name>FileDownloadInstallDialogWidget</name>
     <message>
         <source>%1 firmware version %2 (%3) downloading...</source>
-        <translation>Téléchargement du firmware %1 version %2 (%3)…</translation>
+        <translation>%1 : téléchargement du firmware version %2 (%3)…</translation>
     </message>
     <message>
         <source>Printer</source>
@@ -866,6 +866,33 @@ Découvrez %1ici&lt;/a&gt; pourquoi il est important d'utiliser des rubans Holma
     <message>
         <source>Scanner firmware:</source>
         <translation>Firmware du scanner :</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 version %2 downloading...</source>
+        <translation>Téléchargement de %1 version %2…</translation>
+    </message>
+    <message>
+        <source>%1 version %2 installing...</source>
+        <translation>Installation de %1 version %2…</translation>
+    </message>
+    <message>
+        <source>%1 firmware version %2 (%3) installing...</source>
+        <translation>%1 : installation du firmware version %2 (%3)…</translation>
+    </message>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>Ressources graphiques de l'écran LCD</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
     </message>
 </context>
 </TS>

@@ -831,7 +831,7 @@ Scoprire %1qui&lt;/a&gt; perché è importante utilizzare nastri originali Holma
     <name>FileDownloadInstallDialogWidget</name>
     <message>
         <source>%1 firmware version %2 (%3) downloading...</source>
-        <translation>Download del firmware %1 versione %2 (%3) in corso...</translation>
+        <translation>%1: download del firmware versione %2 (%3) in corso...</translation>
     </message>
     <message>
         <source>Printer</source>
@@ -866,6 +866,33 @@ Scoprire %1qui&lt;/a&gt; perché è importante utilizzare nastri originali Holma
     <message>
         <source>Scanner firmware:</source>
         <translation>Firmware scanner:</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 version %2 downloading...</source>
+        <translation>Download di %1 versione %2 in corso...</translation>
+    </message>
+    <message>
+        <source>%1 version %2 installing...</source>
+        <translation>Installazione di %1 versione %2 in corso...</translation>
+    </message>
+    <message>
+        <source>%1 firmware version %2 (%3) installing...</source>
+        <translation>%1: installazione del firmware versione %2 (%3) in corso...</translation>
+    </message>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>Risorse grafiche LCD</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
     </message>
 </context>
 </TS>

@@ -868,4 +868,31 @@ Please contact your reseller.</source>
         <translation>スキャナーファームウェア：</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 version %2 downloading...</source>
+        <translation>%1 バージョン %2 をダウンロード中...</translation>
+    </message>
+    <message>
+        <source>%1 version %2 installing...</source>
+        <translation>%1 バージョン %2 をインストール中...</translation>
+    </message>
+    <message>
+        <source>%1 firmware version %2 (%3) installing...</source>
+        <translation>%1 ファームウェアバージョン %2（%3）をインストール中...</translation>
+    </message>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>LCD グラフィックリソース</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>スキャナー</translation>
+    </message>
+</context>
 </TS>

@@ -831,7 +831,7 @@ Ontdek %1hier&lt;/a&gt; waarom het belangrijk is om originele Holma-linten te ge
     <name>FileDownloadInstallDialogWidget</name>
     <message>
         <source>%1 firmware version %2 (%3) downloading...</source>
-        <translation>%1 firmwareversie %2 (%3) wordt gedownload...</translation>
+        <translation>%1: firmwareversie %2 (%3) wordt gedownload...</translation>
     </message>
     <message>
         <source>Printer</source>
@@ -866,6 +866,33 @@ Ontdek %1hier&lt;/a&gt; waarom het belangrijk is om originele Holma-linten te ge
     <message>
         <source>Scanner firmware:</source>
         <translation>Scannerfirmware:</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 version %2 downloading...</source>
+        <translation>%1 versie %2 wordt gedownload...</translation>
+    </message>
+    <message>
+        <source>%1 version %2 installing...</source>
+        <translation>%1 versie %2 wordt geïnstalleerd...</translation>
+    </message>
+    <message>
+        <source>%1 firmware version %2 (%3) installing...</source>
+        <translation>%1: firmwareversie %2 (%3) wordt geïnstalleerd...</translation>
+    </message>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>Grafische LCD-bronnen</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
     </message>
 </context>
 </TS>

@@ -868,4 +868,31 @@ Dlaczego warto używać oryginalnych taśm Holma? Więcej informacji %1tutaj&lt;
         <translation>Oprogramowanie sprzętowe skanera:</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 version %2 downloading...</source>
+        <translation>Pobieranie: %1, wersja %2...</translation>
+    </message>
+    <message>
+        <source>%1 version %2 installing...</source>
+        <translation>Instalowanie: %1, wersja %2...</translation>
+    </message>
+    <message>
+        <source>%1 firmware version %2 (%3) installing...</source>
+        <translation>Instalowanie oprogramowania sprzętowego: %1, wersja %2 (%3)...</translation>
+    </message>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>Zasoby graficzne LCD</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Skaner</translation>
+    </message>
+</context>
 </TS>

@@ -831,7 +831,7 @@ Descubra %1aqui&lt;/a&gt; por que razão é importante utilizar fitas Holma orig
     <name>FileDownloadInstallDialogWidget</name>
     <message>
         <source>%1 firmware version %2 (%3) downloading...</source>
-        <translation>A transferir o firmware %1 versão %2 (%3)...</translation>
+        <translation>%1: a transferir o firmware versão %2 (%3)...</translation>
     </message>
     <message>
         <source>Printer</source>
@@ -866,6 +866,33 @@ Descubra %1aqui&lt;/a&gt; por que razão é importante utilizar fitas Holma orig
     <message>
         <source>Scanner firmware:</source>
         <translation>Firmware do digitalizador:</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 version %2 downloading...</source>
+        <translation>A transferir %1 versão %2...</translation>
+    </message>
+    <message>
+        <source>%1 version %2 installing...</source>
+        <translation>A instalar %1 versão %2...</translation>
+    </message>
+    <message>
+        <source>%1 firmware version %2 (%3) installing...</source>
+        <translation>%1: a instalar o firmware versão %2 (%3)...</translation>
+    </message>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>Recursos gráficos do LCD</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Digitalizador</translation>
     </message>
 </context>
 </TS>

@@ -831,7 +831,7 @@ Please contact your reseller.</source>
     <name>FileDownloadInstallDialogWidget</name>
     <message>
         <source>%1 firmware version %2 (%3) downloading...</source>
-        <translation>Загрузка микропрограммы %1 версии %2 (%3)...</translation>
+        <translation>%1: загрузка микропрограммы версии %2 (%3)...</translation>
     </message>
     <message>
         <source>Printer</source>
@@ -866,6 +866,33 @@ Please contact your reseller.</source>
     <message>
         <source>Scanner firmware:</source>
         <translation>Микропрограмма сканера:</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 version %2 downloading...</source>
+        <translation>Загрузка %1 версии %2...</translation>
+    </message>
+    <message>
+        <source>%1 version %2 installing...</source>
+        <translation>Установка %1 версии %2...</translation>
+    </message>
+    <message>
+        <source>%1 firmware version %2 (%3) installing...</source>
+        <translation>%1: установка микропрограммы версии %2 (%3)...</translation>
+    </message>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>Графические ресурсы LCD</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Сканер</translation>
     </message>
 </context>
 </TS>

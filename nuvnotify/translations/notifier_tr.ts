@@ -868,4 +868,31 @@ Orijinal Holma şeritleri kullanmanın neden önemli olduğunu %1buradan&lt;/a&g
         <translation>Tarayıcı ürün yazılımı:</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 version %2 downloading...</source>
+        <translation>%1 sürüm %2 indiriliyor...</translation>
+    </message>
+    <message>
+        <source>%1 version %2 installing...</source>
+        <translation>%1 sürüm %2 yükleniyor...</translation>
+    </message>
+    <message>
+        <source>%1 firmware version %2 (%3) installing...</source>
+        <translation>%1 ürün yazılımı sürüm %2 (%3) yükleniyor...</translation>
+    </message>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>LCD grafik kaynakları</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Tarayıcı</translation>
+    </message>
+</context>
 </TS>

@@ -868,4 +868,31 @@ Please contact your reseller.</source>
         <translation>掃描器韌體：</translation>
     </message>
 </context>
+<context>
+    <name>FileDownloadInstallDialogWidget</name>
+    <message>
+        <source>%1 version %2 downloading...</source>
+        <translation>正在下載 %1 版本 %2...</translation>
+    </message>
+    <message>
+        <source>%1 version %2 installing...</source>
+        <translation>正在安裝 %1 版本 %2...</translation>
+    </message>
+    <message>
+        <source>%1 firmware version %2 (%3) installing...</source>
+        <translation>正在安裝 %1 韌體版本 %2 (%3)...</translation>
+    </message>
+    <message>
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
+    <message>
+        <source>LCD resources</source>
+        <translation>LCD 圖形資源</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>掃描器</translation>
+    </message>
+</context>
 </TS>

@@ -26,6 +26,10 @@ public slots:
     void updateCurrentInstall(int type, const QString& printerName, const QString& version);
 
 private:
+    // The module's name as the firmware lines show it: translated, for the
+    // download and the installation alike.
+    static QString moduleText(int type);
+
     QLabel* _iconLabel = nullptr;
     QLabel* _titleLabel = nullptr;
     QLabel* _warningIconLabel = nullptr;
