@@ -216,8 +216,10 @@ TEST_F(ScreenshotTest, EveryPopUpKind)
     manager.popUp()->setTimings(10, 10);
     const QList<QString> answers{"OK", "CANCEL"};
     manager.updatePrintersInfo({
+        // The answers the service offers for an open cover: its text asks
+        // for Retry.
         {"e", PrinterInfoPtr::create("e", "Corvel", "Nuvara Corvel 2", "ERROR", "ERR_COVER_OPEN",
-                                     "ERR_COVER_OPEN", answers)},
+                                     "ERR_COVER_OPEN", QList<QString>{"RETRY", "CANCEL"})},
         {"w", PrinterInfoPtr::create("w", "Talmo", "Nuvara Talmo 2 Expert", "WARNING", "DEF_FEEDER_EMPTY",
                                      "DEF_FEEDER_EMPTY", answers)},
         {"i", PrinterInfoPtr::create("i", "Brisca", "Nuvara Brisca", "READY", "INF_HEATING", "INF_HEATING",
@@ -231,7 +233,10 @@ TEST_F(ScreenshotTest, EveryPopUpKind)
         EXPECT_TRUE(popUp->opaqueBackdrop()) << name;
         keep(name, *popUp, popUp->getUi()->popUpDescription);
         QSignalSpy closed(popUp, &PopUp::popUpClosed);
-        popUp->getUi()->okButton->click();
+        // Answered with a button it shows.
+        QPushButton* answer =
+            popUp->getUi()->okButton->isHidden() ? popUp->getUi()->cancelButton : popUp->getUi()->okButton;
+        answer->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return closed.count() >= 1; }, 20000)) << name;
     }
 
