@@ -1348,11 +1348,11 @@ Es wird empfohlen, ein Laminiermodul zu verwenden, um die Karte zu schützen und
     </message>
     <message>
         <source>Laminator 1 firmware:</source>
-        <translation>Firmware Laminiermodul 1:</translation>
+        <translation>Firmware des Laminiermoduls 1:</translation>
     </message>
     <message>
         <source>Laminator 2 firmware:</source>
-        <translation>Firmware Laminiermodul 2:</translation>
+        <translation>Firmware des Laminiermoduls 2:</translation>
     </message>
     <message>
         <source>Scanner firmware:</source>
@@ -2384,7 +2384,7 @@ Für den schnellen Zugriff auf %2 klicken Sie auf das Symbol im Infobereich der 
     </message>
     <message>
         <source>Lamination module(s) firmware succefully updated</source>
-        <translation>Firmware des/der Laminiermodul(e) erfolgreich aktualisiert</translation>
+        <translation>Firmware des Laminiermoduls bzw. der Laminiermodule erfolgreich aktualisiert</translation>
     </message>
 </context>
 <context>
@@ -2645,11 +2645,11 @@ Bringen Sie die Seitenabdeckung wieder an.</translation>
     </message>
     <message>
         <source>Please prepare either a pen provided by Nuvara</source>
-        <translation>Halten Sie entweder einen von Nuvara gelieferten Reinigungsstift bereit</translation>
+        <translation>Halten Sie entweder einen von Nuvara gelieferten Reinigungsstift</translation>
     </message>
     <message>
         <source>Or a swab provided by Nuvara</source>
-        <translation>oder ein von Nuvara geliefertes Reinigungsstäbchen</translation>
+        <translation>oder ein von Nuvara geliefertes Reinigungsstäbchen bereit</translation>
     </message>
     <message>
         <source>Take the Nuvara Kelvaro 'T' shaped cleaning card</source>
@@ -2799,7 +2799,7 @@ Verwenden Sie stets Reinigungsmaterial von Nuvara Kelvaro.</translation>
     <name>LaminationCleaningWizard</name>
     <message>
         <source>Lamination module(s) cleaning wizard</source>
-        <translation>Reinigungsassistent für das/die Laminiermodul(e)</translation>
+        <translation>Reinigungsassistent für Laminiermodule</translation>
     </message>
 </context>
 <context>
@@ -2837,7 +2837,7 @@ Verwenden Sie stets Reinigungsmaterial von Nuvara Kelvaro.</translation>
     </message>
     <message>
         <source>Close the lamination module(s) door</source>
-        <translation>Schließen Sie die Tür des/der Laminiermodul(e)</translation>
+        <translation>Schließen Sie die Tür des Laminiermoduls bzw. der Laminiermodule</translation>
     </message>
     <message>
         <source>If you have two lamination modules, this wizard will clean both modules during the same cleaning cycle.</source>
@@ -2860,7 +2860,7 @@ Verwenden Sie stets Reinigungsmaterial von Nuvara Kelvaro.</translation>
     </message>
     <message>
         <source>Cleaning of the lamination module(s) has been successfully completed</source>
-        <translation>Die Reinigung des/der Laminiermodul(e) wurde erfolgreich abgeschlossen</translation>
+        <translation>Die Reinigung des Laminiermoduls bzw. der Laminiermodule wurde erfolgreich abgeschlossen</translation>
     </message>
     <message>
         <source>Do not use a pre-impregnated card.</source>
@@ -6606,11 +6606,11 @@ Hinweis: Bei Druckern mit WLAN muss die WLAN-Konfiguration zuvor durchgeführt w
     </message>
     <message>
         <source>Lamination module 1 firmware</source>
-        <translation>Firmware Laminiermodul 1</translation>
+        <translation>Firmware des Laminiermoduls 1</translation>
     </message>
     <message>
         <source>Lamination module 2 firmware</source>
-        <translation>Firmware Laminiermodul 2</translation>
+        <translation>Firmware des Laminiermoduls 2</translation>
     </message>
     <message>
         <source>Nuvara Velora Suite 2</source>

@@ -5208,7 +5208,7 @@ Voulez-vous continuer ? </translation>
     <name>RewritePrintingMode</name>
     <message>
         <source>Rewrite printing mode</source>
-        <translation>Mode d'impression Réinscription</translation>
+        <translation>Mode de réinscription</translation>
     </message>
     <message>
         <source>Write only</source>

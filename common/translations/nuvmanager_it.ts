@@ -1348,11 +1348,11 @@ Si consiglia di utilizzare un modulo di laminazione per proteggere la card ed ev
     </message>
     <message>
         <source>Laminator 1 firmware:</source>
-        <translation>Firmware modulo di laminazione 1:</translation>
+        <translation>Firmware del modulo di laminazione 1:</translation>
     </message>
     <message>
         <source>Laminator 2 firmware:</source>
-        <translation>Firmware modulo di laminazione 2:</translation>
+        <translation>Firmware del modulo di laminazione 2:</translation>
     </message>
     <message>
         <source>Scanner firmware:</source>
@@ -6606,11 +6606,11 @@ Nota: per le stampanti wireless, la configurazione Wi-Fi deve essere eseguita pr
     </message>
     <message>
         <source>Lamination module 1 firmware</source>
-        <translation>Firmware modulo di laminazione 1</translation>
+        <translation>Firmware del modulo di laminazione 1</translation>
     </message>
     <message>
         <source>Lamination module 2 firmware</source>
-        <translation>Firmware modulo di laminazione 2</translation>
+        <translation>Firmware del modulo di laminazione 2</translation>
     </message>
     <message>
         <source>Nuvara Velora Suite 2</source>

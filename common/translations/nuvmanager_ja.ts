@@ -4334,7 +4334,7 @@ Please, enter a valid directory path!</source>
     </message>
     <message>
         <source>Advanced</source>
-        <translation>詳細</translation>
+        <translation>高度</translation>
     </message>
     <message>
         <source>None</source>

@@ -1348,11 +1348,11 @@ Het gebruik van een lamineermodule wordt aanbevolen om de kaart te beschermen en
     </message>
     <message>
         <source>Laminator 1 firmware:</source>
-        <translation>Firmware lamineermodule 1:</translation>
+        <translation>Firmware van lamineermodule 1:</translation>
     </message>
     <message>
         <source>Laminator 2 firmware:</source>
-        <translation>Firmware lamineermodule 2:</translation>
+        <translation>Firmware van lamineermodule 2:</translation>
     </message>
     <message>
         <source>Scanner firmware:</source>
@@ -6606,11 +6606,11 @@ Opmerking: bij draadloze printers moet eerst de Wi-Fi-configuratie worden uitgev
     </message>
     <message>
         <source>Lamination module 1 firmware</source>
-        <translation>Firmware lamineermodule 1</translation>
+        <translation>Firmware van lamineermodule 1</translation>
     </message>
     <message>
         <source>Lamination module 2 firmware</source>
-        <translation>Firmware lamineermodule 2</translation>
+        <translation>Firmware van lamineermodule 2</translation>
     </message>
     <message>
         <source>Nuvara Velora Suite 2</source>

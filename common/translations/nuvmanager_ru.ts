@@ -4567,7 +4567,7 @@ Would you like to continue ? </source>
     </message>
     <message>
         <source>Monochrome and white</source>
-        <translation>Монохромный и белый</translation>
+        <translation>Черно-белый</translation>
     </message>
     <message>
         <source>Grayscale</source>
@@ -5394,7 +5394,7 @@ Would you like to continue ? </source>
     <name>LaminationSettings</name>
     <message>
         <source>Lamination settings</source>
-        <translation>Параметры ламинирования</translation>
+        <translation>Настройки ламинирования</translation>
     </message>
     <message>
         <source>Card type</source>

@@ -229,11 +229,11 @@
     </message>
     <message>
         <source>Laminator 1 firmware:</source>
-        <translation>Firmware modulo di laminazione 1:</translation>
+        <translation>Firmware del modulo di laminazione 1:</translation>
     </message>
     <message>
         <source>Laminator 2 firmware:</source>
-        <translation>Firmware modulo di laminazione 2:</translation>
+        <translation>Firmware del modulo di laminazione 2:</translation>
     </message>
 </context>
 <context>
