@@ -2721,7 +2721,7 @@ Verwenden Sie stets Reinigungsmaterial von Nuvara Kelvaro.</translation>
         <translation>Klebe-Reinigungskarte</translation>
     </message>
     <message>
-        <source>Do nut use a pre-impregnated card.</source>
+        <source>Do not use a pre-impregnated card.</source>
         <translation>Verwenden Sie keine vorgetränkte Karte.</translation>
     </message>
     <message>
@@ -3953,8 +3953,8 @@ Bitte geben Sie einen gültigen Verzeichnispfad ein!</translation>
         <translation>Unbekannte Konfiguration</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
-        <translation>Letzte bekannte Konfiguration</translation>
+        <source>Last used configuration</source>
+        <translation>Zuletzt verwendete Konfiguration</translation>
     </message>
     <message>
         <source>Printer feeder</source>
@@ -5560,8 +5560,8 @@ Möchten Sie fortfahren? </translation>
         <translation>Koerzitivkraft</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
-        <translation>Letzte bekannte Konfiguration</translation>
+        <source>Last used configuration</source>
+        <translation>Zuletzt verwendete Konfiguration</translation>
     </message>
     <message>
         <source>LoCo (Low Coercivity)</source>

@@ -2280,31 +2280,31 @@ For quick access to %2, click on the icon in the systray bar to open the driver 
     </message>
     <message>
         <source>Click on 'Browse' and select the firmware file int the target directory (.firm).</source>
-        <translation>Click on 'Browse' and select the firmware file int the target directory (.firm).</translation>
+        <translation>Click on 'Browse' and select the firmware file in the target directory (.firm).</translation>
     </message>
     <message>
         <source>Click on 'Browse' and select the firmware file int the target directory (.lcdfirm).</source>
-        <translation>Click on 'Browse' and select the firmware file int the target directory (.lcdfirm).</translation>
+        <translation>Click on 'Browse' and select the firmware file in the target directory (.lcdfirm).</translation>
     </message>
     <message>
         <source>Click on 'Browse' and select the firmware file int the target directory (.lcdbmp).</source>
-        <translation>Click on 'Browse' and select the firmware file int the target directory (.lcdbmp).</translation>
+        <translation>Click on 'Browse' and select the firmware file in the target directory (.lcdbmp).</translation>
     </message>
     <message>
         <source>Click on 'Browse' and select the firmware file int the target directory (.lamfirm).</source>
-        <translation>Click on 'Browse' and select the firmware file int the target directory (.lamfirm).</translation>
+        <translation>Click on 'Browse' and select the firmware file in the target directory (.lamfirm).</translation>
     </message>
     <message>
         <source>Printer firmware succefully updated</source>
-        <translation>Printer firmware succefully updated</translation>
+        <translation>Printer firmware successfully updated</translation>
     </message>
     <message>
         <source>LCD firmware succefully updated</source>
-        <translation>LCD firmware succefully updated</translation>
+        <translation>LCD firmware successfully updated</translation>
     </message>
     <message>
         <source>Lamination module(s) firmware succefully updated</source>
-        <translation>Lamination module(s) firmware succefully updated</translation>
+        <translation>Lamination module(s) firmware successfully updated</translation>
     </message>
 </context>
 <context>
@@ -2641,8 +2641,8 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
         <translation>Adhesive cleaning card</translation>
     </message>
     <message>
-        <source>Do nut use a pre-impregnated card.</source>
-        <translation>Do nut use a pre-impregnated card.</translation>
+        <source>Do not use a pre-impregnated card.</source>
+        <translation>Do not use a pre-impregnated card.</translation>
     </message>
     <message>
         <source>Get the Nuvara Kelvaro adhesive cleaning card.</source>
@@ -3873,7 +3873,7 @@ Please, enter a valid directory path!</translation>
         <translation>Unknown configuration</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
+        <source>Last used configuration</source>
         <translation>Last used configuration</translation>
     </message>
     <message>
@@ -5480,7 +5480,7 @@ Would you like to continue ? </translation>
         <translation>Coercivity</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
+        <source>Last used configuration</source>
         <translation>Last used configuration</translation>
     </message>
     <message>

@@ -2721,7 +2721,7 @@ Utilice siempre productos de limpieza Nuvara Kelvaro.</translation>
         <translation>Tarjeta de limpieza adhesiva</translation>
     </message>
     <message>
-        <source>Do nut use a pre-impregnated card.</source>
+        <source>Do not use a pre-impregnated card.</source>
         <translation>No utilice una tarjeta preimpregnada.</translation>
     </message>
     <message>
@@ -3953,7 +3953,7 @@ Introduzca una ruta de carpeta válida.</translation>
         <translation>Configuración desconocida</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
+        <source>Last used configuration</source>
         <translation>Última configuración utilizada</translation>
     </message>
     <message>
@@ -5560,7 +5560,7 @@ Al activar la función, el sistema pasará a una resolución de 300 dpi.
         <translation>Coercitividad</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
+        <source>Last used configuration</source>
         <translation>Última configuración utilizada</translation>
     </message>
     <message>

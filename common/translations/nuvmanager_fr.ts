@@ -2721,7 +2721,7 @@ Veillez à toujours utiliser les produits de nettoyage Nuvara Kelvaro.</translat
         <translation>Carte de nettoyage adhésive</translation>
     </message>
     <message>
-        <source>Do nut use a pre-impregnated card.</source>
+        <source>Do not use a pre-impregnated card.</source>
         <translation>N'utilisez pas de carte préimprégnée.</translation>
     </message>
     <message>
@@ -3953,8 +3953,8 @@ Veuillez indiquer un dossier valide !</translation>
         <translation>Configuration inconnue</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
-        <translation>Dernière configuration connue</translation>
+        <source>Last used configuration</source>
+        <translation>Dernière configuration utilisée</translation>
     </message>
     <message>
         <source>Printer feeder</source>
@@ -5560,8 +5560,8 @@ Voulez-vous continuer ? </translation>
         <translation>Coercivité</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
-        <translation>Dernière configuration connue</translation>
+        <source>Last used configuration</source>
+        <translation>Dernière configuration utilisée</translation>
     </message>
     <message>
         <source>LoCo (Low Coercivity)</source>

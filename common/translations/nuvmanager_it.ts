@@ -2721,7 +2721,7 @@ Utilizzare sempre materiali di pulizia Nuvara Kelvaro.</translation>
         <translation>Card di pulizia adesiva</translation>
     </message>
     <message>
-        <source>Do nut use a pre-impregnated card.</source>
+        <source>Do not use a pre-impregnated card.</source>
         <translation>Non utilizzare una card preimpregnata.</translation>
     </message>
     <message>
@@ -3953,7 +3953,7 @@ Immettere un percorso di cartella valido.</translation>
         <translation>Configurazione sconosciuta</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
+        <source>Last used configuration</source>
         <translation>Ultima configurazione utilizzata</translation>
     </message>
     <message>
@@ -5560,7 +5560,7 @@ Continuare? </translation>
         <translation>Coercitività</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
+        <source>Last used configuration</source>
         <translation>Ultima configurazione utilizzata</translation>
     </message>
     <message>

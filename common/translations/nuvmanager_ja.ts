@@ -2721,7 +2721,7 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</source>
         <translation>粘着クリーニングカード</translation>
     </message>
     <message>
-        <source>Do nut use a pre-impregnated card.</source>
+        <source>Do not use a pre-impregnated card.</source>
         <translation>あらかじめ洗浄液を含ませたカードは使用しないでください。</translation>
     </message>
     <message>
@@ -3953,8 +3953,8 @@ Please, enter a valid directory path!</source>
         <translation>不明な構成</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
-        <translation>最後に確認された構成</translation>
+        <source>Last used configuration</source>
+        <translation>前回使用した構成</translation>
     </message>
     <message>
         <source>Printer feeder</source>
@@ -5560,8 +5560,8 @@ Would you like to continue ? </source>
         <translation>保磁力</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
-        <translation>最後に確認された構成</translation>
+        <source>Last used configuration</source>
+        <translation>前回使用した構成</translation>
     </message>
     <message>
         <source>LoCo (Low Coercivity)</source>

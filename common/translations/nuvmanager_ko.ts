@@ -2721,7 +2721,7 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</source>
         <translation>접착식 청소 카드</translation>
     </message>
     <message>
-        <source>Do nut use a pre-impregnated card.</source>
+        <source>Do not use a pre-impregnated card.</source>
         <translation>미리 적신 카드는 사용하지 마십시오.</translation>
     </message>
     <message>
@@ -3953,7 +3953,7 @@ Please, enter a valid directory path!</source>
         <translation>알 수 없는 구성</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
+        <source>Last used configuration</source>
         <translation>마지막으로 사용한 구성</translation>
     </message>
     <message>
@@ -5560,7 +5560,7 @@ Would you like to continue ? </source>
         <translation>보자력</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
+        <source>Last used configuration</source>
         <translation>마지막으로 사용한 구성</translation>
     </message>
     <message>

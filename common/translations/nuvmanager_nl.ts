@@ -2721,7 +2721,7 @@ Gebruik altijd reinigingsmateriaal van Nuvara Kelvaro.</translation>
         <translation>Klevende reinigingskaart</translation>
     </message>
     <message>
-        <source>Do nut use a pre-impregnated card.</source>
+        <source>Do not use a pre-impregnated card.</source>
         <translation>Gebruik geen voorgeïmpregneerde kaart.</translation>
     </message>
     <message>
@@ -3953,7 +3953,7 @@ Voer een geldig mappad in!</translation>
         <translation>Onbekende configuratie</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
+        <source>Last used configuration</source>
         <translation>Laatst gebruikte configuratie</translation>
     </message>
     <message>
@@ -5560,7 +5560,7 @@ Wilt u doorgaan? </translation>
         <translation>Coërciviteit</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
+        <source>Last used configuration</source>
         <translation>Laatst gebruikte configuratie</translation>
     </message>
     <message>

@@ -2721,7 +2721,7 @@ Należy zawsze używać materiałów czyszczących Nuvara Kelvaro.</translation>
         <translation>Samoprzylepna karta czyszcząca</translation>
     </message>
     <message>
-        <source>Do nut use a pre-impregnated card.</source>
+        <source>Do not use a pre-impregnated card.</source>
         <translation>Nie używać karty nasączonej.</translation>
     </message>
     <message>
@@ -3953,7 +3953,7 @@ Proszę wprowadzić prawidłową ścieżkę katalogu!</translation>
         <translation>Nieznana konfiguracja</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
+        <source>Last used configuration</source>
         <translation>Ostatnio używana konfiguracja</translation>
     </message>
     <message>
@@ -5560,7 +5560,7 @@ Czy kontynuować? </translation>
         <translation>Koercja</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
+        <source>Last used configuration</source>
         <translation>Ostatnio używana konfiguracja</translation>
     </message>
     <message>

@@ -2721,7 +2721,7 @@ Utilize sempre materiais de limpeza Nuvara Kelvaro.</translation>
         <translation>Cartão de limpeza adesivo</translation>
     </message>
     <message>
-        <source>Do nut use a pre-impregnated card.</source>
+        <source>Do not use a pre-impregnated card.</source>
         <translation>Não utilize um cartão pré-impregnado.</translation>
     </message>
     <message>
@@ -3953,7 +3953,7 @@ Introduza um caminho de pasta válido!</translation>
         <translation>Configuração desconhecida</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
+        <source>Last used configuration</source>
         <translation>Última configuração utilizada</translation>
     </message>
     <message>
@@ -5560,7 +5560,7 @@ Pretende continuar? </translation>
         <translation>Coercividade</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
+        <source>Last used configuration</source>
         <translation>Última configuração utilizada</translation>
     </message>
     <message>

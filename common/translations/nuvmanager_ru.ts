@@ -2721,7 +2721,7 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</source>
         <translation>Клейкая чистящая карта</translation>
     </message>
     <message>
-        <source>Do nut use a pre-impregnated card.</source>
+        <source>Do not use a pre-impregnated card.</source>
         <translation>Не используйте предварительно пропитанную карту.</translation>
     </message>
     <message>
@@ -3953,8 +3953,8 @@ Please, enter a valid directory path!</source>
         <translation>Неизвестная конфигурация</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
-        <translation>Последняя известная конфигурация</translation>
+        <source>Last used configuration</source>
+        <translation>Последняя использованная конфигурация</translation>
     </message>
     <message>
         <source>Printer feeder</source>
@@ -5560,8 +5560,8 @@ Would you like to continue ? </source>
         <translation>Коэрцитивность</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
-        <translation>Последняя известная конфигурация</translation>
+        <source>Last used configuration</source>
+        <translation>Последняя использованная конфигурация</translation>
     </message>
     <message>
         <source>LoCo (Low Coercivity)</source>

@@ -2721,7 +2721,7 @@ Her zaman Nuvara Kelvaro temizlik malzemeleri kullandığınızdan emin olun.</t
         <translation>Yapışkanlı temizlik kartı</translation>
     </message>
     <message>
-        <source>Do nut use a pre-impregnated card.</source>
+        <source>Do not use a pre-impregnated card.</source>
         <translation>Önceden emdirilmiş kart kullanmayın.</translation>
     </message>
     <message>
@@ -3953,7 +3953,7 @@ Lütfen geçerli bir klasör yolu girin!</translation>
         <translation>Bilinmeyen yapılandırma</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
+        <source>Last used configuration</source>
         <translation>Son kullanılan yapılandırma</translation>
     </message>
     <message>
@@ -5560,7 +5560,7 @@ Devam etmek istiyor musunuz? </translation>
         <translation>Koersivite</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
+        <source>Last used configuration</source>
         <translation>Son kullanılan yapılandırma</translation>
     </message>
     <message>

@@ -2721,7 +2721,7 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</source>
         <translation>粘性清洁卡</translation>
     </message>
     <message>
-        <source>Do nut use a pre-impregnated card.</source>
+        <source>Do not use a pre-impregnated card.</source>
         <translation>请勿使用预浸润的清洁卡。</translation>
     </message>
     <message>
@@ -3953,7 +3953,7 @@ Please, enter a valid directory path!</source>
         <translation>未知配置</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
+        <source>Last used configuration</source>
         <translation>上次使用的配置</translation>
     </message>
     <message>
@@ -5560,7 +5560,7 @@ Would you like to continue ? </source>
         <translation>矫顽力</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
+        <source>Last used configuration</source>
         <translation>上次使用的配置</translation>
     </message>
     <message>

@@ -2721,7 +2721,7 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</source>
         <translation>黏性清潔卡</translation>
     </message>
     <message>
-        <source>Do nut use a pre-impregnated card.</source>
+        <source>Do not use a pre-impregnated card.</source>
         <translation>請勿使用預浸式清潔卡。</translation>
     </message>
     <message>
@@ -3953,7 +3953,7 @@ Please, enter a valid directory path!</source>
         <translation>未知的組態</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
+        <source>Last used configuration</source>
         <translation>上次使用的組態</translation>
     </message>
     <message>
@@ -5560,7 +5560,7 @@ Would you like to continue ? </source>
         <translation>矯頑力</translation>
     </message>
     <message>
-        <source>Last known configuration</source>
+        <source>Last used configuration</source>
         <translation>上次使用的組態</translation>
     </message>
     <message>

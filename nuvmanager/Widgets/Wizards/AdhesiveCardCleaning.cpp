@@ -52,7 +52,7 @@ void AdhesiveCardCleaning::internalSetupUi(DeviceHandler& handler)
     row->addStretch(1);
     contentLayout()->addWidget(_afterView);
     _afterView->hide();
-    setMessage(InfoMessage, "Do nut use a pre-impregnated card.", true);
+    setMessage(InfoMessage, "Do not use a pre-impregnated card.", true);
 }
 
 void AdhesiveCardCleaning::internalSetAsCurrentPage()

@@ -60,16 +60,16 @@ const QMap<G::InfosType, int> CardInputOutput::_requestedSettings = {
 };
 
 const QMap<int, const char*> CardInputOutput::GInputValueToTrad_Combo_Map = {
-    {0, "Last known configuration"}, {1, "Printer feeder"}, {2, "Automatic selection of the feeder"},
-    {3, "Manual insertion"},         {4, "Output hopper"},  {5, "Bezel"},
+    {0, "Last used configuration"}, {1, "Printer feeder"}, {2, "Automatic selection of the feeder"},
+    {3, "Manual insertion"},        {4, "Output hopper"},  {5, "Bezel"},
 };
 const QMap<int, const char*> CardInputOutput::GOutputValueToTrad_Combo_Map = {
-    {0, "Last known configuration"}, {1, "Output hopper"},     {2, "Reject box"},
-    {3, "Manual ejection"},          {4, "Lower reject slot"}, {5, "Bezel"},
+    {0, "Last used configuration"}, {1, "Output hopper"},     {2, "Reject box"},
+    {3, "Manual ejection"},         {4, "Lower reject slot"}, {5, "Bezel"},
 };
 const QMap<int, const char*> CardInputOutput::GRejectValueToTrad_Combo_Map = {
-    {0, "Last known configuration"}, {1, "Reject box"},        {2, "Output hopper"},
-    {3, "Manual ejection"},          {4, "Lower reject slot"}, {5, "Bezel"},
+    {0, "Last used configuration"}, {1, "Reject box"},        {2, "Output hopper"},
+    {3, "Manual ejection"},         {4, "Lower reject slot"}, {5, "Bezel"},
 };
 const QMap<int, const char*> CardInputOutput::inputValueToTrad_Combo_Map = {
     {1, "Printer feeder"},

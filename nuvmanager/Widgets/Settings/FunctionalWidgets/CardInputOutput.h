@@ -13,7 +13,7 @@ class NuvQLabel;
 
 // Where the printer takes blank cards from (GInputTray), puts printed cards
 // (GOutputTray) and rejected cards (GRejectBox), each a combo of the values
-// the printer's model allows. A tray left on "Last known configuration" (0)
+// the printer's model allows. A tray left on "Last used configuration" (0)
 // is asked of the printer, whose answer (CardInputTray, CardOutputTray,
 // CardErrorTray: one bit each) shows beside the combo. Printers with the
 // output-side capability choose the side presented at output

@@ -20,7 +20,7 @@ const QMap<G::InfosType, int> Coercivity::_requestedSettings = {
 };
 
 const QMap<int, const char*> Coercivity::coercivityTexts = {
-    {0, "Last known configuration"},
+    {0, "Last used configuration"},
     {1, "LoCo (Low Coercivity)"},
     {2, "HiCo (High Coercivity)"},
 };

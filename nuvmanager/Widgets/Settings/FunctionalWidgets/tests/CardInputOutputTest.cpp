@@ -83,19 +83,19 @@ std::unique_ptr<Infos> reported(int value)
 TEST(CardInputOutputTables, TheSettingValuesAndTheReportedTrays)
 {
     EXPECT_EQ(asTexts(CardInputOutput::GInputValueToTrad_Combo_Map),
-              (Table{{0, "Last known configuration"},
+              (Table{{0, "Last used configuration"},
                      {1, "Printer feeder"},
                      {2, "Automatic selection of the feeder"},
                      {3, "Manual insertion"},
                      {4, "Output hopper"},
                      {5, "Bezel"}}));
-    EXPECT_EQ(asTexts(CardInputOutput::GOutputValueToTrad_Combo_Map), (Table{{0, "Last known configuration"},
+    EXPECT_EQ(asTexts(CardInputOutput::GOutputValueToTrad_Combo_Map), (Table{{0, "Last used configuration"},
                                                                              {1, "Output hopper"},
                                                                              {2, "Reject box"},
                                                                              {3, "Manual ejection"},
                                                                              {4, "Lower reject slot"},
                                                                              {5, "Bezel"}}));
-    EXPECT_EQ(asTexts(CardInputOutput::GRejectValueToTrad_Combo_Map), (Table{{0, "Last known configuration"},
+    EXPECT_EQ(asTexts(CardInputOutput::GRejectValueToTrad_Combo_Map), (Table{{0, "Last used configuration"},
                                                                              {1, "Reject box"},
                                                                              {2, "Output hopper"},
                                                                              {3, "Manual ejection"},
@@ -166,11 +166,10 @@ TEST_F(CardInputOutputTest, TheEntriesAreTheAllowedValuesWithAText)
 {
     DeviceHandler& corvel = handlerOf(kCorvel2);
     CardInputOutput block(corvel, nullptr);
-    // An allowed list of the feeder, the last known tray and manual insertion.
+    // An allowed list of the feeder, the last used tray and manual insertion.
     std::unique_ptr<NuvQComboBox> combo(NuvQComboBox::createFromAllowedValues(
         {0, 1, 3}, CardInputOutput::GInputValueToTrad_Combo_Map, &block));
-    EXPECT_EQ(entries(*combo),
-              translated({"Last known configuration", "Printer feeder", "Manual insertion"}));
+    EXPECT_EQ(entries(*combo), translated({"Last used configuration", "Printer feeder", "Manual insertion"}));
     EXPECT_EQ(entries(*combo), (QStringList{"Last used configuration", "Feeder", "Manual insertion"}));
     // A future value without a text gets no entry.
     combo.reset(
@@ -234,7 +233,7 @@ TEST_F(CardInputOutputTest, TheLastKnownTrayIsAskedOfThePrinter)
     SentSettings sent;
     sent.watch(corvelBlock);
     sent.watch(kioskBlock);
-    // The printers' tray setting is "Last known configuration", read through
+    // The printers' tray setting is "Last used configuration", read through
     // their handlers.
     emit corvelBlock.AskGInputTray();
     emit kioskBlock.AskGInputTray();

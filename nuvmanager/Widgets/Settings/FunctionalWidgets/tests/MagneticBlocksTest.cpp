@@ -116,9 +116,9 @@ TEST(MagneticBlocksTables, TheFormatsAndCoercivities)
                                                                     {5, "JIS2"},
                                                                     {6, "C4"},
                                                                     {7, "None"}}));
-    EXPECT_EQ(asTexts(Coercivity::coercivityTexts), (Table{{0, "Last known configuration"},
-                                                           {1, "LoCo (Low Coercivity)"},
-                                                           {2, "HiCo (High Coercivity)"}}));
+    EXPECT_EQ(
+        asTexts(Coercivity::coercivityTexts),
+        (Table{{0, "Last used configuration"}, {1, "LoCo (Low Coercivity)"}, {2, "HiCo (High Coercivity)"}}));
     using G = GenericInfos;
     EXPECT_EQ(MagTrackSettings::_requestedSettings, (QMap<G::InfosType, int>{
                                                         {G::IT_UIMagTrackSettingModeSettingInfos, 7},
