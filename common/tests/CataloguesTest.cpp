@@ -94,6 +94,32 @@ const Program kPrograms[] = {
      {}},
 };
 
+// The program's own source files (not its tests, benchmarks, fuzz
+// harnesses or screenshot programs).
+QStringList sourceFilesOf(const Program& program)
+{
+    QStringList files;
+    for (const char* source : program.sources) {
+        const QString path = kSource + "/" + source;
+        if (QFileInfo(path).isFile()) {
+            files << path;
+            continue;
+        }
+        QDirIterator walk(path, {"*.cpp", "*.h", "*.ui"}, QDir::Files, QDirIterator::Subdirectories);
+        while (walk.hasNext()) {
+            const QString file = walk.next();
+            const QString relative = file.mid(kSource.size() + 1);
+            static const QRegularExpression testFolders(QStringLiteral("/(tests|bench|fuzz|screenshots)/"));
+            bool skipped = relative.contains(testFolders);
+            for (const char* excluded : program.excluded)
+                skipped = skipped || relative.startsWith(QString(excluded) + "/");
+            if (!skipped)
+                files << file;
+        }
+    }
+    return files;
+}
+
 // The English catalogue: the committed one, and for the manager the
 // "Globals" words the build writes from the suite's table.
 Catalogue englishOf(const Program& program)
@@ -231,26 +257,7 @@ TEST(Catalogues, EveryTextOfTheSourcesIsInTheEnglishCatalogue)
 {
     const QString lupdate = QStringLiteral(NUVARA_LUPDATE);
     for (const Program& program : kPrograms) {
-        QStringList files;
-        for (const char* source : program.sources) {
-            const QString path = kSource + "/" + source;
-            if (QFileInfo(path).isFile()) {
-                files << path;
-                continue;
-            }
-            QDirIterator walk(path, {"*.cpp", "*.h", "*.ui"}, QDir::Files, QDirIterator::Subdirectories);
-            while (walk.hasNext()) {
-                const QString file = walk.next();
-                const QString relative = file.mid(kSource.size() + 1);
-                static const QRegularExpression testFolders(
-                    QStringLiteral("/(tests|bench|fuzz|screenshots)/"));
-                bool skipped = relative.contains(testFolders);
-                for (const char* excluded : program.excluded)
-                    skipped = skipped || relative.startsWith(QString(excluded) + "/");
-                if (!skipped)
-                    files << file;
-            }
-        }
+        const QStringList files = sourceFilesOf(program);
         ASSERT_FALSE(files.isEmpty()) << program.name;
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
@@ -274,4 +281,34 @@ TEST(Catalogues, EveryTextOfTheSourcesIsInTheEnglishCatalogue)
             << program.name << ": " << missing.size()
             << " texts not in the English catalogue, first: " << missing.mid(0, 10).join(" | ").toStdString();
     }
+}
+
+// A translation key the sources keep in a table or a constant (outside any
+// tr() call, so that lupdate cannot see it) is in an English catalogue:
+// without one, the operator would read the key itself.
+TEST(Catalogues, EveryKeyOfTheSourcesHasItsEnglishWords)
+{
+    QSet<QString> sources;
+    for (const Program& program : kPrograms) {
+        const Catalogue english = englishOf(program);
+        for (auto it = english.cbegin(); it != english.cend(); ++it)
+            sources.insert(it.key().second);
+    }
+    static const QRegularExpression key(
+        QStringLiteral("\"((?:QVL2|JVRS2|KVD2|GEN)_[A-Za-z0-9_]*[A-Za-z0-9])\""));
+    QStringList missing;
+    for (const Program& program : kPrograms) {
+        for (const QString& path : sourceFilesOf(program)) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto it = key.globalMatch(text); it.hasNext();) {
+                const QString found = it.next().captured(1);
+                if (!sources.contains(found) && !missing.contains(found))
+                    missing << found + " (" + path.mid(kSource.size() + 1) + ")";
+            }
+        }
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.size() << " keys without English words: "
+                                   << missing.mid(0, 10).join(" | ").toStdString();
 }

@@ -1095,6 +1095,14 @@ Um Ihre Firmware zu aktualisieren, klicken Sie %1.</translation>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
         <translation>Eigenen Bereich erstellen (YMC)</translation>
     </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip</source>
+        <translation>Die Bereiche, die Sie auf der Karte zeichnen, werden in echtem Schwarz (K-Panel) gedruckt.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCArea_Tooltip</source>
+        <translation>Die Bereiche, die Sie auf der Karte zeichnen, werden in Kompositschwarz (YMC-Panels) gedruckt.</translation>
+    </message>
 </context>
 <context>
     <name>NuvProgressWidget</name>
@@ -1924,6 +1932,14 @@ Möchten Sie den Import fortsetzen?</translation>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
         <translation>Raster anzeigen</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip</source>
+        <translation>Die Bereiche, die Sie auf der Karte zeichnen, werden in echtem Schwarz (K-Panel) gedruckt.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCArea_Tooltip</source>
+        <translation>Die Bereiche, die Sie auf der Karte zeichnen, werden in Kompositschwarz (YMC-Panels) gedruckt.</translation>
     </message>
 </context>
 <context>

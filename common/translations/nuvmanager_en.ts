@@ -1015,6 +1015,14 @@ To update your firmware, please click %1.</translation>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
         <translation>Create custom area (YMC)</translation>
     </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip</source>
+        <translation>The areas you draw on the card are printed in real black (K panel).</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCArea_Tooltip</source>
+        <translation>The areas you draw on the card are printed in composite black (YMC panels).</translation>
+    </message>
 </context>
 <context>
     <name>NuvProgressWidget</name>
@@ -1844,6 +1852,14 @@ Do you wish to continue with the import?</translation>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
         <translation>Show the grid</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip</source>
+        <translation>The areas you draw on the card are printed in real black (K panel).</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCArea_Tooltip</source>
+        <translation>The areas you draw on the card are printed in composite black (YMC panels).</translation>
     </message>
 </context>
 <context>

@@ -1095,6 +1095,14 @@ Para actualizar el firmware, haga clic %1.</translation>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
         <translation>Crear zona personalizada (YMC)</translation>
     </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip</source>
+        <translation>Las áreas que dibuje en la tarjeta se imprimen en negro real (panel K).</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCArea_Tooltip</source>
+        <translation>Las áreas que dibuje en la tarjeta se imprimen en negro compuesto (paneles YMC).</translation>
+    </message>
 </context>
 <context>
     <name>NuvProgressWidget</name>
@@ -1924,6 +1932,14 @@ Tenga en cuenta que, si la impresora está desconectada, la configuración solo 
     <message>
         <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
         <translation>Mostrar la cuadrícula</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip</source>
+        <translation>Las áreas que dibuje en la tarjeta se imprimen en negro real (panel K).</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCArea_Tooltip</source>
+        <translation>Las áreas que dibuje en la tarjeta se imprimen en negro compuesto (paneles YMC).</translation>
     </message>
 </context>
 <context>

@@ -1095,6 +1095,14 @@ Pour mettre à jour votre firmware, veuillez cliquer %1.</translation>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
         <translation>Créer une zone personnalisée (YMC)</translation>
     </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip</source>
+        <translation>Les zones que vous dessinez sur la carte sont imprimées en noir réel (panneau K).</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCArea_Tooltip</source>
+        <translation>Les zones que vous dessinez sur la carte sont imprimées en noir composite (panneaux YMC).</translation>
+    </message>
 </context>
 <context>
     <name>NuvProgressWidget</name>
@@ -1924,6 +1932,14 @@ Voulez-vous poursuivre l'importation ?</translation>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
         <translation>Afficher la grille</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip</source>
+        <translation>Les zones que vous dessinez sur la carte sont imprimées en noir réel (panneau K).</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCArea_Tooltip</source>
+        <translation>Les zones que vous dessinez sur la carte sont imprimées en noir composite (panneaux YMC).</translation>
     </message>
 </context>
 <context>

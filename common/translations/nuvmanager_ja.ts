@@ -1095,6 +1095,14 @@ Please contact your reseller.</source>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
         <translation>カスタムエリアを作成（YMC）</translation>
     </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip</source>
+        <translation>カード上に描いた領域は真の黒（K パネル）で印刷されます。</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCArea_Tooltip</source>
+        <translation>カード上に描いた領域はコンポジットブラック（YMC パネル）で印刷されます。</translation>
+    </message>
 </context>
 <context>
     <name>NuvProgressWidget</name>
@@ -1924,6 +1932,14 @@ It is recommended not to exceed the value of 12 to extend the life of the heatin
     <message>
         <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
         <translation>グリッドを表示</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip</source>
+        <translation>カード上に描いた領域は真の黒（K パネル）で印刷されます。</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCArea_Tooltip</source>
+        <translation>カード上に描いた領域はコンポジットブラック（YMC パネル）で印刷されます。</translation>
     </message>
 </context>
 <context>

@@ -1095,6 +1095,14 @@ Please contact your reseller.</source>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
         <translation>사용자 지정 영역 만들기(YMC)</translation>
     </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip</source>
+        <translation>카드에 그린 영역은 실제 블랙(K 패널)으로 인쇄됩니다.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCArea_Tooltip</source>
+        <translation>카드에 그린 영역은 합성 블랙(YMC 패널)으로 인쇄됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>NuvProgressWidget</name>
@@ -1924,6 +1932,14 @@ It is recommended not to exceed the value of 12 to extend the life of the heatin
     <message>
         <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
         <translation>격자 표시</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip</source>
+        <translation>카드에 그린 영역은 실제 블랙(K 패널)으로 인쇄됩니다.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCArea_Tooltip</source>
+        <translation>카드에 그린 영역은 합성 블랙(YMC 패널)으로 인쇄됩니다.</translation>
     </message>
 </context>
 <context>

@@ -1095,6 +1095,14 @@ Klik %1 om uw firmware bij te werken.</translation>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
         <translation>Aangepast gebied maken (YMC)</translation>
     </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip</source>
+        <translation>De gebieden die u op de kaart tekent, worden in echt zwart (K-paneel) afgedrukt.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCArea_Tooltip</source>
+        <translation>De gebieden die u op de kaart tekent, worden in samengesteld zwart (YMC-panelen) afgedrukt.</translation>
+    </message>
 </context>
 <context>
     <name>NuvProgressWidget</name>
@@ -1924,6 +1932,14 @@ Wilt u doorgaan met importeren?</translation>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
         <translation>Raster weergeven</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip</source>
+        <translation>De gebieden die u op de kaart tekent, worden in echt zwart (K-paneel) afgedrukt.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCArea_Tooltip</source>
+        <translation>De gebieden die u op de kaart tekent, worden in samengesteld zwart (YMC-panelen) afgedrukt.</translation>
     </message>
 </context>
 <context>

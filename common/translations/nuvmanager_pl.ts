@@ -1095,6 +1095,14 @@ Aby zaktualizować oprogramowanie sprzętowe, proszę kliknąć %1.</translation
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
         <translation>Utwórz obszar niestandardowy (YMC)</translation>
     </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip</source>
+        <translation>Obszary narysowane na karcie są drukowane czernią rzeczywistą (panel K).</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCArea_Tooltip</source>
+        <translation>Obszary narysowane na karcie są drukowane czernią kompozytową (panele YMC).</translation>
+    </message>
 </context>
 <context>
     <name>NuvProgressWidget</name>
@@ -1924,6 +1932,14 @@ Czy kontynuować import?</translation>
     <message>
         <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
         <translation>Pokaż siatkę</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip</source>
+        <translation>Obszary narysowane na karcie są drukowane czernią rzeczywistą (panel K).</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCArea_Tooltip</source>
+        <translation>Obszary narysowane na karcie są drukowane czernią kompozytową (panele YMC).</translation>
     </message>
 </context>
 <context>

@@ -1095,6 +1095,14 @@ Please contact your reseller.</source>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
         <translation>Создать пользовательскую область (YMC)</translation>
     </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip</source>
+        <translation>Области, нарисованные на карте, печатаются настоящим черным (панель K).</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCArea_Tooltip</source>
+        <translation>Области, нарисованные на карте, печатаются составным черным (панели YMC).</translation>
+    </message>
 </context>
 <context>
     <name>NuvProgressWidget</name>
@@ -1924,6 +1932,14 @@ It is recommended not to exceed the value of 12 to extend the life of the heatin
     <message>
         <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
         <translation>Показать сетку</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip</source>
+        <translation>Области, нарисованные на карте, печатаются настоящим черным (панель K).</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCArea_Tooltip</source>
+        <translation>Области, нарисованные на карте, печатаются составным черным (панели YMC).</translation>
     </message>
 </context>
 <context>

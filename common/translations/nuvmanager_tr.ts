@@ -1095,6 +1095,14 @@ Lütfen bayinize başvurun.</translation>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
         <translation>Özel alan oluştur (YMC)</translation>
     </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip</source>
+        <translation>Kart üzerinde çizdiğiniz alanlar gerçek siyahla (K paneli) basılır.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCArea_Tooltip</source>
+        <translation>Kart üzerinde çizdiğiniz alanlar bileşik siyahla (YMC panelleri) basılır.</translation>
+    </message>
 </context>
 <context>
     <name>NuvProgressWidget</name>
@@ -1924,6 +1932,14 @@ Yazıcınız çevrimdışıysa ayarların yalnızca bir kısmının geri yüklen
     <message>
         <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
         <translation>Izgarayı göster</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip</source>
+        <translation>Kart üzerinde çizdiğiniz alanlar gerçek siyahla (K paneli) basılır.</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCArea_Tooltip</source>
+        <translation>Kart üzerinde çizdiğiniz alanlar bileşik siyahla (YMC panelleri) basılır.</translation>
     </message>
 </context>
 <context>

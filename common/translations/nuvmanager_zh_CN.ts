@@ -1095,6 +1095,14 @@ Please contact your reseller.</source>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
         <translation>创建自定义区域（YMC）</translation>
     </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip</source>
+        <translation>在卡片上绘制的区域以纯黑（K 面板）打印。</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCArea_Tooltip</source>
+        <translation>在卡片上绘制的区域以复合黑（YMC 面板）打印。</translation>
+    </message>
 </context>
 <context>
     <name>NuvProgressWidget</name>
@@ -1924,6 +1932,14 @@ It is recommended not to exceed the value of 12 to extend the life of the heatin
     <message>
         <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
         <translation>显示网格</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip</source>
+        <translation>在卡片上绘制的区域以纯黑（K 面板）打印。</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCArea_Tooltip</source>
+        <translation>在卡片上绘制的区域以复合黑（YMC 面板）打印。</translation>
     </message>
 </context>
 <context>

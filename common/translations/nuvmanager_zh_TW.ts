@@ -1095,6 +1095,14 @@ Please contact your reseller.</source>
         <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCAreaBtn</source>
         <translation>建立自訂區域 (YMC)</translation>
     </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip</source>
+        <translation>在卡片上繪製的區域會以純黑（K 色板）列印。</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCArea_Tooltip</source>
+        <translation>在卡片上繪製的區域會以合成黑（YMC 色板）列印。</translation>
+    </message>
 </context>
 <context>
     <name>NuvProgressWidget</name>
@@ -1924,6 +1932,14 @@ It is recommended not to exceed the value of 12 to extend the life of the heatin
     <message>
         <source>QVL2_Manager_CustomAreasWidget_GridToggle</source>
         <translation>顯示格線</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateKArea_Tooltip</source>
+        <translation>在卡片上繪製的區域會以純黑（K 色板）列印。</translation>
+    </message>
+    <message>
+        <source>QVL2_Manager_PrinterSettings_Printing_Colors_BlackSettings_CustomAreasWidget_CreateYMCArea_Tooltip</source>
+        <translation>在卡片上繪製的區域會以合成黑（YMC 色板）列印。</translation>
     </message>
 </context>
 <context>
