@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Draws the ribbon pictures of the ribbon display (our own: a strip of the
 ribbon's panels in print order, each panel a coloured tile, short panels
-narrower; a one-colour ribbon is a single band of its colour) as
-images/ribbons/<name>.png. Python's standard library only; run it again
-after changing the drawing and commit the files."""
+narrower; a one-colour ribbon is its band unrolled from a roll at its left,
+with a sheen across the band, so that a black ribbon reads as a ribbon and
+not as an empty black box) as images/ribbons/<name>.png, all 22 pixels high
+and the one-colour ones as wide as a five-panel strip. Python's standard
+library only; run it again after changing the drawing and commit the
+files."""
 
 import os
 import struct
@@ -66,6 +69,18 @@ BANDS = {
 }
 BAND_WIDTH = 5 * PANEL + 4 * GAP
 
+# The rolled band, in pixels (edges between pixels): the roll is a small
+# upright cylinder at the left, its top face showing the wound ribbon round
+# a core; the band leaves it to the right, as wide as the roll is high.
+ROLL_LEFT, ROLL_RIGHT = 0.5, 14.5
+ROLL_TOP, ROLL_BOTTOM = 3.0, 19.0
+ROLL_RY = 2.5
+CORE_RX, CORE_RY = 2.8, 1.1
+CORE = (0xC9, 0xB4, 0x8A)
+BAND_TOP, BAND_BOTTOM = ROLL_TOP, ROLL_BOTTOM
+BAND_LEFT, BAND_RIGHT = 8.0, BAND_WIDTH - 0.5
+SUPERSAMPLING = 4
+
 
 def rainbow(x, width):
     stops = [(0xFF, 0x5E, 0x5E), (0xFF, 0xD4, 0x5E), (0x6E, 0xE0, 0x7A), (0x5E, 0xB8, 0xFF), (0xB7, 0x7E, 0xFF)]
@@ -81,12 +96,6 @@ def tile(x, y, width, height, colour, pattern, left):
         return OUTLINE + (255,)
     if colour is None or pattern == "rainbow":
         return rainbow(left + x, BAND_WIDTH) + (255,)
-    if pattern == "gloss" and 3 <= y <= 6:
-        return tuple(min(255, c + 70) for c in colour) + (255,)
-    if pattern == "dots" and (x + y) % 4 == 0:
-        return tuple(min(255, c + 40) for c in colour) + (255,)
-    if pattern == "lines" and y in (8, 13) and 4 <= (x % 24) <= 18:
-        return OUTLINE + (255,)
     return colour + (255,)
 
 
@@ -108,8 +117,103 @@ def strip_picture(letters, short, short_width):
     return width, colour_at
 
 
+def mix(colour, towards, amount):
+    return tuple(colour[c] + (towards[c] - colour[c]) * amount for c in range(3))
+
+
+def light(colour):
+    return 0.299 * colour[0] + 0.587 * colour[1] + 0.114 * colour[2] > 200
+
+
+def box_distance(x, y, left, top, right, bottom):
+    """Negative inside the box: how far from its nearest edge."""
+    return max(left - x, x - right, top - y, y - bottom)
+
+
+def ellipse_distance(x, y, cx, cy, rx, ry):
+    """Negative inside the ellipse; about the distance to its edge nearby."""
+    dx, dy = x - cx, y - cy
+    f = (dx / rx) ** 2 + (dy / ry) ** 2 - 1
+    gradient = 2 * ((dx / rx ** 2) ** 2 + (dy / ry ** 2) ** 2) ** 0.5
+    return f / gradient if gradient > 1e-6 else -min(rx, ry)
+
+
+def band_surface(x, y, colour, pattern):
+    """The band's colour at a point of its face."""
+    base = rainbow(x, BAND_WIDTH) if colour is None or pattern == "rainbow" else colour
+    # A little lighter at the top edge, darker at the bottom: the band bends.
+    t = (y - BAND_TOP) / (BAND_BOTTOM - BAND_TOP)
+    base = mix(base, (0, 0, 0), 0.12 * t) if not light(base) else mix(base, (0x9A, 0xA6, 0xB2), 0.18 * t)
+    # The sheen: two slanted streaks of light across the band.
+    u = x + 0.6 * (y - BAND_TOP)
+    for centre, half, amount in ((33.0, 2.2, 0.30), (40.0, 0.9, 0.22)):
+        if abs(u - centre) <= half:
+            base = mix(base, (0xFF, 0xFF, 0xFF), amount) if not light(base) else mix(base, (0x9A, 0xA6, 0xB2), 0.45)
+    local = x - BAND_LEFT
+    if pattern == "gloss" and BAND_TOP + 1.5 <= y <= BAND_TOP + 4.0:
+        base = mix(base, (0xFF, 0xFF, 0xFF), 0.3)
+    if pattern == "dots" and (int(x) + int(y)) % 4 == 0:
+        base = mix(base, (0xFF, 0xFF, 0xFF), 0.18)
+    if pattern == "lines" and int(y) in (8, 13) and 10 <= local % 24 <= 22 and local < BAND_RIGHT - BAND_LEFT - 3:
+        base = OUTLINE
+    return base
+
+
+def roll_surface(x, colour, pattern):
+    """The roll's side at a column: lit a little left of its middle."""
+    base = rainbow(x, BAND_WIDTH) if colour is None or pattern == "rainbow" else colour
+    t = (x - ROLL_LEFT) / (ROLL_RIGHT - ROLL_LEFT)
+    highlight = 0.5 * 2.718281828 ** (-(((t - 0.32) / 0.17) ** 2))
+    shade = 0.45 * ((t - 0.35) / 0.65) ** 2 if t > 0.35 else 0.3 * ((0.35 - t) / 0.35) ** 2
+    return mix(mix(base, (0, 0, 0), shade), (0xFF, 0xFF, 0xFF), highlight)
+
+
+def rolled_band_sample(x, y, colour, pattern):
+    """The colour (with alpha 0 or 1) at one point of the picture."""
+    centre_x = (ROLL_LEFT + ROLL_RIGHT) / 2
+    rx = (ROLL_RIGHT - ROLL_LEFT) / 2
+    result = None
+    # The band, behind the roll.
+    band = box_distance(x, y, BAND_LEFT, BAND_TOP, BAND_RIGHT, BAND_BOTTOM)
+    if band <= 0:
+        result = OUTLINE if band > -1 else band_surface(x, y, colour, pattern)
+    # The roll's outline round its side and both ends.
+    roll = min(box_distance(x, y, ROLL_LEFT, ROLL_TOP, ROLL_RIGHT, ROLL_BOTTOM),
+               ellipse_distance(x, y, centre_x, ROLL_TOP, rx, ROLL_RY),
+               ellipse_distance(x, y, centre_x, ROLL_BOTTOM, rx, ROLL_RY))
+    if roll <= 0:
+        result = OUTLINE if roll > -1 else roll_surface(x, colour, pattern)
+    # Its top face: the wound ribbon, then the core.
+    top = ellipse_distance(x, y, centre_x, ROLL_TOP, rx, ROLL_RY)
+    if top <= -0.5:
+        face = rainbow(x, BAND_WIDTH) if colour is None or pattern == "rainbow" else colour
+        face = mix(face, (0xFF, 0xFF, 0xFF), 0.35) if not light(face) else mix(face, (0x9A, 0xA6, 0xB2), 0.25)
+        result = OUTLINE if top > -1.2 else face
+        core = ellipse_distance(x, y, centre_x, ROLL_TOP, CORE_RX, CORE_RY)
+        if core <= 0:
+            result = OUTLINE if core > -0.6 else CORE
+    return result
+
+
 def band_picture(colour, pattern):
-    return BAND_WIDTH, lambda x, y: tile(x, y, BAND_WIDTH, HEIGHT, colour, pattern, 0)
+    """A one-colour ribbon: its band unrolled from a roll, antialiased."""
+    n = SUPERSAMPLING
+
+    def colour_at(x, y):
+        total = [0.0, 0.0, 0.0]
+        covered = 0
+        for i in range(n):
+            for j in range(n):
+                sample = rolled_band_sample(x + (i + 0.5) / n, y + (j + 0.5) / n, colour, pattern)
+                if sample is not None:
+                    covered += 1
+                    for c in range(3):
+                        total[c] += sample[c]
+        if covered == 0:
+            return TRANSPARENT
+        return tuple(int(round(total[c] / covered)) for c in range(3)) + (int(round(255 * covered / (n * n))),)
+
+    return BAND_WIDTH, colour_at
 
 
 def png(path, width, height, colour_at):
