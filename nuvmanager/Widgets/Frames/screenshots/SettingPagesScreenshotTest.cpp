@@ -1022,11 +1022,17 @@ TEST_F(SettingPagesScreenshotTest, TheOverlayPageOfSingleAndDoubleOverlayAndTheB
 }
 
 // The lamination page with one and with two modules reported (each module's
-// values read from the emulated laminators), its waiting dialog, and the
-// magnetic encoding page with the printer's encoder settings, in the
-// advanced display of the direct-to-card printer.
+// values read from the emulated laminators, the printer's YMCKO ribbon in
+// each module's information), its waiting dialog, and the magnetic encoding
+// page with the printer's encoder settings, in the advanced display of the
+// direct-to-card printer.
 TEST_F(SettingPagesScreenshotTest, TheLaminationAndMagneticPages)
 {
+    // The model ribbon table, as the manager loads it at start-up: without
+    // it no ribbon of the printer is known.
+    if (DeviceConfig::_ribbons.isEmpty()) {
+        DeviceConfig::initRibbonConfig();
+    }
     nuvemu::Printer& printer = emulatorOf(framestest::kDirect).printer();
     ASSERT_TRUE(printer.raiseFlag("CFG_LAMINATOR"));
     const std::unique_ptr<void, std::function<void(void*)>> lower(&printer, [](void* p) {
@@ -1045,6 +1051,15 @@ TEST_F(SettingPagesScreenshotTest, TheLaminationAndMagneticPages)
     publishValues(handler);
     auto* lamination = qobject_cast<LaminationPage*>(frame.page(P::LAMINATION_PAGE));
     ASSERT_NE(lamination, nullptr);
+    // The module's information shows the ribbon the printer answers.
+    const auto showsPrintersRibbon = [](LaminationInfo* info) {
+        ASSERT_NE(info, nullptr);
+        RibbonsDisplayer* display = info->ribbonsDisplayer();
+        emit display->AskRibbonInfos();
+        ASSERT_TRUE(QTest::qWaitFor([display] { return display->shownPicture() == "YMCKO"; },
+                                    framestest::kHangGuardMs))
+            << display->shownPicture().toStdString();
+    };
     const auto showModules = [&](int modules) {
         emit lamination->AskLaminationInfos();
         ASSERT_TRUE(QTest::qWaitFor([&] { return lamination->laminatorCount() == modules; },
@@ -1068,6 +1083,7 @@ TEST_F(SettingPagesScreenshotTest, TheLaminationAndMagneticPages)
     // The waiting dialog has closed with the module's values.
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return lamination->printingDialog() == nullptr; }, framestest::kHangGuardMs));
+    showsPrintersRibbon(lamination->lamination1Info());
     keep(QStringLiteral("settings-lamination-page-1-module"), frame);
 
     // The waiting dialog over the page, as while a module's values come.
@@ -1106,6 +1122,7 @@ TEST_F(SettingPagesScreenshotTest, TheLaminationAndMagneticPages)
                    lamination->printingDialog() == nullptr;
         },
         framestest::kHangGuardMs));
+    showsPrintersRibbon(lamination->lamination2Info());
     lamination->tabWidget()->setCurrentIndex(1);
     keep(QStringLiteral("settings-lamination-page-2-modules"), frame);
 
