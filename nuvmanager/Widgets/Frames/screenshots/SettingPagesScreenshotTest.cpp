@@ -58,6 +58,7 @@
 #include "NuvTranslatedControls.h"
 #include "SettingInfos.h"
 
+#include <nuvcommon/BrandIdentity.h>
 #include <nuvcommon/FontManager.h>
 
 #include <nuvemu/PrinterProfile.h>
@@ -959,8 +960,9 @@ TEST_F(SettingPagesScreenshotTest, TheRewritePageWithAndWithoutRibbonAndPerSideO
 
 // The overlay page in three states: a single-overlay ribbon with the front's
 // overlay through the custom bitmap (areas to be spared, the warning strip),
-// a double-overlay ribbon with the UV effect, and the badge printer without
-// overlay on the front (the shorter warning).
+// a double-overlay ribbon with the UV effect of the globe design (its card
+// preview), and the badge printer without overlay on the front (the shorter
+// warning); the ribbon display shows the ribbon chosen.
 TEST_F(SettingPagesScreenshotTest, TheOverlayPageOfSingleAndDoubleOverlayAndTheBadgePrinter)
 {
     if (DeviceConfig::_ribbons.isEmpty()) {
@@ -995,7 +997,23 @@ TEST_F(SettingPagesScreenshotTest, TheOverlayPageOfSingleAndDoubleOverlayAndTheB
         if (avoidKo) {
             ASSERT_NE(ribbon, nullptr);
         }
+        if (ribbon != nullptr) {
+            // The printer's ribbon is the one chosen: its display shows it
+            // as the printer's handler hands it.
+            RibbonInfos held;
+            held._type = int(ribbon->getRibbonType());
+            page.ribbonsDisplayer()->GetRibbonInfos(held);
+            EXPECT_EQ(page.ribbonsDisplayer()->shownPicture(),
+                      RibbonsDisplayer::ribbonPictureName(held._type, handler.isRetransfer(),
+                                                          BrandIdentity::kType));
+        }
         if (OverlayApplicationFront* block = page.frontApplication()) {
+            Varnish_FUvEffectItemSettingInfos design;
+            design._value = UVEffectWidget::GLOBE;
+            design._defaultValue = UVEffectWidget::GLOBE;
+            design._valueKnown = true;
+            design._defaultKnown = true;
+            block->uvEffect()->GetVarnish_FUvEffectItem(design);
             Varnish_FApplicationIdSettingInfos id;
             id._value = c.mode;
             id._defaultValue = c.mode;
@@ -1013,6 +1031,11 @@ TEST_F(SettingPagesScreenshotTest, TheOverlayPageOfSingleAndDoubleOverlayAndTheB
         management._valueKnown = true;
         management._defaultKnown = true;
         page.GetFOverlayManagement(management);
+        if (c.mode == 3) {
+            // The design drawn as a card in the preview.
+            ASSERT_NE(page.frontApplication(), nullptr);
+            EXPECT_FALSE(page.frontApplication()->preview()->pixmap().isNull());
+        }
         page.show();
         keep(QStringLiteral("settings-overlay-page-%1").arg(QString::fromLatin1(c.name)), page);
         page.hide();
