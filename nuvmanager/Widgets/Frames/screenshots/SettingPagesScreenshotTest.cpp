@@ -719,6 +719,15 @@ TEST_F(SettingPagesScreenshotTest, EveryPageOfTheTreeForThreeCapabilitySets)
                 ASSERT_NE(combo, nullptr);
                 EXPECT_EQ(combo->comboBox()->currentText(), QStringLiteral("PVC"));
             }
+            if (id == P::OVERLAY_PAGE) {
+                // The front's overlay as the printer gives it (its default
+                // first): the front block, on display, then shows its mode
+                // with the mode's card preview.
+                publishEnum<FOverlayManagementSettingInfos>(handler, G::IT_FOverlayManagementSettingInfos, 1);
+                const auto* overlay = qobject_cast<OverlayPage*>(frame.page(id));
+                ASSERT_TRUE(overlay != nullptr && overlay->frontApplication() != nullptr);
+                EXPECT_NE(overlay->frontApplication()->modeSelector()->buttonGroup()->checkedId(), -1);
+            }
             keep(QStringLiteral("settings-every-page-%1-%2")
                      .arg(QString::fromLatin1(c.name))
                      .arg(static_cast<int>(id), 2, 10, QLatin1Char('0')),
