@@ -333,8 +333,10 @@ TEST_F(SettingPagesScreenshotTest, TheScannerPageOfThreeCapabilitySets)
 
 // The "Resolution and Speed" page of the three capability sets, in the
 // advanced display, with the printers' values: a colour ribbon on the
-// direct-to-card printer, pre-loading off with the output hopper (the
-// information strip shows).
+// direct-to-card printer (the emulated printers' YMCKO ribbon, which the
+// retransfer and card-format models do not know: they show their
+// placeholder), pre-loading off with the output hopper (the information
+// strip shows).
 TEST_F(SettingPagesScreenshotTest, TheResolutionAndSpeedPageOfThreeCapabilitySets)
 {
     if (DeviceConfig::_ribbons.isEmpty()) {
@@ -369,18 +371,21 @@ TEST_F(SettingPagesScreenshotTest, TheResolutionAndSpeedPageOfThreeCapabilitySet
         preloading._value = false;
         preloading._valueKnown = true;
         publish(handler, G::IT_GCardPreloadingSettingInfos, preloading);
-        // The ribbon in force, asked of the printer until known.
-        InfosHandler* ribbon = handler.getInfosHandlerContainer().getInfosHandler(G::IT_RibbonInfos);
-        const auto known = [&] {
-            const RibbonConfig* config = handler.getRibbonHandler()->getCurrentRibbonConfig();
-            return config != nullptr && config->getRibbonType() != -1;
-        };
-        (void)QTest::qWaitFor(
-            [&] {
-                ribbon->UpdateInfos();
-                return QTest::qWaitFor(known, 500);
-            },
-            10000);
+        // The ribbon in force, asked of the printer until known where the
+        // model has it.
+        if (handler.getSupportedRibbons().contains(nuvara::Ribbon::YMCKO)) {
+            InfosHandler* ribbon = handler.getInfosHandlerContainer().getInfosHandler(G::IT_RibbonInfos);
+            const auto known = [&] {
+                const RibbonConfig* config = handler.getRibbonHandler()->getCurrentRibbonConfig();
+                return config != nullptr && config->getRibbonType() != -1;
+            };
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    ribbon->UpdateInfos();
+                    return QTest::qWaitFor(known, 500);
+                },
+                framestest::kHangGuardMs));
+        }
         emit handler.getRibbonHandler()->onConfigChanged();
         QTreeWidgetItem* item = frame.item(P::RESOLUTION_SPEED_PAGE);
         ASSERT_NE(item, nullptr);
