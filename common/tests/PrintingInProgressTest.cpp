@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -106,9 +109,11 @@ TEST_F(StubLpstat, HangingLpstatAnswersFalse)
     int askedWait = -1;
     ChildProgram::installWait([&](QProcess& process, int milliseconds) {
         askedWait = milliseconds;
-        // Until the script has written its pid, so that it is known to run.
-        for (int i = 0; i < 1000 && !std::filesystem::exists(file("pid")); ++i) {
+        // Until the script has written its pid, so that it is known to run:
+        // the file exists as soon as the shell opens it, its line comes after.
+        for (int i = 0; i < 3000 && nuvtest::readFile(file("pid")).find('\n') == std::string::npos; ++i) {
             process.waitForFinished(10);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return false;
     });
