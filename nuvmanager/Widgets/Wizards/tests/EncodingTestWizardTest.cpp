@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -385,114 +386,125 @@ TEST_F(EncodingTestWizardTest, TheTestPlanChoices)
 
 // "Start tests" runs the plan on the printer: the moves of each card, one
 // reader check per test with the encoder's name, the two counts shown.
-TEST_F(EncodingTestWizardTest, RunsOfEachPlanAndCardType)
+// A case each, so that the runs go side by side.
+struct RunCase
 {
-    const struct
-    {
-        const char* name;
-        int cardType;
-        std::optional<PCSCTesting::TestChoice> choice; // none: the entry's choice
-        int testsSpin;
-        int cardsSpin;
-        int cards;
-        int tests;
-        std::set<int> failing; // reader connections that open no card
-        const char* readsOk;
-        const char* readsFailed;
-    } cases[] = {
-        {"an immediate start", PCSCTesting::kContactCard, std::nullopt, 0, 0, 1, 1, {}, "1", "0"},
-        // The spin boxes changed after the custom choice was checked.
-        {"3 tests on 2 cards",
-         PCSCTesting::kContactCard,
-         PCSCTesting::CustomTests,
-         3,
-         2,
-         2,
-         3,
-         {2, 5},
-         "4",
-         "2"},
-        {"10 tests on 1 contactless card",
-         PCSCTesting::kContactlessCard,
-         PCSCTesting::TenTestsOneCard,
-         0,
-         0,
-         1,
-         10,
-         {1, 3, 5, 7, 9, 10},
-         "4",
-         "6"},
-        {"1 test on 10 cards",
-         PCSCTesting::kContactCard,
-         PCSCTesting::OneTestTenCards,
-         0,
-         0,
-         10,
-         1,
-         {10},
-         "9",
-         "1"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        nuvtest::SmartCardReaders readers(kReaders);
-        for (const int number : c.failing) {
-            readers.failConnection(number);
-        }
-        EncodingTestWizard wizard(handlerOf(hometest::kCorvel2));
-        ASSERT_NO_FATAL_FAILURE(toTesting(wizard, 2, c.cardType));
-        PCSCTesting* step = testing(wizard);
-        EXPECT_TRUE(step->choice(PCSCTesting::OneTestOneCard)->isChecked());
-        EXPECT_FALSE(wizard.finishButton()->isEnabled());
-        if (c.choice) {
-            step->choice(*c.choice)->setChecked(true);
-        }
-        if (c.testsSpin > 0) {
-            step->testsSpinBox()->setValue(c.testsSpin);
-            step->cardsSpinBox()->setValue(c.cardsSpin);
-        }
-        std::vector<GenericInfos::InfosType> sent;
-        int readerCards = 0;
-        int readerTests = 0;
-        const auto record = [&](auto* command) {
-            sent.push_back(command->getInfosType());
-            readerCards = command->_cycles;
-            readerTests = command->_attempts;
-            EXPECT_EQ(command->_readerName, "Reader B 01");
-        };
-        QObject::connect(step, &PCSCTesting::playContactScenario, record);
-        QObject::connect(step, &PCSCTesting::playCTLessScenario, record);
-        printer().clearRecord();
-        step->startButton()->click();
-        ASSERT_NE(step->progressDialog(), nullptr);
-        EXPECT_TRUE(step->progressDialog()->isModal());
-        EXPECT_EQ(step->progressDialog()->findChild<QPushButton*>("exitButton"), nullptr) << "no Cancel";
-        EXPECT_TRUE(wizard.finishButton()->isEnabled()) << "done once the test started";
-        ASSERT_TRUE(waitFor([&] { return step->progressDialog() == nullptr; }));
+    const char* name;
+    int cardType;
+    std::optional<PCSCTesting::TestChoice> choice; // none: the entry's choice
+    int testsSpin;
+    int cardsSpin;
+    int cards;
+    int tests;
+    std::set<int> failing; // reader connections that open no card
+    const char* readsOk;
+    const char* readsFailed;
+};
 
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent.front(), c.cardType == PCSCTesting::kContactCard
-                                    ? GenericInfos::IT_SendCommandSmartScenario
-                                    : GenericInfos::IT_SendCommandCTLessScenario);
-        EXPECT_EQ(readerCards, c.cards);
-        EXPECT_EQ(readerTests, c.tests);
-        EXPECT_EQ(cardMoves(),
-                  movesOf(c.cards, c.tests, c.cardType == PCSCTesting::kContactCard ? "Sis" : "Sic"));
-        EXPECT_EQ(readers.connections(), Strings(std::size_t(c.cards * c.tests), "Reader B 01"));
-        EXPECT_EQ(step->readsOkField()->text(), c.readsOk);
-        EXPECT_EQ(step->readsFailedField()->text(), c.readsFailed);
+const RunCase kRunCases[] = {
+    {"an immediate start", PCSCTesting::kContactCard, std::nullopt, 0, 0, 1, 1, {}, "1", "0"},
+    // The spin boxes changed after the custom choice was checked.
+    {"3 tests on 2 cards", PCSCTesting::kContactCard, PCSCTesting::CustomTests, 3, 2, 2, 3, {2, 5}, "4", "2"},
+    {"10 tests on 1 contactless card",
+     PCSCTesting::kContactlessCard,
+     PCSCTesting::TenTestsOneCard,
+     0,
+     0,
+     1,
+     10,
+     {1, 3, 5, 7, 9, 10},
+     "4",
+     "6"},
+    {"1 test on 10 cards",
+     PCSCTesting::kContactCard,
+     PCSCTesting::OneTestTenCards,
+     0,
+     0,
+     10,
+     1,
+     {10},
+     "9",
+     "1"},
+};
 
-        // Every visit starts again from one test on one card, no result.
-        wizard.onBackPressed();
-        wizard.onNextPressed();
-        EXPECT_TRUE(step->choice(PCSCTesting::OneTestOneCard)->isChecked());
-        EXPECT_EQ(step->cards(), 1);
-        EXPECT_EQ(step->testsPerCard(), 1);
-        EXPECT_EQ(step->readsOkField()->text(), "");
-        EXPECT_EQ(step->readsFailedField()->text(), "");
-        releaseHandlers();
+class EncodingTestWizardRunTest : public EncodingTestWizardTest,
+                                  public testing::WithParamInterface<std::size_t>
+{
+};
+
+TEST_P(EncodingTestWizardRunTest, RunsOfThePlanAndCardType)
+{
+    const RunCase& c = kRunCases[GetParam()];
+    SCOPED_TRACE(c.name);
+    nuvtest::SmartCardReaders readers(kReaders);
+    for (const int number : c.failing) {
+        readers.failConnection(number);
     }
+    EncodingTestWizard wizard(handlerOf(hometest::kCorvel2));
+    ASSERT_NO_FATAL_FAILURE(toTesting(wizard, 2, c.cardType));
+    PCSCTesting* step = testing(wizard);
+    EXPECT_TRUE(step->choice(PCSCTesting::OneTestOneCard)->isChecked());
+    EXPECT_FALSE(wizard.finishButton()->isEnabled());
+    if (c.choice) {
+        step->choice(*c.choice)->setChecked(true);
+    }
+    if (c.testsSpin > 0) {
+        step->testsSpinBox()->setValue(c.testsSpin);
+        step->cardsSpinBox()->setValue(c.cardsSpin);
+    }
+    std::vector<GenericInfos::InfosType> sent;
+    int readerCards = 0;
+    int readerTests = 0;
+    const auto record = [&](auto* command) {
+        sent.push_back(command->getInfosType());
+        readerCards = command->_cycles;
+        readerTests = command->_attempts;
+        EXPECT_EQ(command->_readerName, "Reader B 01");
+    };
+    QObject::connect(step, &PCSCTesting::playContactScenario, record);
+    QObject::connect(step, &PCSCTesting::playCTLessScenario, record);
+    printer().clearRecord();
+    step->startButton()->click();
+    ASSERT_NE(step->progressDialog(), nullptr);
+    EXPECT_TRUE(step->progressDialog()->isModal());
+    EXPECT_EQ(step->progressDialog()->findChild<QPushButton*>("exitButton"), nullptr) << "no Cancel";
+    EXPECT_TRUE(wizard.finishButton()->isEnabled()) << "done once the test started";
+    ASSERT_TRUE(waitFor([&] { return step->progressDialog() == nullptr; }));
+
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front(), c.cardType == PCSCTesting::kContactCard
+                                ? GenericInfos::IT_SendCommandSmartScenario
+                                : GenericInfos::IT_SendCommandCTLessScenario);
+    EXPECT_EQ(readerCards, c.cards);
+    EXPECT_EQ(readerTests, c.tests);
+    EXPECT_EQ(cardMoves(),
+              movesOf(c.cards, c.tests, c.cardType == PCSCTesting::kContactCard ? "Sis" : "Sic"));
+    EXPECT_EQ(readers.connections(), Strings(std::size_t(c.cards * c.tests), "Reader B 01"));
+    EXPECT_EQ(step->readsOkField()->text(), c.readsOk);
+    EXPECT_EQ(step->readsFailedField()->text(), c.readsFailed);
+
+    // Every visit starts again from one test on one card, no result.
+    wizard.onBackPressed();
+    wizard.onNextPressed();
+    EXPECT_TRUE(step->choice(PCSCTesting::OneTestOneCard)->isChecked());
+    EXPECT_EQ(step->cards(), 1);
+    EXPECT_EQ(step->testsPerCard(), 1);
+    EXPECT_EQ(step->readsOkField()->text(), "");
+    EXPECT_EQ(step->readsFailedField()->text(), "");
+    releaseHandlers();
 }
+
+INSTANTIATE_TEST_SUITE_P(EachPlan, EncodingTestWizardRunTest,
+                         testing::Range<std::size_t>(0, std::size(kRunCases)),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             std::string name;
+                             for (const char* at = kRunCases[info.param].name; *at != '\0'; ++at) {
+                                 if (std::isalnum(static_cast<unsigned char>(*at)) != 0) {
+                                     name += *at;
+                                 }
+                             }
+                             return name;
+                         });
 
 // A run the printer ends early (an eject refused) or that cannot reach the
 // printer still comes back: the busy dialog closes on the counts reached.
