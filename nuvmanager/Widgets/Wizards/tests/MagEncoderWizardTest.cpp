@@ -334,8 +334,9 @@ TEST_F(MagEncoderWizardTest, RemoveCardsTakesTheFeeder)
         calibrate(wizard);
         auto* step = static_cast<RemoveCards*>(wizard.currentPage());
         ASSERT_EQ(step->titleLabel()->text(), "Removing the cards");
-        ASSERT_TRUE(waitMoving([&] { return step->lastTray() == 1; }));
-        EXPECT_EQ(inputTray(), 'F');
+        // The step may first hear the tray the handler holds before its own
+        // reading of the printer ends: the printer's tray is what counts.
+        ASSERT_TRUE(waitMoving([&] { return step->lastTray() == 1 && inputTray() == 'F'; }));
         EXPECT_FALSE(wizard.nextButton()->isEnabled()) << "cards in the feeder";
         ASSERT_TRUE(printer().raiseFlag("WAR_FEEDER_EMPTY"));
         ASSERT_TRUE(waitMoving([&] { return wizard.nextButton()->isEnabled(); }));
