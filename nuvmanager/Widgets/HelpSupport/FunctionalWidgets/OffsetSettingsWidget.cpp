@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLinearGradient>
@@ -20,6 +21,7 @@
 #include <QPixmap>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
 
 using G = GenericInfos;
@@ -93,6 +95,64 @@ void drawArrow(QPainter& painter, int xFrom, int xTo, int yFrom, int yTo, bool b
 QPixmap labelPixmap(const QImage& image)
 {
     return QPixmap::fromImage(image.scaledToWidth(kLabelWidth, Qt::SmoothTransformation));
+}
+
+// The four lines of the two boxes: a label and, after it, its value.
+struct CardLine
+{
+    QString label;
+    int baseline;
+    int valueX;
+};
+
+struct CardLines
+{
+    QFont labelFont;
+    CardLine lines[4];
+};
+
+// The lines in the language shown. A value starts at its column, or past
+// the end of a longer label; where the longest label and the widest value
+// would reach the arrows at the boxes' right, the labels take a smaller
+// font. drawCard and annotatedCard both lay them out here, so that a value
+// never covers its label.
+CardLines cardLines(QPainter& painter, bool retransfer)
+{
+    const int unit = retransfer ? 96 : 48;
+    const int width = retransfer ? 2032 : 1016;
+    const int textX = floorOf(2.25 * unit);
+    const int column = 14 * unit;
+    // The arrows of both boxes start at this x; a quarter unit stays free
+    // before them.
+    const int limit = floorOf(width - 4.45 * unit) - unit / 4;
+    CardLines card{
+        painter.font(),
+        {{OffsetSettingsWidget::tr("Print start position (X):"), floorOf(6.25 * unit), column},
+         {OffsetSettingsWidget::tr("Number of horizontal lines (Nl):"), floorOf(7.5 * unit), column},
+         {OffsetSettingsWidget::tr("Print start position (Y):"), floorOf(9.25 * unit), column},
+         {OffsetSettingsWidget::tr("Number of vertical lines (Nw):"), floorOf(10.5 * unit), column}}};
+    // Measured on the card's own 72 dots per inch, as the texts are drawn.
+    const QFontMetrics valueMetrics(painter.font(), painter.device());
+    // The spin boxes take four digits at most.
+    const int valueWidth = valueMetrics.horizontalAdvance(QStringLiteral("0000"));
+    const int gap = valueMetrics.horizontalAdvance(QLatin1Char(' '));
+    const auto widestLabel = [&card, &painter] {
+        const QFontMetrics metrics(card.labelFont, painter.device());
+        int widest = 0;
+        for (const CardLine& line : card.lines) {
+            widest = std::max(widest, metrics.horizontalAdvance(line.label));
+        }
+        return widest;
+    };
+    const int smallest = card.labelFont.pointSize() / 2;
+    while (textX + widestLabel() + gap + valueWidth > limit && card.labelFont.pointSize() > smallest) {
+        card.labelFont.setPointSize(card.labelFont.pointSize() - 1);
+    }
+    const QFontMetrics labelMetrics(card.labelFont, painter.device());
+    for (CardLine& line : card.lines) {
+        line.valueX = std::max(column, textX + labelMetrics.horizontalAdvance(line.label) + gap);
+    }
+    return card;
 }
 
 } // namespace
@@ -475,10 +535,13 @@ QImage OffsetSettingsWidget::drawCard(const QString& printerName, const QString&
         painter.drawLine(width / 2 - a, height - d, width / 2 + a, height - d);
     }
 
-    painter.drawText(textX, floorOf(6.25 * unit), tr("Print start position (X):"));
-    painter.drawText(textX, floorOf(7.5 * unit), tr("Number of horizontal lines (Nl):"));
-    painter.drawText(textX, floorOf(9.25 * unit), tr("Print start position (Y):"));
-    painter.drawText(textX, floorOf(10.5 * unit), tr("Number of vertical lines (Nw):"));
+    const CardLines card = cardLines(painter, retransfer);
+    const QFont font = painter.font();
+    painter.setFont(card.labelFont);
+    for (const CardLine& line : card.lines) {
+        painter.drawText(textX, line.baseline, line.label);
+    }
+    painter.setFont(font);
     painter.setPen(kArrowColour);
     painter.drawText(floorOf(width - 4.25 * unit), floorOf(8.75 * unit), QStringLiteral("Y"));
     painter.drawText(floorOf(width - 3.4 * unit), floorOf(8.75 * unit), QStringLiteral("Nw"));
@@ -497,14 +560,13 @@ QImage OffsetSettingsWidget::drawCard(const QString& printerName, const QString&
 QImage OffsetSettingsWidget::annotatedCard(const QImage& base, bool retransfer, int x, int y, int nl, int nw)
 {
     QImage image = base.copy();
-    const int unit = retransfer ? 96 : 48;
     QPainter painter(&image);
     useCardFont(painter, retransfer);
-    const int column = 14 * unit;
-    painter.drawText(column, floorOf(6.25 * unit), QString::number(x));
-    painter.drawText(column, floorOf(7.5 * unit), QString::number(nl));
-    painter.drawText(column, floorOf(9.25 * unit), QString::number(y));
-    painter.drawText(column, floorOf(10.5 * unit), QString::number(nw));
+    const CardLines card = cardLines(painter, retransfer);
+    const int values[4] = {x, nl, y, nw};
+    for (int i = 0; i < 4; ++i) {
+        painter.drawText(card.lines[i].valueX, card.lines[i].baseline, QString::number(values[i]));
+    }
     painter.end();
     return image;
 }

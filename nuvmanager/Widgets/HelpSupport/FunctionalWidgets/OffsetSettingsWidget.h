@@ -42,7 +42,8 @@ public:
     // The card without values (1016 x 648, 2032 x 1296 on a retransfer
     // printer) for the printer's name and serial number.
     static QImage drawCard(const QString& printerName, const QString& serialNumber, bool retransfer);
-    // A copy of `base` with the four values written in.
+    // A copy of `base` with the four values written in, each after its
+    // label (the labels of the language shown, as drawCard draws them).
     static QImage annotatedCard(const QImage& base, bool retransfer, int x, int y, int nl, int nw);
 
     OffsetSpinBox* offsetBox(int type) const { return _boxes[type]; }

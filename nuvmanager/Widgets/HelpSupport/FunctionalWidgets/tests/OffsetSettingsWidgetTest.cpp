@@ -1,13 +1,15 @@
 // The print offsets block on the emulated printers' real device handlers:
 // the spin boxes' ranges and factory values by family, the first read, the
 // writes with their read-back, the values a write replaced, answers that
-// change nothing, the test card that waits for the first picture, and the
-// drawn card against its stored digests (widgets offscreen).
+// change nothing, the test card that waits for the first picture, the drawn
+// card against its stored digests and its values after the longer languages'
+// labels (widgets offscreen).
 #include "OffsetSettingsWidget.h"
 #include "OffsetSpinBox.h"
 
 #include "FramesFixture.h"
 #include "InfosClasses.h"
+#include "KitFixture.h"
 #include "NuvQSpinBox.h"
 #include "NuvTranslatedControls.h"
 
@@ -502,6 +504,75 @@ TEST(OffsetCardDrawing, TheCardsMatchTheirDigests)
         }
     }
     EXPECT_EQ(stored, computed);
+}
+
+// Every value starts after its label and ends before the arrows, in the
+// languages whose labels are longer than the English ones and in one longer
+// still, whose labels take a smaller font; on both card sizes. The label's
+// end is the base card's last dark pixel of the line, the value's start the
+// first pixel the values changed.
+TEST(OffsetCardDrawing, EveryValueFollowsItsLabelAndTheCardStillFits)
+{
+    const char* const sources[] = {"Print start position (X):", "Number of horizontal lines (Nl):",
+                                   "Print start position (Y):", "Number of vertical lines (Nw):"};
+    const struct
+    {
+        const char* language;
+        const char* labels[4];
+    } cases[] = {
+        {"fr",
+         {"Position de début d'impression (X) :", "Nombre de lignes horizontales (Nl) :",
+          "Position de début d'impression (Y) :", "Nombre de lignes verticales (Nw) :"}},
+        {"ru",
+         {"Начальная позиция печати (X):", "Число горизонтальных линий (Nl):",
+          "Начальная позиция печати (Y):", "Число вертикальных линий (Nw):"}},
+        {"es",
+         {"Posición de inicio de impresión (X):", "Número de líneas horizontales (Nl):",
+          "Posición de inicio de impresión (Y):", "Número de líneas verticales (Nw):"}},
+        {"longer",
+         {"Position horizontale de début de l'impression sur la carte (X) :", "Nl :", "Y :", "Nw :"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        TableTranslator catalogue;
+        for (int i = 0; i < 4; ++i) {
+            catalogue.add("OffsetSettingsWidget", sources[i], QString::fromUtf8(c.labels[i]));
+        }
+        QCoreApplication::installTranslator(&catalogue);
+        for (const bool retransfer : {false, true}) {
+            SCOPED_TRACE(retransfer ? "2032 x 1296" : "1016 x 648");
+            const QImage base = OffsetSettingsWidget::drawCard(QStringLiteral("Rukla"),
+                                                               QStringLiteral("A1234567"), retransfer);
+            const QImage values =
+                OffsetSettingsWidget::annotatedCard(base, retransfer, 1016, 1016, 1016, 1016);
+            const int unit = retransfer ? 96 : 48;
+            const int from = 2 * unit + unit / 4;
+            // The arrows at the right of both boxes, less their pen.
+            const int arrows = static_cast<int>(base.width() - 4.45 * unit) - unit / 8;
+            for (const double baseline : {6.25, 7.5, 9.25, 10.5}) {
+                SCOPED_TRACE(baseline);
+                int labelEnd = -1;
+                int valueStart = -1;
+                int valueEnd = -1;
+                for (int y = static_cast<int>((baseline - 0.75) * unit); y < (baseline + 0.25) * unit; ++y) {
+                    for (int x = from; x < base.width() - 2 * unit; ++x) {
+                        if (x < arrows && base.pixelColor(x, y).lightness() < 128) {
+                            labelEnd = std::max(labelEnd, x);
+                        }
+                        if (values.pixel(x, y) != base.pixel(x, y)) {
+                            valueStart = valueStart == -1 ? x : std::min(valueStart, x);
+                            valueEnd = std::max(valueEnd, x);
+                        }
+                    }
+                }
+                ASSERT_NE(labelEnd, -1) << "a label";
+                ASSERT_NE(valueStart, -1) << "a value";
+                EXPECT_GT(valueStart, labelEnd) << "the value starts after its label";
+                EXPECT_LT(valueEnd, arrows) << "the value ends before the arrows";
+            }
+        }
+        QCoreApplication::removeTranslator(&catalogue);
+    }
 }
 
 } // namespace
