@@ -13,6 +13,7 @@
 #include "HelpTestSupport.h"
 #include "ManagerEntry.h"
 #include "NuvQTabWidget.h"
+#include "OffsetSettingsWidget.h"
 #include "PrinterSupervision.h"
 #include "ProductInfo.h"
 #include "SettingInfos.h"
@@ -135,6 +136,19 @@ TEST_F(HelpPagesScreenshotTest, EveryPageWithTheSupportToolsOnAndOff)
                 continue;
             }
             show(*tree, entry);
+            if (entry == HelpPageTree::OffsetEntry) {
+                // The card shows the values once the printer's answers to
+                // both reads have come.
+                const auto* offsets = tree->shownPage()->findChild<OffsetSettingsWidget*>();
+                ASSERT_NE(offsets, nullptr);
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        const OffsetSettingsWidget::Values values = offsets->currentValues();
+                        return offsets->valuePicture() != nullptr && values.x != -1 &&
+                               (!handler.hasPrintAreaLines() || values.nl != -1);
+                    },
+                    framestest::kHangGuardMs));
+            }
             keep(QStringLiteral("help-page-%1-%2").arg(name, supportTools ? "tools-on" : "tools-off"), *tree);
         }
     }
