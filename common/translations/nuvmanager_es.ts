@@ -2692,7 +2692,7 @@ Utilice siempre productos de limpieza Nuvara Kelvaro.</translation>
     <name>PrepareForCleaning</name>
     <message>
         <source>Preparing printer for cleaning</source>
-        <translation>Preparación de la impresora para la limpieza</translation>
+        <translation>Preparación para la limpieza</translation>
     </message>
     <message>
         <source>Remove all cards from the feeder</source>
@@ -3517,7 +3517,7 @@ Utilice siempre productos de limpieza Nuvara Kelvaro.</translation>
     <name>PrepareForCleaningBrisca</name>
     <message>
         <source>Preparing printer for cleaning</source>
-        <translation>Preparación de la impresora para la limpieza</translation>
+        <translation>Preparación para la limpieza</translation>
     </message>
     <message>
         <source>Remove all cards from the feeder</source>

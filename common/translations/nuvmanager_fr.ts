@@ -2692,7 +2692,7 @@ Veillez à toujours utiliser les produits de nettoyage Nuvara Kelvaro.</translat
     <name>PrepareForCleaning</name>
     <message>
         <source>Preparing printer for cleaning</source>
-        <translation>Préparation de l'imprimante pour le nettoyage</translation>
+        <translation>Préparation au nettoyage</translation>
     </message>
     <message>
         <source>Remove all cards from the feeder</source>
@@ -3517,7 +3517,7 @@ Veillez à toujours utiliser les produits de nettoyage Nuvara Kelvaro.</translat
     <name>PrepareForCleaningBrisca</name>
     <message>
         <source>Preparing printer for cleaning</source>
-        <translation>Préparation de l'imprimante pour le nettoyage</translation>
+        <translation>Préparation au nettoyage</translation>
     </message>
     <message>
         <source>Remove all cards from the feeder</source>

@@ -2692,7 +2692,7 @@ Utilizzare sempre materiali di pulizia Nuvara Kelvaro.</translation>
     <name>PrepareForCleaning</name>
     <message>
         <source>Preparing printer for cleaning</source>
-        <translation>Preparazione della stampante per la pulizia</translation>
+        <translation>Preparazione alla pulizia</translation>
     </message>
     <message>
         <source>Remove all cards from the feeder</source>
@@ -3517,7 +3517,7 @@ Utilizzare sempre materiali di pulizia Nuvara Kelvaro.</translation>
     <name>PrepareForCleaningBrisca</name>
     <message>
         <source>Preparing printer for cleaning</source>
-        <translation>Preparazione della stampante per la pulizia</translation>
+        <translation>Preparazione alla pulizia</translation>
     </message>
     <message>
         <source>Remove all cards from the feeder</source>
