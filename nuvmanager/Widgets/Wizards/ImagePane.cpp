@@ -18,11 +18,58 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QUrl>
 
 namespace {
 
 constexpr int kFixedHeight = 180;
+
+// The text with a word joiner wherever the line breaking rules would break
+// inside a word: between the kana of a Japanese word, which a caption broke
+// before its last letter. The text then wraps between words, as it does in
+// the languages that put spaces between them (where nothing is joined).
+QString joinedWords(const QString& text)
+{
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+    QString joined;
+    joined.reserve(text.size());
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (at > 0) {
+            lines.setPosition(at);
+            words.setPosition(at);
+            if (lines.isAtBoundary() && !words.isAtBoundary()) {
+                joined += QChar(0x2060);
+            }
+        }
+        joined += text.at(at);
+    }
+    return joined;
+}
+
+// The caption under the picture. It asks no more width than its longest
+// word: the pane keeps its picture's width, and the caption takes the rest
+// of the row beside the number and wraps within it (as wide as its whole
+// text, a long caption widened its pane, and a row of panes sized to fit
+// side by side no longer did). It wraps between words only.
+class Caption : public NuvQLabel
+{
+public:
+    Caption(QWidget* parent, const char* key, const char* context) : NuvQLabel(parent, key, context)
+    {
+        // The base class showed the text before this class was made.
+        translateUi();
+    }
+
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
+    void translateUi() override
+    {
+        NuvQLabel::translateUi();
+        setText(joinedWords(text()));
+    }
+};
 
 // The picture at the pane's size; none while the page has not given one
 // (a pane made before its picture, set later).
@@ -114,8 +161,11 @@ void ImagePane::setupPane(const char* text)
 
     if (text != nullptr && text[0] != '\0') {
         const char* context = parentWidget() != nullptr ? parentWidget()->metaObject()->className() : nullptr;
+        // The number under the picture's rounded corner; the caption runs to
+        // the picture's right edge (a margin there broke the small panes'
+        // captions a letter early).
         auto* row = new QHBoxLayout;
-        row->setContentsMargins(10, 0, 10, 0);
+        row->setContentsMargins(10, 0, 0, 0);
         row->setSpacing(0);
         if (_number != -1) {
             _numberLabel = new NuvQLabel(this,
@@ -125,12 +175,12 @@ void ImagePane::setupPane(const char* text)
             _numberLabel->setObjectName("wizardStepPaneTextID");
             row->addWidget(_numberLabel, 0, Qt::AlignTop);
         }
-        _textLabel = new NuvQLabel(this, text, context);
+        _textLabel = new Caption(this, text, context);
         _textLabel->setObjectName("DeviceItemWidgetNameBlueNUV");
         _textLabel->setProperty("currentlySelected", false);
         _textLabel->setWordWrap(true);
         _textLabel->setMaximumWidth(_size.width());
-        _textLabel->setContentsMargins(2, 0, 2, 0);
+        _textLabel->setContentsMargins(2, 0, 0, 0);
         row->addWidget(_textLabel, 1);
         main->addLayout(row);
     }

@@ -14,7 +14,9 @@ class QPushButton;
 class WindowedDialog;
 
 // The picture tile of the wizard steps and pages: a picture with rounded
-// corners, an optional step number and text under it, an optional status
+// corners, an optional step number and text under it (as wide as the
+// picture, wrapped between words; a Japanese text carries word joiners
+// between the letters of its words), an optional status
 // icon over its top-left corner and zoom button over its bottom-right one,
 // hover and selected looks, and a press that zooms the picture in a modal
 // dialog or opens the pane's help link. Texts are translation keys of the

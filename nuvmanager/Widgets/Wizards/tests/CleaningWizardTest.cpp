@@ -32,8 +32,11 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -283,6 +286,55 @@ TEST_F(CleaningWizardTest, TheStepsAndThePrerequisitesShowTheirTextsInEveryLangu
             EXPECT_EQ(prerequisites->cardPane()->textLabel()->text(), QString::fromUtf8(c.cardCaption));
         }
         releaseHandlers();
+    }
+    GlobalTranslator::changeLanguage(LangEnglish, true);
+}
+
+// The adhesive card's three steps sit on one row of the wizard at its usual
+// size, in English as in the languages of longer texts, on a printer that
+// takes the card in its feeder and on one that takes it after Next (the
+// longest caption), each pane as wide as its picture and each caption whole
+// within the page's scroll area. A long caption made its pane wider than
+// the picture and a long step title the step list wider, and the third
+// step went to a second row, its caption under the scroll area's edge.
+TEST_F(CleaningWizardTest, TheAdhesiveCardsStepsSitOnOneRowWithTheirWholeCaptions)
+{
+    for (const NuvaraLanguages language : {LangEnglish, LangFrench, LangGerman, LangJapanese, LangRussian}) {
+        SCOPED_TRACE(GlobalTranslator::allLanguages().value(language).toStdString());
+        GlobalTranslator::changeLanguage(language, true);
+        for (const bool autoStart : {false, true}) {
+            SCOPED_TRACE(autoStart ? "after Next" : "from the feeder");
+            {
+                std::unique_ptr<GenericWizardWidget> wizard;
+                if (autoStart) {
+                    wizard = std::make_unique<RegularCleaningWizard>(handlerOf(kQtx200));
+                } else {
+                    wizard = std::make_unique<AdvancedCleaningWizard>(handlerOf(hometest::kCorvel2));
+                }
+                AdhesiveCardCleaning* page = nullptr;
+                for (GenericWizardStep* step : wizard->pages()) {
+                    page = page != nullptr ? page : qobject_cast<AdhesiveCardCleaning*>(step);
+                }
+                ASSERT_NE(page, nullptr);
+                wizard->resize(1100, 680);
+                wizard->pageStack()->setCurrentWidget(page);
+                wizard->show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard.get()));
+                QCoreApplication::processEvents();
+                const QWidget* viewport = page->findChild<QScrollArea*>()->viewport();
+                const QList<ImagePane*> panes{page->getCardPane(), page->filmPane(), page->insertPane()};
+                for (const ImagePane* pane : panes) {
+                    SCOPED_TRACE(pane->textLabel()->text().toStdString());
+                    EXPECT_EQ(pane->y(), panes.first()->y()) << "on the first one's row";
+                    EXPECT_EQ(pane->width(), pane->pictureSize().width() + 6) << "as wide as its picture";
+                    const NuvQLabel* caption = pane->textLabel();
+                    EXPECT_GE(caption->height(), caption->heightForWidth(caption->width())) << "whole";
+                    EXPECT_LE(caption->mapTo(viewport, QPoint(0, caption->height())).y(), viewport->height())
+                        << "within the scroll area";
+                }
+            }
+            releaseHandlers();
+        }
     }
     GlobalTranslator::changeLanguage(LangEnglish, true);
 }

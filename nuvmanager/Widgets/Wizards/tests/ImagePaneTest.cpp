@@ -13,11 +13,15 @@
 #include <nuvtest/TestRoot.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <gtest/gtest.h>
 
@@ -172,6 +176,74 @@ TEST_F(ImagePaneTest, HoverLooksOnlyWhileHoverable)
     pane.setIsSelectable(true);
     pane.setSelected(true);
     EXPECT_FALSE(pane.isSelected()) << "only a hoverable pane takes the selected look";
+}
+
+// The caption of a small numbered pane (a help page's tile) runs from the
+// number to the picture's right edge, and a caption never makes its pane
+// wider than the picture.
+TEST_F(ImagePaneTest, TheCaptionTakesThePicturesWidthBesideTheNumber)
+{
+    for (const char* text :
+         {"FAQ", "Documents and manuals",
+          "Remove the protective film from the adhesive surface of the card before you insert it."}) {
+        SCOPED_TRACE(text);
+        ImagePane pane(&page_, 4, twoColours(), QSize(160, 120), false, text, false, true);
+        page_.show();
+        pane.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page_));
+        // The layouts the show posted.
+        QCoreApplication::processEvents();
+        const QLabel* picture = pane.pictureLabel();
+        const NuvQLabel* caption = pane.textLabel();
+        EXPECT_EQ(pane.width(), picture->width() + 6) << "the picture and the pane's frame";
+        EXPECT_EQ(caption->mapTo(&pane, QPoint(caption->width(), 0)).x(),
+                  picture->mapTo(&pane, QPoint(picture->width(), 0)).x());
+        EXPECT_GE(caption->height(), caption->heightForWidth(caption->width())) << "every line shown";
+    }
+}
+
+// At every width down to its widest word's, a caption's lines start at a
+// word's start: in Japanese, whose words have no space between them, as in
+// German.
+TEST_F(ImagePaneTest, ACaptionWrapsBetweenWords)
+{
+    for (const char* text : {"ドキュメントとマニュアル", "クイックスタートガイド",
+                             "Nuvara Kelvaro の粘着クリーニングカードを用意します。",
+                             "Entfernen Sie die Schutzfolie von der Klebefläche der Karte."}) {
+        SCOPED_TRACE(text);
+        ImagePane pane(&page_, 1, twoColours(), QSize(160, 120), false, text, false, true);
+        const NuvQLabel* caption = pane.textLabel();
+        const QString shown = caption->text();
+        QString original = shown;
+        original.remove(QChar(0x2060));
+        EXPECT_EQ(original, QString::fromUtf8(text)) << "only joiners added";
+        QTextBoundaryFinder words(QTextBoundaryFinder::Word, original);
+        const int margins = caption->contentsMargins().left() + caption->contentsMargins().right();
+        const int widestWord = caption->minimumSizeHint().width() - margins;
+        const int whole = QFontMetrics(caption->font()).horizontalAdvance(shown);
+        int wrapped = 0;
+        QString brokenWord;
+        for (int width = whole; width >= widestWord; width -= 3) {
+            QTextLayout layout(shown, caption->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                wrapped += line.textStart() > 0 ? 1 : 0;
+                // The line's start in the text without the joiners.
+                const int at = line.textStart() - int(shown.left(line.textStart()).count(QChar(0x2060)));
+                words.setPosition(at);
+                if (!words.isAtBoundary() && brokenWord.isEmpty()) {
+                    brokenWord = QStringLiteral("at width %1: …%2").arg(width).arg(original.mid(at));
+                }
+            }
+            layout.endLayout();
+        }
+        EXPECT_EQ(brokenWord.toStdString(), "") << "a line starts inside a word";
+        EXPECT_TRUE(wrapped > 0 || widestWord >= whole) << "some width wraps a caption of several words";
+    }
 }
 
 } // namespace
