@@ -10,6 +10,8 @@
 #include <nuvcommon/WindowedDialog.h>
 
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -179,6 +181,11 @@ void GenericWizardStep::updateMessageType()
     }
     _messageArea->style()->unpolish(_messageArea);
     _messageArea->style()->polish(_messageArea);
+    // A frame takes its style's padding and margin into its contents only on
+    // a style change: a look given after the page was first shown (a message
+    // set once the page is entered) left the text on the bar's bottom edge.
+    QEvent styleChange(QEvent::StyleChange);
+    QCoreApplication::sendEvent(_messageArea, &styleChange);
 }
 
 void GenericWizardStep::enableMessage(bool enabled)

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,54 @@ TEST_F(WizardStepTest, MessagesShowTheirTextAndLook)
 
     step_->setMessage(GenericWizardStep::NoMessage, "", true);
     EXPECT_TRUE(step_->messageArea()->isHidden());
+}
+
+// The bar keeps the height and the text its place beside the icon whether
+// the page had its message before it was first shown or was given it later
+// (the Wi-Fi page shows the printer's serial number once it is entered, and
+// its text then sat on the bar's bottom edge); an empty message keeps the
+// height of a line. The bar's rules of the program's style sheet.
+TEST_F(WizardStepTest, TheMessageBarIsTheSameWhenTheMessageComesLater)
+{
+    const QString style = QStringLiteral(
+        "#wizardMessageInfo { padding: 5px; border-radius: 12px; margin-bottom: 16px; background: #e9f7ff; }"
+        "#wizardMessageLabel { font-size: 12px; font-weight: 600; padding: 7px; background: transparent; }"
+        "#iconTypeLabel { padding-top: 5px; background: transparent; }");
+    const auto show = [&style](TestStep& page) {
+        page.setStyleSheet(style);
+        page.resize(800, 500);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        QCoreApplication::processEvents();
+    };
+    const auto shownLabel = [](const TestStep& page) {
+        for (QLabel* label : page.messageArea()->findChildren<QLabel*>("wizardMessageLabel")) {
+            if (!label->isHidden()) {
+                return label;
+            }
+        }
+        return static_cast<QLabel*>(nullptr);
+    };
+    TestStep early(handlerOf(hometest::kCorvel2), "Early", false);
+    early.setMessage(GenericWizardStep::InfoMessage, "Do not disconnect the printer", true);
+    show(early);
+    TestStep late(handlerOf(hometest::kCorvel2), "Late", false);
+    show(late);
+    const struct
+    {
+        const char* text;
+        bool translate;
+    } cases[] = {{"Please note your printer's serial number: K2A00123", false}, {"", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        late.setMessage(GenericWizardStep::InfoMessage, c.text, c.translate);
+        QCoreApplication::processEvents();
+        ASSERT_NE(shownLabel(late), nullptr);
+        EXPECT_EQ(late.messageArea()->height(), early.messageArea()->height());
+        EXPECT_EQ(shownLabel(late)->geometry(), shownLabel(early)->geometry());
+        EXPECT_EQ(late.messageArea()->findChild<QLabel*>("iconTypeLabel")->geometry(),
+                  early.messageArea()->findChild<QLabel*>("iconTypeLabel")->geometry());
+    }
 }
 
 TEST_F(WizardStepTest, ActionAndCurrentPageSignals)
