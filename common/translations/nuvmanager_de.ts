@@ -2841,15 +2841,15 @@ Verwenden Sie stets Reinigungsmaterial von Nuvara Kelvaro.</translation>
     </message>
     <message>
         <source>Make sure that both the printer and lamination module(s) are switched on</source>
-        <translation>Vergewissern Sie sich, dass sowohl der Drucker als auch das/die Laminiermodul(e) eingeschaltet sind</translation>
+        <translation>Vergewissern Sie sich, dass der Drucker und alle Laminiermodule eingeschaltet sind</translation>
     </message>
     <message>
         <source>Remove the film from the lamination module(s)</source>
-        <translation>Entnehmen Sie die Folie aus dem/den Laminiermodul(en)</translation>
+        <translation>Entnehmen Sie die Folie aus allen Laminiermodulen</translation>
     </message>
     <message>
         <source>Make sure there are no cards left in the lamination module(s)</source>
-        <translation>Vergewissern Sie sich, dass sich keine Karten mehr im/in den Laminiermodul(en) befinden</translation>
+        <translation>Vergewissern Sie sich, dass sich in keinem Laminiermodul mehr Karten befinden</translation>
     </message>
     <message>
         <source>Close the lamination module(s) door</source>
@@ -4595,7 +4595,7 @@ Möchten Sie fortfahren? </translation>
     </message>
     <message>
         <source>Clustered dithering</source>
-        <translation>Clustered Dithering</translation>
+        <translation>Cluster-Dithering</translation>
     </message>
     <message>
         <source>Black resin adjustment</source>

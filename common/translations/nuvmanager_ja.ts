@@ -2227,7 +2227,7 @@ It is recommended not to exceed the value of 12 to extend the life of the heatin
     <name>OffsetSettingsPage</name>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_OffsetSettings_WarningLbl</source>
-        <translation>ライン数の値（NL/NW）を調整する前に、印刷開始位置の値（X/Y）を調整してください。値が低すぎたり高すぎたりすると、リボンが切れる問題が発生する可能性があります（1 mm = 11.8 ポイント）。</translation>
+        <translation>ライン数（NL/NW）を調整する前に、印刷開始位置（X/Y）を調整してください。値が低すぎる／高すぎるとリボン切れの原因になります（1 mm = 11.8 ドット）。</translation>
     </message>
 </context>
 <context>
@@ -2975,7 +2975,7 @@ Your printer must be connected via the USB port during configuration.</source>
     </message>
     <message>
         <source>Advanced</source>
-        <translation>詳細</translation>
+        <translation>詳細設定</translation>
     </message>
     <message>
         <source>Select the desired Wi-Fi network from the list below:</source>
@@ -4519,7 +4519,7 @@ A high resolution provides superior printing quality but can slow down printing 
     <name>NetworkPage</name>
     <message>
         <source>KVD2_Manager_PrinterSettings_Network_PanelLbl%1</source>
-        <translation>複数のワークステーションがプリンターに接続されたネットワーク環境では、%1 を最小モードでインストールすることをお勧めします。</translation>
+        <translation>複数のワークステーションがプリンターに接続されたネットワーク環境では、%1 の最小インストールをお勧めします。</translation>
     </message>
 </context>
 <context>

@@ -1356,11 +1356,11 @@ The use of a lamination module is recommended in order to protect the card and p
     </message>
     <message>
         <source>Laminator 1 firmware:</source>
-        <translation>Микропрограмма ламинатора 1:</translation>
+        <translation>Микропрограмма модуля ламинирования 1:</translation>
     </message>
     <message>
         <source>Laminator 2 firmware:</source>
-        <translation>Микропрограмма ламинатора 2:</translation>
+        <translation>Микропрограмма модуля ламинирования 2:</translation>
     </message>
     <message>
         <source>Scanner firmware:</source>
@@ -6168,7 +6168,7 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
     </message>
     <message>
         <source>Your system is up-to-date.</source>
-        <translation>Система обновлена.</translation>
+        <translation>Обновления не требуются: установлены последние версии.</translation>
     </message>
 </context>
 <context>
@@ -6269,11 +6269,11 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
     <name>CardSize</name>
     <message>
         <source>Long card 120 x 50 mm</source>
-        <translation>Длинная карта 120 × 50 mm</translation>
+        <translation>Длинная карта 120 × 50 мм</translation>
     </message>
     <message>
         <source>Long card 150 x 50 mm</source>
-        <translation>Длинная карта 150 × 50 mm</translation>
+        <translation>Длинная карта 150 × 50 мм</translation>
     </message>
 </context>
 <context>
@@ -6492,7 +6492,7 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
     </message>
     <message>
         <source>°C, mm/s</source>
-        <translation>°C, mm/s</translation>
+        <translation>°C, мм/с</translation>
     </message>
     <message>
         <source>°F, inch/s</source>
@@ -6500,7 +6500,7 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
     </message>
     <message>
         <source>°F, mm/s</source>
-        <translation>°F, mm/s</translation>
+        <translation>°F, мм/с</translation>
     </message>
 </context>
 <context>

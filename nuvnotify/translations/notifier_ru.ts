@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Your system is up-to-date.</source>
-        <translation>Система обновлена.</translation>
+        <translation>Обновления не требуются: установлены последние версии.</translation>
     </message>
 </context>
 <context>
@@ -143,11 +143,11 @@
     </message>
     <message>
         <source>QVL2_Notifier_Tutorial_DiscoverSubtitle</source>
-        <translation>Откройте все его возможности!</translation>
+        <translation>Откройте для себя все его возможности!</translation>
     </message>
     <message>
         <source>QVL2_Notifier_Tutorial_DiscoverLbl%1</source>
-        <translation>В этом обучении вы познакомитесь с интерфейсом драйвера принтера и узнаете, как легко использовать основные функции принтера %1.</translation>
+        <translation>Это краткое обучение познакомит вас с интерфейсом драйвера принтера и покажет, как легко пользоваться основными функциями принтера %1.</translation>
     </message>
     <message>
         <source>Now</source>
@@ -162,11 +162,11 @@
     </message>
     <message>
         <source>QVL2_Notifier_Tutorial_DiscoverSubtitle</source>
-        <translation>Откройте все его возможности!</translation>
+        <translation>Откройте для себя все его возможности!</translation>
     </message>
     <message>
         <source>QVL2_Notifier_Tutorial_DiscoverLbl%1</source>
-        <translation>В этом обучении вы познакомитесь с интерфейсом драйвера принтера и узнаете, как легко использовать основные функции принтера %1.</translation>
+        <translation>Это краткое обучение познакомит вас с интерфейсом драйвера принтера и покажет, как легко пользоваться основными функциями принтера %1.</translation>
     </message>
 </context>
 <context>

@@ -79,11 +79,11 @@ Möchten Sie ihn jetzt neu starten?</translation>
     </message>
     <message>
         <source>Laminator 1 firmware:</source>
-        <translation>Firmware Laminiermodul 1:</translation>
+        <translation>Firmware des Laminiermoduls 1:</translation>
     </message>
     <message>
         <source>Laminator 2 firmware:</source>
-        <translation>Firmware Laminiermodul 2:</translation>
+        <translation>Firmware des Laminiermoduls 2:</translation>
     </message>
     <message>
         <source>Scanner firmware:</source>

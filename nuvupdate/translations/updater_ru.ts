@@ -79,11 +79,11 @@ Would you like to restart now?</source>
     </message>
     <message>
         <source>Laminator 1 firmware:</source>
-        <translation>Микропрограмма ламинатора 1:</translation>
+        <translation>Микропрограмма модуля ламинирования 1:</translation>
     </message>
     <message>
         <source>Laminator 2 firmware:</source>
-        <translation>Микропрограмма ламинатора 2:</translation>
+        <translation>Микропрограмма модуля ламинирования 2:</translation>
     </message>
     <message>
         <source>Scanner firmware:</source>
