@@ -933,7 +933,7 @@ To update your firmware, please click %1.</translation>
     </message>
     <message>
         <source>Error(s) occured during update process:</source>
-        <translation>Error(s) occured during update process:</translation>
+        <translation>Error(s) occurred during update process:</translation>
     </message>
     <message>
         <source>Following components were successfully updated:</source>
@@ -2517,7 +2517,7 @@ Replace the side panel.</translation>
     </message>
     <message>
         <source>1. Check that yout printer is ready.</source>
-        <translation>1. Check that yout printer is ready.</translation>
+        <translation>1. Check that your printer is ready.</translation>
     </message>
     <message>
         <source>2. Remove all cards from the feeder.</source>
@@ -2788,7 +2788,7 @@ Make sure you always use Nuvara Kelvaro cleaning materials.</translation>
     </message>
     <message>
         <source>Remove both protective layers from the adhesive lamination cleaninig card</source>
-        <translation>Remove both protective layers from the adhesive lamination cleaninig card</translation>
+        <translation>Remove both protective layers from the adhesive lamination cleaning card</translation>
     </message>
     <message>
         <source>Insert the adhesive card in the output slots of the lamination module</source>
@@ -4845,7 +4845,7 @@ Would you like to continue ? </translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_SensorsTitle</source>
-        <translation>Sensors adjustements</translation>
+        <translation>Sensor adjustments</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_PrinterStatusResetBtn</source>
@@ -4886,7 +4886,7 @@ Would you like to continue ? </translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_ViewSplittedImageLbl</source>
-        <translation>View splitted image</translation>
+        <translation>View split image</translation>
     </message>
     <message>
         <source>QVL2_Manager_Maintenance_SupportDiag_PrnFileViewer_SaveImageLbl</source>
@@ -6626,7 +6626,7 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
     </message>
     <message>
         <source>Printer informations</source>
-        <translation>Printer informations</translation>
+        <translation>Printer information</translation>
     </message>
     <message>
         <source>Serial number: %1</source>

@@ -214,7 +214,7 @@
     <name>InstallStatusDialogWidget</name>
     <message>
         <source>Error(s) occured during update process:</source>
-        <translation>Errors occurred during the software update process:</translation>
+        <translation>Error(s) occurred during update process:</translation>
     </message>
     <message>
         <source>Following components were successfully updated:</source>

@@ -56,7 +56,7 @@ Would you like to restart now?</translation>
     </message>
     <message>
         <source>Error(s) occured during update process:</source>
-        <translation>Error(s) occured during update process:</translation>
+        <translation>Error(s) occurred during update process:</translation>
     </message>
     <message>
         <source>Following components were successfully updated:</source>

@@ -456,7 +456,7 @@ TEST_F(MechanicalTestsTest, ARuklaListsItsTestsAndTheOptionalOnesOnce)
     EXPECT_EQ(motors.objectName(), "motorsTestsWidget");
     EXPECT_EQ(sensors.objectName(), "sensorsAdjustementWidget");
     EXPECT_EQ(motors.listTitle()->titleLabel()->text(), "Motors");
-    EXPECT_EQ(sensors.listTitle()->titleLabel()->text(), "Sensors adjustements");
+    EXPECT_EQ(sensors.listTitle()->titleLabel()->text(), "Sensor adjustments");
     EXPECT_EQ(motors.resetButton()->objectName(), "resetButton");
     EXPECT_EQ(motors.resetButton()->toolTip(), "Printer status reset");
     EXPECT_EQ(buttonTexts(motors), (QStringList{"Card transport", "Print head up and down", "Rotation ribbon",

@@ -393,7 +393,7 @@ TEST_F(PrnViewerTest, EveryTextInEnglish)
         texts << button->text();
     }
     for (const char* text :
-         {"PRN file selection:", "Page", "Browse", "View full image", "View splitted image", "Save image",
+         {"PRN file selection:", "Page", "Browse", "View full image", "View split image", "Save image",
           "Save selected image", "Save all images", "Color (YMC)", "Black (K)", "Overlay - 1st panel (O)",
           "Overlay - 2nd panel (O)", "UV (F)", "No-transfer areas (I)"}) {
         EXPECT_EQ(texts.count(QString::fromUtf8(text)), 1) << text << "\n"
