@@ -225,6 +225,76 @@ TEST(NuvUsbConnectionIo, TwoChannelsToOneUriShareOneContext)
     EXPECT_EQ(bench.device->openHandles(), 0);
 }
 
+// The channels of one program to one printer (as the manager's request
+// threads, one connection each) share its one pair of endpoints: while one
+// channel's exchange waits for its reply (50 ms after a command for this
+// model; the "OK" of a reservation after the status reads that confirm it),
+// the other's status reads and commands wait for the device rather than take
+// that reply or slip their own command in.
+TEST(NuvUsbConnectionIo, AnotherChannelNeverTakesAnExchangesReply)
+{
+    using Use = bool (*)(NuvUsbConnectionIo&); // one use of a channel; false when it went wrong
+    const Use sendsRfv = [](NuvUsbConnectionIo& io) { return command(io, "Rfv") == "5.1.14"; };
+    const Use sendsRsn = [](NuvUsbConnectionIo& io) { return command(io, "Rsn") == "K2A00123"; };
+    const Use readsStatus = [](NuvUsbConnectionIo& io) { return io.ioReadStatus(2000) > 0; };
+    const Use writesBlocking = [](NuvUsbConnectionIo& io) {
+        return io.ioBlockingWrite(kRfvFrame.data(), kRfvFrame.size(), 2000) ==
+               static_cast<int>(kRfvFrame.size());
+    };
+    const Use reserves = [](NuvUsbConnectionIo& io) {
+        io.ioSetSessionManagementOn(true, false);
+        const bool reserved = io.ioReservePrinter(0, 2000, false) > 0;
+        const bool released = io.ioReleasePrinter(false) == 0;
+        io.ioSetSessionManagementOn(false, false);
+        return reserved && released;
+    };
+    const struct
+    {
+        const char* what;
+        Use mine;
+        int times;
+        Use other;
+        // How long the printer takes to have a reply ready: a reservation's
+        // "OK" then comes after its confirmation, as from a real printer.
+        std::chrono::milliseconds latency;
+    } cases[] = {
+        {"commands, the other reading the status", sendsRfv, 5, readsStatus, 0ms},
+        {"commands, the other sending commands", sendsRfv, 5, sendsRsn, 0ms},
+        {"blocking writes, the other reading the status", writesBlocking, 5, readsStatus, 0ms},
+        {"reservations, the other sending commands", reserves, 2, sendsRsn, 100ms},
+    };
+    iotest::NoCupsServer noCups; // the reservation asks whether a job is printing
+    for (const auto& c : cases) {
+        UsbBench bench;
+        bench.device->setReplyLatency(c.latency);
+        auto first = openIo(bench);
+        auto second = openIo(bench);
+        ASSERT_EQ(first->ioGetSynchroMode(), 2) << "a reply read 50 ms after its command";
+        std::atomic<bool> done{false};
+        std::atomic<int> uses{0};
+        std::atomic<int> wrong{0};
+        std::thread other([&] {
+            while (!done) {
+                wrong += c.other(*second) ? 0 : 1;
+                ++uses;
+                std::this_thread::yield();
+            }
+        });
+        // The other channel is under way before the first begins.
+        while (uses == 0) {
+            std::this_thread::yield();
+        }
+        int mineWrong = 0;
+        for (int i = 0; i < c.times; ++i) {
+            mineWrong += c.mine(*first) ? 0 : 1;
+        }
+        done = true;
+        other.join();
+        EXPECT_EQ(mineWrong, 0) << c.what << ", out of " << c.times;
+        EXPECT_EQ(wrong, 0) << c.what << ": the other channel's, out of " << uses;
+    }
+}
+
 TEST(NuvUsbConnectionIo, BulkTimeOutGivesTimeoutAndTheNextCommandReopens)
 {
     UsbBench bench;

@@ -102,8 +102,38 @@ int LibUsbContext::writeEndpoint() const
     return _writeEndpoint;
 }
 
+void LibUsbContext::ExchangeLock::lock()
+{
+    std::unique_lock<std::mutex> lock(_mutex);
+    const std::thread::id self = std::this_thread::get_id();
+    if (_depth > 0 && _owner == self) {
+        ++_depth;
+        return;
+    }
+    const std::uint64_t ticket = _nextTicket++;
+    _turn.wait(lock, [&] { return _depth == 0 && _serving == ticket; });
+    _owner = self;
+    _depth = 1;
+}
+
+void LibUsbContext::ExchangeLock::unlock()
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (--_depth == 0) {
+        _owner = std::thread::id();
+        ++_serving;
+        _turn.notify_all();
+    }
+}
+
+std::unique_lock<LibUsbContext::ExchangeLock> LibUsbContext::holdExchange()
+{
+    return std::unique_lock<ExchangeLock>(_exchangeLock);
+}
+
 int LibUsbContext::read(char* buffer, std::size_t size, int timeoutMs)
 {
+    std::lock_guard<ExchangeLock> exchange(_exchangeLock);
     USB_CONTEXT_TRACE << "read";
     if (buffer == nullptr) {
         return NUVARA_RC_EPARAMS;
@@ -113,6 +143,7 @@ int LibUsbContext::read(char* buffer, std::size_t size, int timeoutMs)
 
 int LibUsbContext::write(const char* data, std::size_t size, int timeoutMs)
 {
+    std::lock_guard<ExchangeLock> exchange(_exchangeLock);
     std::lock_guard<std::mutex> writeLock(_writeLock);
     USB_CONTEXT_TRACE << "write";
     if (data == nullptr && size != 0) {

@@ -3,10 +3,13 @@
 #include <nuvara/com/usb/UsbBackend.h>
 #include <nuvara/com/usb/UsbPrintingSystem.h>
 
+#include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace nuvara {
 
@@ -24,10 +27,32 @@ namespace nuvara {
 //
 // Thread-safe: one recursive lock covers each whole transfer with its open,
 // claim and release, so transfers never overlap; writes are serialised by a
-// write lock taken first. Lock order: registry, write lock, lock, claim lock.
+// write lock. A command and its reply are two transfers, and the printer has
+// one reply endpoint for every connection: a connection holds the device for
+// the whole exchange (holdExchange), and the transfers of other threads wait
+// until it is over. Lock order: registry, exchange lock, write lock, lock,
+// claim lock.
 class LibUsbContext
 {
 public:
+    // The device's turn: a recursive lock that threads get in the order they
+    // asked for it, so that a thread reading the status in a loop never keeps
+    // another one's command waiting.
+    class ExchangeLock
+    {
+    public:
+        void lock();
+        void unlock();
+
+    private:
+        std::mutex _mutex;
+        std::condition_variable _turn;
+        std::thread::id _owner;
+        int _depth = 0;
+        std::uint64_t _nextTicket = 0;
+        std::uint64_t _serving = 0;
+    };
+
     // Endpoints used until the device's configuration names others.
     static constexpr int kDefaultReadEndpoint = 0x81;
     static constexpr int kDefaultWriteEndpoint = 0x02;
@@ -76,6 +101,12 @@ public:
     // read(). A transfer that timed out after moving some bytes answers their
     // count, so that the caller sends only the rest again.
     int write(const char* data, std::size_t size, int timeoutMs);
+    // Keeps the device to the calling thread until the lock is given back:
+    // the reads and writes of other threads wait meanwhile, so that no other
+    // connection takes the reply of a command written under it or writes
+    // between the two. Recursive, and granted in the order asked for;
+    // read() and write() take it too.
+    std::unique_lock<ExchangeLock> holdExchange();
 
 protected:
     friend class UsbContextRegistry;
@@ -99,6 +130,7 @@ private:
     std::shared_ptr<UsbBackend> _backend;
     std::shared_ptr<UsbPrintingSystem> _printing;
     UsbDeviceHandle* _handle = nullptr;
+    ExchangeLock _exchangeLock;
     mutable std::recursive_mutex _lock;
     int _readEndpoint = kDefaultReadEndpoint;
     int _writeEndpoint = kDefaultWriteEndpoint;

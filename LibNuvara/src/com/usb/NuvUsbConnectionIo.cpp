@@ -122,6 +122,33 @@ int NuvUsbConnectionIo::ioInternalWrite(const char* buf, std::size_t n, int time
     return _private->usbWrite(buf, n, timeoutMs);
 }
 
+int NuvUsbConnectionIo::ioSendCommand(const char* cmd, std::size_t cmdLen, char* reply, std::size_t replyMax,
+                                      int timeoutMs)
+{
+    const auto held = _private->holdExchange();
+    return NuvConnectionIo::ioSendCommand(cmd, cmdLen, reply, replyMax, timeoutMs);
+}
+
+int NuvUsbConnectionIo::ioBlockingWrite(const char* buf, std::size_t n, int timeoutMs)
+{
+    const auto held = _private->holdExchange();
+    return NuvConnectionIo::ioBlockingWrite(buf, n, timeoutMs);
+}
+
+int NuvUsbConnectionIo::ioInternalClearPrinterReply(int timeoutMs)
+{
+    const auto held = _private->holdExchange();
+    return NuvConnectionIo::ioInternalClearPrinterReply(timeoutMs);
+}
+
+int NuvUsbConnectionIo::ioInternalReservePrinter(unsigned short sessionId, bool force, bool retry)
+{
+    // From the reservation's write to the reading of its "OK": another
+    // connection's command written meanwhile would get that "OK" for reply.
+    const auto held = _private->holdExchange();
+    return NuvConnectionIo::ioInternalReservePrinter(sessionId, force, retry);
+}
+
 void NuvUsbConnectionIo::ioInitService(const Device& device)
 {
     _private->usbInitService(device);

@@ -28,7 +28,12 @@ class UsbConnection;
 //
 // Inside the service, while the printing system prints on the printer, the
 // connection goes through the service's resource store (UsbConnection).
-// One caller at a time, as every channel.
+// One caller at a time, as every channel. The connections of other threads
+// to the same printer share its endpoints: a command with its reply, a
+// blocking write with its acknowledgement, the clearing of the reply buffer
+// and a reservation with its confirmation hold the device from their first
+// transfer to their last, so that no other connection reads or writes in
+// between.
 class NuvUsbConnectionIo : public NuvConnectionIo
 {
 public:
@@ -64,6 +69,13 @@ public:
     // The byte count, 0 when nothing came, or UsbConnection's codes.
     int ioInternalRead(char* buf, std::size_t max, int timeoutMs) override;
     int ioInternalWrite(const char* buf, std::size_t n, int timeoutMs) override;
+    // The text command I/O's exchanges, each with the device held.
+    using NuvConnectionIo::ioSendCommand;
+    int ioSendCommand(const char* cmd, std::size_t cmdLen, char* reply, std::size_t replyMax,
+                      int timeoutMs) override;
+    int ioBlockingWrite(const char* buf, std::size_t n, int timeoutMs) override;
+    int ioInternalClearPrinterReply(int timeoutMs) override;
+    int ioInternalReservePrinter(unsigned short sessionId, bool force, bool retry) override;
     // The resource fallback inside the service goes through the service that
     // supervises this device.
     virtual void ioInitService(const Device& device);

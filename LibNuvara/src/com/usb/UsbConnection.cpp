@@ -190,6 +190,14 @@ LibUsbContext* UsbConnection::context() const
     return d->context;
 }
 
+std::unique_lock<LibUsbContext::ExchangeLock> UsbConnection::holdExchange()
+{
+    if (d->context == nullptr) {
+        return {};
+    }
+    return d->context->holdExchange();
+}
+
 int UsbConnection::usbWrite(const char* data, std::size_t size, int timeoutMs)
 {
     static const TransferTexts texts{"WRITE", "--> WRITE: Write to USB",

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "com/usb/LibUsbContext.h"
 #include <nuvara/com/usb/UsbBackend.h>
 #include <nuvara/com/usb/UsbPrintingSystem.h>
 
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace nuvara {
 
 class Device;
-class LibUsbContext;
 class UsbConnectionPrivate;
 
 // One channel's USB connection to a printer named by its printing-system
@@ -55,6 +56,10 @@ public:
     // NUVARA_RC_PRINTER_EOTHER, NUVARA_RC_ETIMEOUT, NUVARA_RC_EUNDEFINED.
     int usbRead(char* buffer, std::size_t size, int timeoutMs);
     int usbWrite(const char* data, std::size_t size, int timeoutMs);
+    // The device held for an exchange of several transfers until the lock is
+    // given back (LibUsbContext::holdExchange); nothing is held without a
+    // context.
+    std::unique_lock<LibUsbContext::ExchangeLock> holdExchange();
 
     // The queue was printing when last asked (inside the service only).
     bool isBusy() const;
