@@ -161,6 +161,11 @@ int NuvDriverConnectionIo::ioSendCommand(const char* cmd, std::size_t cmdLen, ch
     return _io ? _io->ioSendCommand(cmd, cmdLen, reply, replyMax, timeoutMs) : -1;
 }
 
+int NuvDriverConnectionIo::ioBlockingWrite(const char* buf, std::size_t n, int timeoutMs)
+{
+    return _io ? _io->ioBlockingWrite(buf, n, timeoutMs) : -1;
+}
+
 int NuvDriverConnectionIo::ioReservePrinter(unsigned short sessionId, int timeoutMs, bool force)
 {
     return _io ? _io->ioReservePrinter(sessionId, timeoutMs, force) : -1;

@@ -46,6 +46,9 @@ public:
     int ioSendCommand(const char* cmd, char* reply, std::size_t replyMax, int timeoutMs) override;
     int ioSendCommand(const char* cmd, std::size_t cmdLen, char* reply, std::size_t replyMax,
                       int timeoutMs) override;
+    // The inner channel's own: a USB one holds its device from the write to
+    // the acknowledgement.
+    int ioBlockingWrite(const char* buf, std::size_t n, int timeoutMs) override;
     int ioReservePrinter(unsigned short sessionId, int timeoutMs, bool force) override;
     int ioReleasePrinter(bool force) override;
     int ioSessionTimeout() const override;
