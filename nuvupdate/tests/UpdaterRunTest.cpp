@@ -247,7 +247,7 @@ TEST_F(UpdaterRunTest, SuitePackageIsInstalledAndTheProgramQuitsAfterExit)
     EXPECT_EQ(seen.contents, QStringList{"status"});
     EXPECT_TRUE(seen.suiteTicked);
     // The firmware results of the command line: one failed, so the error message.
-    EXPECT_EQ(seen.statusMessage, "Error(s) occured during update process:");
+    EXPECT_EQ(seen.statusMessage, "Error(s) occurred during update process:");
     EXPECT_TRUE(seen.firmwareTicked.value(UPDATE_PRINTER, false));
     EXPECT_FALSE(seen.firmwareTicked.value(UPDATE_LAMINATOR_1, true));
     EXPECT_EQ(restarter.calls(), 0);
@@ -337,7 +337,7 @@ TEST_F(UpdaterRunTest, PackageThatIsNotInstalledEndsWithTheNoticeAndItsReason)
                   0);
         EXPECT_EQ(seen.contents, (QStringList{"status", "notice"}));
         EXPECT_FALSE(seen.suiteTicked);
-        EXPECT_EQ(seen.statusMessage, "Error(s) occured during update process:");
+        EXPECT_EQ(seen.statusMessage, "Error(s) occurred during update process:");
         EXPECT_EQ(seen.noticeMessage, "Installation was not completed.");
         EXPECT_TRUE(seen.noticeReason.startsWith(c.reasonStart)) << seen.noticeReason.toStdString();
         EXPECT_FALSE(updatertest::installedIn(testRoot().root()));

@@ -81,6 +81,10 @@ int NuvConnectionIo::ioInternalReservePrinter(unsigned short sessionId, bool for
             return NUVARA_RC_PRINTER_EBUSY;
         }
     }
+    // From the reservation's write to the reading of its "OK" (the print
+    // queue asked before, so that a slow scheduler keeps nobody waiting):
+    // another connection's command written meanwhile would get that "OK".
+    const std::shared_ptr<void> exchange = holdExchange();
 
     bool sessionFree = false;
     {

@@ -141,12 +141,9 @@ int NuvUsbConnectionIo::ioInternalClearPrinterReply(int timeoutMs)
     return NuvConnectionIo::ioInternalClearPrinterReply(timeoutMs);
 }
 
-int NuvUsbConnectionIo::ioInternalReservePrinter(unsigned short sessionId, bool force, bool retry)
+std::shared_ptr<void> NuvUsbConnectionIo::holdExchange()
 {
-    // From the reservation's write to the reading of its "OK": another
-    // connection's command written meanwhile would get that "OK" for reply.
-    const auto held = _private->holdExchange();
-    return NuvConnectionIo::ioInternalReservePrinter(sessionId, force, retry);
+    return std::make_shared<std::unique_lock<LibUsbContext::ExchangeLock>>(_private->holdExchange());
 }
 
 void NuvUsbConnectionIo::ioInitService(const Device& device)

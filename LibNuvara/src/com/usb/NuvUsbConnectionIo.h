@@ -75,12 +75,15 @@ public:
                       int timeoutMs) override;
     int ioBlockingWrite(const char* buf, std::size_t n, int timeoutMs) override;
     int ioInternalClearPrinterReply(int timeoutMs) override;
-    int ioInternalReservePrinter(unsigned short sessionId, bool force, bool retry) override;
     // The resource fallback inside the service goes through the service that
     // supervises this device.
     virtual void ioInitService(const Device& device);
 
     UsbConnection& connection();
+
+protected:
+    // The device held, among others from a reservation's write to its "OK".
+    std::shared_ptr<void> holdExchange() override;
 
 private:
     std::unique_ptr<NuvUsbConnectionIoPrivate> _private;
