@@ -86,7 +86,7 @@ public:
         combo->setID(1, true);
         grid->addWidget(combo, 1, 1);
 
-        printerName = "<b>Office</b> printer";
+        printerName = "Office printer";
         grid->addWidget(new NuvQLabel(this,
                                       {{TranslationTuple::TranslatedKey, "Printer: %1"},
                                        {TranslationTuple::PlainText, printerName}},
