@@ -15,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 using mtartest::ScriptedPrinter;
 using nuvara::MtarConnection;
@@ -316,4 +319,69 @@ TEST_F(MtarIo, OverUsbAReplyInOnePacketIsReadWhole)
     nuvara::MtarSystemInfo system{};
     EXPECT_TRUE(connection->getPrinterSystemInfo(&system));
     EXPECT_EQ(mtartest::lettersOf(printer.exchanges()), "TTY");
+}
+
+// Two connections of one program to one USB printer (the manager's request
+// threads) share its pair of endpoints. A request is a header, maybe data,
+// and a reply read in pieces; another connection's request never comes
+// between them, so neither takes the other's reply, whole packets included.
+TEST_F(MtarIo, OverUsbAnotherConnectionNeverTakesARequestsReply)
+{
+    using Use = bool (*)(MtarConnection&); // one request; false when it went wrong
+    const Use readsStatus = [](MtarConnection& c) {
+        nuvara::MtarStatusInfo status{};
+        return c.getPrinterStatusInfo(&status) && status.state == 0x11;
+    };
+    const Use readsSystem = [](MtarConnection& c) {
+        nuvara::MtarSystemInfo system{};
+        return c.getPrinterSystemInfo(&system);
+    };
+    const Use setsDebowing = [](MtarConnection& c) { return c.setDebowing(NUVARA_FACE_BACK, 9); };
+    const struct
+    {
+        const char* what;
+        Use mine;
+        Use other;
+        bool wholePackets;
+    } cases[] = {
+        {"system records, the other reading the status", readsSystem, readsStatus, false},
+        {"system records in whole packets, the other reading the status", readsSystem, readsStatus, true},
+        {"settings written back, the other reading the status", setsDebowing, readsStatus, false},
+    };
+    const std::string uri = "usb://Nuvara/Montaro?serial=MT000042";
+    for (const auto& c : cases) {
+        nuvemu::Printer printer(nuvemu::PrinterProfile::loadNamed("montaro"));
+        usbtest::UsbBench bench(printer);
+        bench.device->answerInWholePackets(c.wholePackets);
+        auto open = [&] {
+            auto io = std::make_unique<MtarUsbConnectionIo>(uri, bench.bus, bench.printing);
+            EXPECT_TRUE(io->ioOpen());
+            return MtarConnection::build(std::move(io));
+        };
+        auto first = open();
+        auto second = open();
+        std::atomic<bool> done{false};
+        std::atomic<int> uses{0};
+        std::atomic<int> wrong{0};
+        std::thread other([&] {
+            while (!done) {
+                wrong += c.other(*second) ? 0 : 1;
+                ++uses;
+                std::this_thread::yield();
+            }
+        });
+        // The other connection is under way before the first begins.
+        while (uses == 0) {
+            std::this_thread::yield();
+        }
+        int mineWrong = 0;
+        constexpr int kTimes = 5;
+        for (int i = 0; i < kTimes; ++i) {
+            mineWrong += c.mine(*first) ? 0 : 1;
+        }
+        done = true;
+        other.join();
+        EXPECT_EQ(mineWrong, 0) << c.what << ", out of " << kTimes;
+        EXPECT_EQ(wrong, 0) << c.what << ": the other connection's, out of " << uses;
+    }
 }

@@ -285,6 +285,11 @@ int Connection::write(const char* buf, std::size_t n, int timeoutMs)
     return _io->ioWrite(buf, n, timeoutMs);
 }
 
+std::shared_ptr<void> Connection::holdExchange()
+{
+    return _io->holdExchange();
+}
+
 int Connection::getOpenMode(nuvara_open_mode_e* mode) const
 {
     if (mode == nullptr) {

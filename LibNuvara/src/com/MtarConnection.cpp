@@ -86,6 +86,8 @@ bool MtarConnection::getRequest(const char* code, unsigned long size, char* data
     putLength(header, size);
     MTAR_DUMP(PRIO_DEBUG, "getRequest: header=", header, sizeof header);
 
+    // The header, its reply and the data come and go as one exchange.
+    const std::shared_ptr<void> exchange = holdExchange();
     if (write(header, sizeof header, kExchangeTimeoutMs) != static_cast<int>(sizeof header)) {
         return false;
     }
@@ -126,6 +128,9 @@ bool MtarConnection::setRequest(const char* getCode, const char* setCode, int in
     }
 
     bool ok = false;
+    // The record read and written back is one exchange: no other request
+    // comes between them.
+    const std::shared_ptr<void> exchange = holdExchange();
     MTAR_LOG(PRIO_DEBUG, "setRequest: get initial data buffer from the printer");
     MTAR_DUMP(PRIO_DEBUG, "setRequest: getHeader=", getCode, kHeaderSize);
     const int written = write(getCode, kHeaderSize, kExchangeTimeoutMs);
@@ -227,6 +232,7 @@ bool MtarConnection::setServiceSettings(const MtarServiceSettings& settings)
 {
     char header[kHeaderSize] = {kSetServiceSettingsCmd[0], kSetServiceSettingsCmd[1], 0, 0, 0, 0};
     putLength(header, sizeof settings);
+    const std::shared_ptr<void> exchange = holdExchange();
     int n = write(header, sizeof header, kExchangeTimeoutMs);
     MTAR_LOG(PRIO_DEBUG, "setServiceSettings: sending header, n=%?d", n);
     if (n != static_cast<int>(sizeof header)) {

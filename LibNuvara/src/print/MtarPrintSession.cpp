@@ -61,6 +61,7 @@ int MtarPrintSession::printTestCard(int kind)
     std::string request = "\x1cx";
     const std::string data = kind == 0 ? "A,U." : (kind == 1 ? "X." : "Y.");
     request += std::string{0, 0, 0, static_cast<char>(data.size())} + data;
+    const std::shared_ptr<void> exchange = _connection->holdExchange();
     if (_connection->write(request.data(), request.size(), kReplyTimeoutMs) !=
         static_cast<int>(request.size()))
         return 0;
@@ -89,6 +90,8 @@ int MtarPrintSession::printExec(int timeoutMs)
 
 int MtarPrintSession::_sendBlock(const char* data, unsigned long length)
 {
+    // The block and its acknowledgement are one exchange.
+    const std::shared_ptr<void> exchange = _connection->holdExchange();
     if (_connection->write(data, length, kReplyTimeoutMs) != static_cast<int>(length)) {
         NUV_LOG(kLogger, Poco::Message::PRIO_ERROR) << "_processPrn: the block could not be sent";
         return NUVARA_RC_PRINTER_ENOCOM;

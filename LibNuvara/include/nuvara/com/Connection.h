@@ -197,6 +197,9 @@ public:
     // Raw channel reads and writes.
     int read(char* buf, std::size_t max, int timeoutMs);
     int write(const char* buf, std::size_t n, int timeoutMs);
+    // Keeps the printer to this connection for the reads and writes of one
+    // exchange until the returned hold goes (see ConnectionIo::holdExchange).
+    std::shared_ptr<void> holdExchange();
 
     // The route in use: NUVARA_OPEN_MODE_SUPERVISED through the service, else
     // NUVARA_OPEN_MODE_DIRECT. NUVARA_RC_EPARAMS for null.

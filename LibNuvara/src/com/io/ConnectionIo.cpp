@@ -23,6 +23,11 @@ ConnectionIo::ConnectionIo(const std::string& uri) : _uri(uri) {}
 
 ConnectionIo::~ConnectionIo() = default;
 
+std::shared_ptr<void> ConnectionIo::holdExchange()
+{
+    return nullptr;
+}
+
 const std::string& ConnectionIo::uri() const
 {
     return _uri;

@@ -59,6 +59,7 @@ int MtarConnectionIo::ioSendCommand(const char* cmd, std::size_t cmdLen, char* r
             << "sendCommand: bad arguments, rep=NULL or repMaxSize <= 0";
         return NUVARA_RC_EUNDEFINED;
     }
+    const std::shared_ptr<void> exchange = holdExchange();
     const int written = ioWrite(cmd, cmdLen, timeoutMs);
     if (written < 0 || static_cast<std::size_t>(written) != cmdLen) {
         NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
+#include <mutex>
 
 namespace nuvara {
 
@@ -94,6 +96,11 @@ int MtarUsbConnectionIo::ioWrite(const char* buf, std::size_t n, int timeoutMs)
 UsbConnection& MtarUsbConnectionIo::connection()
 {
     return *_private;
+}
+
+std::shared_ptr<void> MtarUsbConnectionIo::holdExchange()
+{
+    return std::make_shared<std::unique_lock<LibUsbContext::ExchangeLock>>(_private->holdExchange());
 }
 
 } // namespace nuvara

@@ -18,10 +18,12 @@ class UsbConnection;
 // URI. Each write is one bulk transfer over the device context that every
 // connection to the URI shares; a request is what is written before the next
 // read, and its reply may be read in several pieces (the header, then the
-// data). The printer sends header and data in the same packets, so reads
-// move whole packets of kMaxPacketSize bytes and keep what the caller did
-// not ask for yet for the next read. Reserving and releasing send nothing.
-// The connection never gets a service client, so it has no resource fallback.
+// data). The connection holds the device for each whole request
+// (holdExchange), so another connection's request never takes its reply.
+// The printer sends header and data in the same packets, so reads move whole
+// packets of kMaxPacketSize bytes and keep what the caller did not ask for
+// yet for the next read. Reserving and releasing send nothing. The
+// connection never gets a service client, so it has no resource fallback.
 class MtarUsbConnectionIo : public MtarConnectionIo
 {
 public:
@@ -51,6 +53,8 @@ public:
     int ioWrite(const char* buf, std::size_t n, int timeoutMs) override;
 
     UsbConnection& connection();
+    // The device held for a request: its header, its data and the reply.
+    std::shared_ptr<void> holdExchange() override;
 
 private:
     // One transfer of whole packets into buf; what exceeds max is kept.

@@ -81,7 +81,6 @@ public:
 
     UsbConnection& connection();
 
-protected:
     // The device held, among others from a reservation's write to its "OK".
     std::shared_ptr<void> holdExchange() override;
 

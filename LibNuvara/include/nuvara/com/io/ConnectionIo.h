@@ -4,6 +4,7 @@
 #include <nuvara/com/Brand.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -89,6 +90,12 @@ public:
     // One reservation attempt; `retry` accepts that the printer already shows
     // the id. Answers the id or a negative code.
     virtual int ioInternalReservePrinter(unsigned short sessionId, bool force, bool retry) = 0;
+
+    // Keeps the printer to this channel for an exchange of several transfers
+    // (a command and its reply, a request header and its data) until the
+    // returned hold goes. Nothing to hold by default: only a transport whose
+    // channels to one printer share one pair of endpoints (USB) holds it.
+    virtual std::shared_ptr<void> holdExchange();
 
 protected:
     std::string _uri;

@@ -144,10 +144,6 @@ public:
     virtual int ioInternalClearPrinterReply(int timeoutMs);
 
 protected:
-    // Keeps the printer to this connection for an exchange of several
-    // transfers until the returned hold goes (nothing to hold here: a
-    // transport whose connections share one reply endpoint holds it).
-    virtual std::shared_ptr<void> holdExchange() { return nullptr; }
     // The session the cached status shows.
     unsigned short cachedSession() const;
     // Logs the status when its text form changed; the status lock is held.
