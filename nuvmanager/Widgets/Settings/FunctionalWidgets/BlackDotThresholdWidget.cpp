@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 
 namespace {
 
@@ -58,6 +59,9 @@ void BlackDotThresholdWidget::setupWidget()
     _showLevel(level);
     _restoreButton = new QPushButton(this);
     _restoreButton->setObjectName(QStringLiteral("restoreButtonCOLOR"));
+    // The same restore picture as the monochrome block's threshold row.
+    _restoreButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    _restoreButton->setFixedSize(30, 30);
 
     auto* row = new QHBoxLayout();
     row->addWidget(_slider);
