@@ -16,6 +16,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,6 +117,8 @@ void PrinterCommandPrompting::setupWidget()
     }
     _restoreButton = new QPushButton(this);
     _restoreButton->setObjectName(QStringLiteral("restoreButton"));
+    _restoreButton->setIcon(QIcon(QStringLiteral(":/icons/restoreButton.png")));
+    _restoreButton->setFixedSize(30, 30);
     auto* timeoutRow = new QHBoxLayout;
     timeoutRow->addWidget(_timeoutBox);
     timeoutRow->addSpacing(-10);
