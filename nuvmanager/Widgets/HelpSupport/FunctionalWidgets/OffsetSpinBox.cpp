@@ -8,6 +8,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 // The spin box reports the operator's value this long after the last change.
@@ -58,7 +60,6 @@ OffsetSpinBox::OffsetSpinBox(Type type, DeviceHandler* handler, QWidget* parent)
     _description->setWordWrap(true);
     _spinBox = new NuvQSpinBox(kSpinDelayMs, this);
     _spinBox->setObjectName(QString::fromLatin1(row.spinBoxName));
-    _spinBox->setFixedWidth(kSpinWidth);
 
     const int family = handler != nullptr ? handler->getHardwareFamily() : 0;
     const int maximum = family == 3   ? row.maximumFamily3
@@ -70,6 +71,10 @@ OffsetSpinBox::OffsetSpinBox(Type type, DeviceHandler* handler, QWidget* parent)
     // The range first: a factory value outside it is clamped.
     _spinBox->setRange(minimum, maximum);
     _spinBox->setValue(handler != nullptr ? factoryValue(type, *handler) : 0);
+    // Wide enough for the longest value of the range (the lines' four digits)
+    // in the font and padding the style sheet gives the box.
+    _spinBox->ensurePolished();
+    _spinBox->setFixedWidth(std::max(kSpinWidth, _spinBox->sizeHint().width()));
     setupLayout();
 }
 
