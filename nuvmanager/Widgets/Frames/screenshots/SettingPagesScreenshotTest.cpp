@@ -90,6 +90,9 @@ protected:
     {
         NUVTEST_SCREEN_NEEDS_XVFB();
         FramesTest::SetUp();
+        // The card-format model has no magnetic encoder (nor its settings):
+        // its emulator, a Corvel 2 answering as that model, reports none.
+        ASSERT_TRUE(emulatorOf(framestest::kCardFormats).printer().clearFlag("CFG_MAGNETIC"));
         GlobalTranslator::changeLanguage(
             GlobalTranslator::getLanguage(nuvtest::screen::language(), LangEnglish), true);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -270,22 +273,39 @@ TEST_F(SettingPagesScreenshotTest, ThePagesOfACorvel2OnItsOwnPpdWithThePrintersV
     }
 }
 
-// The scanner page of the three capability sets, with a scanner fitted and
-// the printer's scanner values, in the advanced and in the simple display
-// (without the scanner settings); the retransfer printer has no scanner
-// page.
+// The scanner page of the three capability sets: the direct-to-card printer
+// with a scanner fitted and the printer's scanner values, in the advanced and
+// in the simple display (without the scanner settings); the retransfer
+// printer has no scanner page; the card-format model can have no scanner, so
+// its printer reports none and the page is not offered.
 TEST_F(SettingPagesScreenshotTest, TheScannerPageOfThreeCapabilitySets)
 {
+    enum Scanner
+    {
+        Fitted,
+        NoPage,
+        NotOffered
+    };
     const struct
     {
         framestest::PrinterOf printer;
         const char* name;
-        bool hasPage;
-    } cases[] = {{framestest::kDirect, "direct-to-card", true},
-                 {framestest::kRetransfer, "retransfer", false},
-                 {framestest::kCardFormats, "card-formats", true}};
+        Scanner scanner;
+    } cases[] = {{framestest::kDirect, "direct-to-card", Fitted},
+                 {framestest::kRetransfer, "retransfer", NoPage},
+                 {framestest::kCardFormats, "card-formats", NotOffered}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.scanner == NotOffered) {
+            DeviceHandler& handler = handlerOf(c.printer);
+            ASSERT_FALSE(handler.isScannerAvailable());
+            SettingsCentralWidget frame(handler, QString::fromLatin1(c.printer.modelName));
+            QTreeWidgetItem* item = frame.item(P::SCANNER_PAGE);
+            ASSERT_NE(item, nullptr);
+            publishValues(handler);
+            EXPECT_TRUE(item->isHidden());
+            continue;
+        }
         // The printer reports its scanner in its own answers too.
         nuvemu::Printer& printer = emulatorOf(c.printer).printer();
         ASSERT_TRUE(printer.raiseFlag("CFG_SCANNER"));
@@ -294,7 +314,7 @@ TEST_F(SettingPagesScreenshotTest, TheScannerPageOfThreeCapabilitySets)
         DeviceHandler& handler = handlerOf(c.printer);
         SettingsCentralWidget frame(handler, QString::fromLatin1(c.printer.modelName));
         QTreeWidgetItem* item = frame.item(P::SCANNER_PAGE);
-        if (!c.hasPage) {
+        if (c.scanner == NoPage) {
             EXPECT_EQ(frame.page(P::SCANNER_PAGE), nullptr);
             continue;
         }
@@ -332,9 +352,9 @@ TEST_F(SettingPagesScreenshotTest, TheScannerPageOfThreeCapabilitySets)
 }
 
 // The "Resolution and Speed" page of the three capability sets, in the
-// advanced display, with the printers' values: a colour ribbon on the
-// direct-to-card printer (the emulated printers' YMCKO ribbon, which the
-// retransfer and card-format models do not know: they show their
+// advanced display, with the printers' values: a colour ribbon of its model
+// in each printer (a YMCKO in the direct-to-card printer, a YMCK in the
+// retransfer one; the card-format model has no ribbon list and shows its
 // placeholder), pre-loading off with the output hopper (the information
 // strip shows).
 TEST_F(SettingPagesScreenshotTest, TheResolutionAndSpeedPageOfThreeCapabilitySets)
@@ -346,12 +366,13 @@ TEST_F(SettingPagesScreenshotTest, TheResolutionAndSpeedPageOfThreeCapabilitySet
     {
         framestest::PrinterOf printer;
         const char* name;
-    } cases[] = {{framestest::kDirect, "direct-to-card"},
-                 {framestest::kRetransfer, "retransfer"},
-                 {framestest::kCardFormats, "card-formats"}};
+        nuvara::Ribbon::Type ribbon;
+    } cases[] = {{framestest::kDirect, "direct-to-card", nuvara::Ribbon::YMCKO},
+                 {framestest::kRetransfer, "retransfer", nuvara::Ribbon::YMCK},
+                 {framestest::kCardFormats, "card-formats", nuvara::Ribbon::YMCKO}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        (void)control(c.printer, "ribbon type 0");
+        ASSERT_EQ(control(c.printer, "ribbon type " + std::to_string(c.ribbon)), "ok");
         DeviceHandler& handler = handlerOf(c.printer);
         SettingsCentralWidget frame(handler, QString::fromLatin1(c.printer.modelName));
         DisplayAdvancedModeSettingInfos mode;
@@ -373,7 +394,7 @@ TEST_F(SettingPagesScreenshotTest, TheResolutionAndSpeedPageOfThreeCapabilitySet
         publish(handler, G::IT_GCardPreloadingSettingInfos, preloading);
         // The ribbon in force, asked of the printer until known where the
         // model has it.
-        if (handler.getSupportedRibbons().contains(nuvara::Ribbon::YMCKO)) {
+        if (handler.getSupportedRibbons().contains(c.ribbon)) {
             InfosHandler* ribbon = handler.getInfosHandlerContainer().getInfosHandler(G::IT_RibbonInfos);
             const auto known = [&] {
                 const RibbonConfig* config = handler.getRibbonHandler()->getCurrentRibbonConfig();
