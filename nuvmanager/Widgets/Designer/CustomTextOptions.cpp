@@ -42,7 +42,15 @@ void CustomTextOptions::setupWidget()
     popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     popup->setAttribute(Qt::WA_TranslucentBackground);
     _fontChooser->setMaxVisibleItems(5);
-    _fontChooser->setMaximumWidth(80);
+    // As wide as the text above it: a family name such as "DejaVu Sans" is
+    // wider than a small fixed box. A longer one shows its beginning.
+    _fontChooser->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    _fontChooser->setMinimumContentsLength(8);
+    connect(_fontChooser, &QFontComboBox::currentFontChanged, this, [this] {
+        if (QLineEdit* edit = _fontChooser->lineEdit()) {
+            edit->setCursorPosition(0);
+        }
+    });
     grid->addWidget(_fontLabel, 1, 0);
     grid->addWidget(_fontChooser, 1, 1);
 
