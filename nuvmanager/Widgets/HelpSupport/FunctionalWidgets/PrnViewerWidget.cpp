@@ -20,8 +20,11 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QMimeData>
+#include <QPainter>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
@@ -67,6 +70,28 @@ PrnLineEdit::PrnLineEdit(QWidget* parent) : QLineEdit(parent)
     setObjectName(QStringLiteral("prnLineEdit"));
     setReadOnly(true);
     setAcceptDrops(true);
+    setMinimumWidth(280);
+    connect(this, &QLineEdit::textChanged, this, &QWidget::setToolTip);
+}
+
+void PrnLineEdit::paintEvent(QPaintEvent* event)
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    // The line edit's own margin of 2 pixels on each side of its text.
+    const QRect area = style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                           .marginsRemoved(textMargins())
+                           .adjusted(2, 0, -2, 0);
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width());
+    if (hasFocus() || shown == text()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, shown);
 }
 
 void PrnLineEdit::dragEnterEvent(QDragEnterEvent* event)

@@ -33,6 +33,9 @@ signals:
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Out of focus, a path longer than the field shows its beginning and its
+    // file name, the middle elided.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The print-file viewer block: the operator picks a print file (dialog or
