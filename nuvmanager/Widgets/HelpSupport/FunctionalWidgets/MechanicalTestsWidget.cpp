@@ -42,6 +42,8 @@ void MechanicalTestsWidget::setupWidget()
     _resetButton->setToolTipID("QVL2_Manager_Maintenance_SupportDiag_MechanicalTests_PrinterStatusResetBtn");
     _resetButton->setFixedSize(30, 30);
     _resetButton->setIcon(QIcon(QStringLiteral(":/icons/restoreButton.png")));
+    // Apart from the title, as a heading's help icon is.
+    _listTitle->titleHBoxLayout()->addSpacing(8);
     _listTitle->addButton(_resetButton);
     connect(_resetButton, &QPushButton::pressed, this, &MechanicalTestsWidget::resetButtonPressed);
     mainLayout()->addSpacing(12);
