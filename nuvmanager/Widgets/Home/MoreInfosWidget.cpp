@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPushButton>
 
@@ -36,6 +37,10 @@ MoreInfosWidget::MoreInfosWidget(WindowedDialog* dialog, DeviceHandler& handler,
         connect(_cleaning, &CleaningWidget::aButtonWizardClicked, _dialog, &QWidget::hide);
     }
     connect(_closeButton, &QPushButton::clicked, this, &MoreInfosWidget::closeDialog);
+    installEventFilter(this);
+    for (int i = 0; i < _tabs->count(); ++i) {
+        _tabs->widget(i)->installEventFilter(this);
+    }
 }
 
 MoreInfosWidget::~MoreInfosWidget()
@@ -96,6 +101,25 @@ void MoreInfosWidget::translateUi()
         title(0, kCleaningTitle);
     }
     title(_detailsIndex(), kDetailsTitle);
+}
+
+bool MoreInfosWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // A layout request of a widget off screen is dropped by Qt, which leaves
+    // the sizes its nested rows cached from before, and does not reach the
+    // dialog: the dialog would keep the size of the first texts.
+    if (event->type() == QEvent::LayoutRequest) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!widget->isVisible() && widget->layout() != nullptr) {
+            widget->layout()->activate();
+            if (widget == this) {
+                updateGeometry();
+            } else {
+                _tabs->updateGeometry();
+            }
+        }
+    }
+    return ConnectedQWidget::eventFilter(watched, event);
 }
 
 void MoreInfosWidget::closeDialog()

@@ -14,6 +14,11 @@ class WindowedDialog;
 // and "Printer details". Starting a cleaning wizard from the cleaning tab
 // hides the dialog so that the wizard is in view. The dialog owns the
 // widget. Main thread.
+//
+// The dialog is hidden, and one of the tabs is, while the printer's answers
+// change the blocks' texts; Qt lays out again only what is on screen, so the
+// widget re-measures a tab laid out while hidden, and itself, at once: the
+// dialog then takes the size of its content when it is displayed.
 class MoreInfosWidget : public ConnectedQWidget
 {
     Q_OBJECT
@@ -32,6 +37,9 @@ public:
 
 protected slots:
     void closeDialog();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int _detailsIndex() const;

@@ -103,4 +103,36 @@ TEST_F(MoreInfosWidgetTest, StartingACleaningWizardHidesTheDialogAndCloseClosesI
     EXPECT_EQ(content->closeButton()->objectName(), "closeInfoButton");
 }
 
+TEST_F(MoreInfosWidgetTest, TheDialogTakesTheSizeOfWhatThePrinterSaidWhileItWasHidden)
+{
+    // Measured at addWidget with the first texts; the laminator block and
+    // the counters come while the dialog is hidden.
+    usePrinter("laminator");
+    WindowedDialog dialog(nullptr, false, false, false, false);
+    auto* content = new MoreInfosWidget(&dialog, handlerOf(hometest::kCorvel2), nullptr);
+    dialog.addWidget(content);
+    CleaningWidget* cleaning = content->cleaningWidget();
+    LaminatorCleaning* laminator = cleaning->laminatorCleaning();
+    PrinterDetailsWidget* details = content->printerDetailsWidget();
+    emit cleaning->AskCleanInfos();
+    emit cleaning->AskDeviceInfos();
+    emit laminator->AskLaminationInfos();
+    emit details->AskStatusInfos();
+    ASSERT_TRUE(waitFor([&] {
+        return !laminator->isHidden() && laminator->remaining() > 0 && cleaning->cardsBeforeCleaning() > 0 &&
+               details->serialLine()->text().endsWith("K2A00123");
+    }));
+
+    // Shown on either tab, as the home page does, without an event between
+    // the display and the check.
+    for (int tab : {1, 0}) {
+        dialog.hide();
+        content->tabWidget()->setCurrentIndex(tab);
+        dialog.display();
+        EXPECT_EQ(dialog.size(), dialog.sizeHint()) << "tab " << tab;
+    }
+    const QRect button(laminator->button()->mapTo(&dialog, QPoint(0, 0)), laminator->button()->size());
+    EXPECT_TRUE(content->geometry().contains(button));
+}
+
 } // namespace
