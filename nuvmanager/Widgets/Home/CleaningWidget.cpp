@@ -29,6 +29,11 @@ constexpr int kBubbleWidth = 480;
 constexpr int kWarningDelayMs = 1000;
 constexpr const char* kRegularLink = "-900-";
 constexpr const char* kAdvancedLink = "-901-";
+// Between the rows of a part, and between the parts and their lines: no
+// button sits on a line, and the last one keeps a margin above the frame of
+// the tab that holds the block.
+constexpr int kRowSpacing = 7;
+constexpr int kBottomMargin = 10;
 
 QPixmap picture(const char* path)
 {
@@ -49,7 +54,7 @@ QVBoxLayout* column()
 {
     auto* layout = new QVBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(7);
+    layout->setSpacing(kRowSpacing);
     return layout;
 }
 
@@ -210,6 +215,8 @@ void CleaningWidget::setupWidget()
     }
 
     auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(kRowSpacing);
+    grid->setContentsMargins(0, 0, 0, kBottomMargin);
     grid->addLayout(regular, 0, 0);
     mainLayout()->addLayout(grid);
 
