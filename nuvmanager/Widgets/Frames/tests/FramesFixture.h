@@ -143,6 +143,8 @@ protected:
         record->_modelName = QStringLiteral("Nuvara ") + QString::fromLatin1(printer.modelName);
         record->_model = printer.model;
         record->_uri = QString::fromStdString(emulatorOf(printer).uri());
+        // The emulators are socket printers, as the discovery records them.
+        record->_link = 2;
         std::unique_ptr<DeviceHandler> handler(
             DeviceHandlerFactory::newDeviceHandler(*record, false, shared_, DeviceComStrategy::NuvManager));
         handler->init(*record, shared_, DeviceComStrategy::NuvManager);
