@@ -62,6 +62,8 @@ public:
     // Value to code ("zh-CN") and to left-to-right, in value order.
     static const QMap<NuvaraLanguages, QString>& allLanguages();
     static const QMap<NuvaraLanguages, bool>& allLanguagesDir();
+    // The language last set by changeLanguage; English before the first.
+    static NuvaraLanguages currentInterfaceLanguage() { return _lastLangSet; }
     // The catalogue last installed, null before the first change.
     static const QTranslator* translator() { return _translator; }
 
