@@ -6515,7 +6515,7 @@ Hinweis: Bei Druckern mit WLAN muss die WLAN-Konfiguration zuvor durchgeführt w
     </message>
     <message>
         <source>%1% (%2 prints)</source>
-        <translation>%1 % (%2 Drucke)</translation>
+        <translation>%1 % (%2 Drucke)</translation>
     </message>
     <message>
         <source>Category</source>

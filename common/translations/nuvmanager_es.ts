@@ -6515,7 +6515,7 @@ Nota: en las impresoras inalámbricas, la configuración Wi-Fi debe realizarse p
     </message>
     <message>
         <source>%1% (%2 prints)</source>
-        <translation>%1% (%2 impresiones)</translation>
+        <translation>%1 % (%2 impresiones)</translation>
     </message>
     <message>
         <source>Category</source>

@@ -6515,7 +6515,7 @@ Note: for wireless printers, Wi-Fi configuration must be carried out beforehand.
     </message>
     <message>
         <source>%1% (%2 prints)</source>
-        <translation>%1% (отпечатков: %2)</translation>
+        <translation>%1 % (отпечатков: %2)</translation>
     </message>
     <message>
         <source>Category</source>

@@ -6515,7 +6515,7 @@ Not: Kablosuz yazıcılarda Wi-Fi yapılandırması önceden yapılmalıdır.</t
     </message>
     <message>
         <source>%1% (%2 prints)</source>
-        <translation>%1% (%2 baskı)</translation>
+        <translation>%%1 (%2 baskı)</translation>
     </message>
     <message>
         <source>Category</source>

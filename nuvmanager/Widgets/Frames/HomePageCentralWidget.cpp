@@ -5,6 +5,7 @@
 #include "DeviceHandler.h"
 #include "FilmWidget.h"
 #include "MoreInfosWidget.h"
+#include "NumberText.h"
 #include "NuvQTabWidget.h"
 #include "NuvTextEdit.h"
 #include "NuvTranslatedControls.h"
@@ -553,7 +554,7 @@ void HomePageCentralWidget::refreshRibbon()
             widget->setEnabled(true);
         }
         const int percent = ribbon.getRemainingPercent();
-        _ribbonCapacity->setText(QStringLiteral("%1%").arg(percent));
+        _ribbonCapacity->setText(numbertext::percent(percent));
         _ribbonGauge->setProgress(percent);
         _ribbonCapacity->setObjectName(QStringLiteral("remainingCapacityLblOn"));
         _ribbonDescription->setText(ribbon.description());

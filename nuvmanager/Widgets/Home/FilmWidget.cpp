@@ -1,6 +1,7 @@
 #include "FilmWidget.h"
 
 #include "DeviceHandler.h"
+#include "NumberText.h"
 #include "NuvTextEdit.h"
 #include "RibbonHandler.h"
 
@@ -72,7 +73,7 @@ void FilmWidget::setOnline(bool online)
 void FilmWidget::showFilm(int percent, const QString& description, const QString& productCode)
 {
     _gauge->setProgress(percent);
-    _capacity->setText(QStringLiteral("%1%").arg(_gauge->value()));
+    _capacity->setText(numbertext::percent(_gauge->value()));
     _description->setText(description);
     _productCode->setText(referenceText(productCode));
 }

@@ -18,6 +18,7 @@
 #include "InfosHandler.h"
 #include "ManagerEntry.h"
 #include "MoreInfosWidget.h"
+#include "NumberText.h"
 #include "NuvHelpWidgets.h"
 #include "NuvQTabWidget.h"
 #include "NuvTranslatedControls.h"
@@ -242,8 +243,8 @@ TEST_F(FramesScreenshotTest, TheHomePageOfEachPrinterAndState)
             // Asked again while the printer, busy with the handler's other
             // threads, has not answered.
             const auto shown = [&] {
-                return page->ribbonCapacity()->text() == "64%" &&
-                       (!retransfer || page->retransferFilm()->capacity()->text() == "80%");
+                return page->ribbonCapacity()->text() == numbertext::percent(64) &&
+                       (!retransfer || page->retransferFilm()->capacity()->text() == numbertext::percent(80));
             };
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] {

@@ -25,6 +25,7 @@
 #include "ManagerEntry.h"
 #include "NoTransferAreas.h"
 #include "NoTransferPage.h"
+#include "NumberText.h"
 #include "NuvMultiButtonWidget.h"
 #include "NuvQTabWidget.h"
 #include "NuvSliderWidget.h"
@@ -241,7 +242,7 @@ TEST_F(SettingPagesScreenshotTest, ThePagesOfACorvel2OnItsOwnPpdWithThePrintersV
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             clock_.advance(std::chrono::milliseconds(250));
-            return ribbon->ribbonInformation()->percentLabel()->text() == "64%" &&
+            return ribbon->ribbonInformation()->percentLabel()->text() == numbertext::percent(64) &&
                    checked(card->printingOptions()->orientationButtons()) == 1 &&
                    checked(magnetic->coercivity()->buttons()) == 2 &&
                    printer->standbyMode()->standbyCheckBox()->isChecked() &&

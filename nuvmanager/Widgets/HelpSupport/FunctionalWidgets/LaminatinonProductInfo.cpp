@@ -2,6 +2,7 @@
 
 #include "DeviceHandler.h"
 #include "InfosClasses.h"
+#include "NumberText.h"
 #include "NuvQLabelNoTr.h"
 #include "NuvTranslatedControls.h"
 
@@ -125,7 +126,7 @@ void LaminatinonProductInfo::GetLaminationInfos(const GenericInfos& gi)
     _filmCode->setText(first ? infos._lam1FilmRef : infos._lam2FilmRef);
     _description->setText(first ? infos._lam1FilmLabel : infos._lam2FilmLabel);
     _capacity->setText(QString::number(first ? infos._lam1FilmQty : infos._lam2FilmQty));
-    _remaining->setText(QString::number(first ? infos._lam1FilmProgress : infos._lam2FilmProgress) + "%");
+    _remaining->setText(numbertext::percent(first ? infos._lam1FilmProgress : infos._lam2FilmProgress));
     // The printer gives hundredths.
     _frontSpeed = float(first ? infos._lam1T1 : infos._lam2T1) / 100.0f;
     _backSpeed = float(first ? infos._lam1T2 : infos._lam2T2) / 100.0f;
@@ -136,11 +137,11 @@ void LaminatinonProductInfo::GetLaminationInfos(const GenericInfos& gi)
 void LaminatinonProductInfo::convertValues(int du)
 {
     const float temperature = (du & Fahrenheit) != 0 ? convertTemp(Fahrenheit, _temperature) : _temperature;
-    _temperatureText->setText(QString::number(temperature, 'f', 0));
+    _temperatureText->setText(numbertext::decimal(temperature, 0));
     const bool inches = (du & InchesPerSecond) != 0;
     for (const auto& [speed, label] :
          {std::pair{_frontSpeed, _frontSpeedText}, {_backSpeed, _backSpeedText}}) {
-        label->setText(inches ? QString::number(convertSpeed(InchesPerSecond, speed), 'f', 3)
-                              : QString::number(speed, 'f', 1));
+        label->setText(inches ? numbertext::decimal(convertSpeed(InchesPerSecond, speed), 3)
+                              : numbertext::decimal(speed, 1));
     }
 }

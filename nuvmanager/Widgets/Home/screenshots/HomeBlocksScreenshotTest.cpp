@@ -13,6 +13,7 @@
 #include "LaminatorCleaning.h"
 #include "ManagerEntry.h"
 #include "MoreInfosWidget.h"
+#include "NumberText.h"
 #include "NuvQTabWidget.h"
 #include "NuvTranslatedControls.h"
 #include "PrinterDetailsWidget.h"
@@ -167,8 +168,8 @@ TEST_F(HomeBlocksScreenshotTest, TheFilmColumns)
     emit film->AskFilmInfos();
     emit first->AskLaminationInfos();
     ASSERT_TRUE(waitFor([&] {
-        return film->capacity()->text() == "80%" && !second->isHidden() &&
-               second->capacity()->text() == "12%";
+        return film->capacity()->text() == numbertext::percent(80) && !second->isHidden() &&
+               second->capacity()->text() == numbertext::percent(12);
     }));
     first->setOnline(true);
     second->setOnline(true);

@@ -1,6 +1,7 @@
 #include "FilmInformation.h"
 
 #include "DeviceHandler.h"
+#include "NumberText.h"
 #include "NuvTextEdit.h"
 #include "NuvTranslatedControls.h"
 #include "RibbonsDisplayer.h"
@@ -105,7 +106,7 @@ void FilmInformation::GetFilmInfos(const GenericInfos& infos)
     _identificationLabel->setTextTR(film->_productCode);
     // A share beyond the bar's range would leave the bar where it was.
     _capacityBar->setProgress(qBound(0, film->getRemainingPercent(), 100));
-    _percentLabel->setText(QString::number(_capacityBar->value()) + QLatin1Char('%'));
+    _percentLabel->setText(numbertext::percent(_capacityBar->value()));
     _percentLabel->show();
 }
 

@@ -2,6 +2,7 @@
 
 #include "DeviceHandler.h"
 #include "LayoutHelpers.h"
+#include "NumberText.h"
 #include "NuvMultiButtonWidget.h"
 #include "NuvTextEdit.h"
 #include "NuvTranslatedControls.h"
@@ -236,7 +237,7 @@ void RibbonInformation::GetRibbonInfos(const GenericInfos& infos)
     _identificationLabel->setText(ribbon->_productCode);
     // A share beyond the bar's range would leave the bar where it was.
     _capacityBar->setProgress(qBound(0, ribbon->getRemainingPercent(), 100));
-    _percentLabel->setText(QString::number(_capacityBar->value()) + QLatin1Char('%'));
+    _percentLabel->setText(numbertext::percent(_capacityBar->value()));
     _percentLabel->show();
 }
 
