@@ -158,7 +158,7 @@ QString RibbonProductInfo::ribbonImagePath(int type, bool retransfer)
         {102, "green"},       {103, "red"},        {105, "white"},      {106, "metalGold"},
         {107, "metalSilver"}, {108, "scratchOff"}, {112, "blackFlex"},  {114, "signature"},
         {115, "blackPrime"},  {116, "blackRMS"},   {1000, "YMCK"},      {1001, "YMCKK"},
-        {1100, "black"},
+        {1002, "YMCFK"},      {1004, "YMCKI"},     {1005, "YMCKKI"},    {1100, "black"},
     };
     const char* name = names.value(type, retransfer ? "YMCK" : "black");
     return QStringLiteral(":/images/ribbons/%1.png").arg(QString::fromLatin1(name));

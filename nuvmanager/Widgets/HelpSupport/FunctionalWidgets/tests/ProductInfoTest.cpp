@@ -96,10 +96,18 @@ TEST_F(ProductInfoTest, TheRibbonPictureOfEachType)
         const char* retransfer;
         const char* direct;
     } cases[] = {
-        {0, "YMCKO", "YMCKO"},         {1, "KO", "KO"},
-        {91, "holo", "holo"},          {100, "YMCK", "black"},
-        {116, "blackRMS", "blackRMS"}, {1000, "YMCK", "YMCK"},
-        {1100, "black", "black"},      {7, "YMCK", "black"},
+        {0, "YMCKO", "YMCKO"},
+        {1, "KO", "KO"},
+        {91, "holo", "holo"},
+        {100, "YMCK", "black"},
+        {116, "blackRMS", "blackRMS"},
+        {1000, "YMCK", "YMCK"},
+        {1100, "black", "black"},
+        {7, "YMCK", "black"},
+        // Every panel with its swatch: the UV (F) and inhibitor (I) panels.
+        {1002, "YMCFK", "YMCFK"},
+        {1004, "YMCKI", "YMCKI"},
+        {1005, "YMCKKI", "YMCKKI"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RibbonProductInfo::ribbonImagePath(c.type, true),
