@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -183,6 +184,24 @@ inline QString languageFolder(const QString& folder)
     return language() == QLatin1String("en") ? folder : folder + "/" + language();
 }
 
+// Runs the layout passes still posted for the window's widgets: a text set
+// by the last delivery before a grab (a printer's reply queued from its
+// thread) has its label's new width, and those of the rows around it, only
+// once they ran. A pass of a widget posts the one of its parent, so there are
+// as many rounds as the window has levels of widgets.
+inline void settleLayouts(const QWidget& window)
+{
+    int levels = 1;
+    for (const QWidget* child : window.findChildren<QWidget*>()) {
+        int level = 1;
+        for (const QWidget* up = child; up != nullptr && up != &window; up = up->parentWidget())
+            ++level;
+        levels = std::max(levels, level);
+    }
+    for (int round = 0; round < levels; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 // Grabs the whole screen into <folder>/<name>.png (in the language's
 // folder of a run in another language, see languageFolder) once the X server shows
 // the window drawn (a hang guard on the wait), and checks that the file
@@ -201,6 +220,7 @@ inline void keep(const QString& baseFolder, const QString& name, QWidget& window
             // Painted now and sent to the X server before the grab, which
             // the server answers after it: the grab shows the window as it
             // is, not an earlier frame of its slide.
+            settleLayouts(window);
             window.repaint();
             screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
             return paintOf(screen, window.frameGeometry()).drawn() &&
