@@ -417,9 +417,11 @@ void CleaningFinishBrisca::internalSetupUi(DeviceHandler& handler)
     const QString code = getPrinterModelCode(handler);
     FlowLayout* flow = newFlow();
     contentLayout()->addLayout(flow);
-    // The advanced cleaning ends in four steps, the regular one in two.
+    // The advanced cleaning ends in four steps, in two rows (at the size of
+    // a row of three, the last step's text went under the page's edge in
+    // German and French), the regular one in two.
     const bool advanced = _type == BriscaCleaningType::Advanced;
-    const QSize size = advanced ? ImagePane::kRowOfThreeSize : ImagePane::kDefaultSize;
+    const QSize size = advanced ? ImagePane::kTwoRowsOfStepsSize : ImagePane::kDefaultSize;
     _panes[0] = new ImagePane(this, 1, picture(":/images/printers/%1_insert_ribbons.png", code), size, false,
                               "Insert the film and ribbon respectively into the blue and orange cassettes",
                               true, false);

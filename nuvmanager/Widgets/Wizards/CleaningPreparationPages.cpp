@@ -58,14 +58,17 @@ void PreRequestes::internalSetupUi(DeviceHandler& handler)
     const char* card = _kind == AdhesiveCardPrerequests ? ":/images/printers/carte_nettoyage_1.png"
                        : _advanced                      ? ":/images/printers/carteT_1_640x480.png"
                                                         : ":/images/printers/carteT_3.png";
-    // A blank text keeps the card's caption row, filled by translateUi.
-    _cardPane = new ImagePane(this, QPixmap(QString::fromLatin1(card)), false, " ", true, false);
+    // Three panes in one row: at the default size only two fit side by
+    // side and the third fell below the page's height. A blank text keeps
+    // the card's caption row, filled by translateUi.
+    const QSize size = ImagePane::kRowOfThreeSize;
+    _cardPane = new ImagePane(this, QPixmap(QString::fromLatin1(card)), size, false, " ", true, false);
     _penPane = new ImagePane(this,
                              modelPicture(":/images/printers/%1_teteimpression_nettoyage_2.png",
                                           getPrinterTechnologyCode(handler)),
-                             false, " ", true, false);
+                             size, false, " ", true, false);
     _swabPane =
-        new ImagePane(this, QPixmap(QStringLiteral(":/images/printers/teteimpression_nettoyage_3.png")),
+        new ImagePane(this, QPixmap(QStringLiteral(":/images/printers/teteimpression_nettoyage_3.png")), size,
                       false, " ", true, false);
     for (ImagePane* pane : {_cardPane, _penPane, _swabPane}) {
         flow->addWidget(pane);

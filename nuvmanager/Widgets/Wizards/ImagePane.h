@@ -30,8 +30,16 @@ public:
     static constexpr QSize kDefaultSize{280, 210};
     // The picture size of the steps of a page that shows three or more side
     // by side: three such panes fit in one row of the narrowest wizard page
-    // (the manager's window at its minimum width), their texts under them.
+    // (the manager's window at its minimum width), their texts under them;
+    // and of a page that stacks two rows of a pane beside its text: both
+    // rows fit its height (the window at its minimum height) above the
+    // page's message.
     static constexpr QSize kRowOfThreeSize{228, 171};
+    // The picture size of the steps of a page that shows four or more, in
+    // two rows of up to three: both rows, their texts on up to four lines,
+    // fit the height of a page without message (the window at its minimum
+    // height).
+    static constexpr QSize kTwoRowsOfStepsSize{212, 159};
 
     enum ImagePaneUsage : int
     {

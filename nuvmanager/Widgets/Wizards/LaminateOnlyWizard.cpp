@@ -75,15 +75,18 @@ void PrepareForLamination::internalSetupUi(DeviceHandler& handler)
         row->addLayout(column, 1);
         contentLayout()->addLayout(row);
     };
+    // Two rows one under the other: at the default size the second row's
+    // pane went below the page's height.
+    const QSize size = ImagePane::kRowOfThreeSize;
     _powerPane =
         new ImagePane(this, QPixmap(QStringLiteral(":/images/printers/LAM_printer+Lam_Switched-on.png")),
-                      true, "", true, false);
+                      size, true, "", true, false);
     addRow(_powerPane, 0, 1);
     _loadPane =
         new ImagePane(this,
                       QPixmap(QStringLiteral(":/images/printers/%1_lam_PutCards+PutFilm+CloseDoor.png")
                                   .arg(getPrinterModelCode(handler))),
-                      true, "", true, false);
+                      size, true, "", true, false);
     addRow(_loadPane, 1, 3);
     setMessage(
         InfoMessage,

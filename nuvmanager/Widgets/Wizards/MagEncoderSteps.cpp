@@ -27,10 +27,12 @@ FlowLayout* newFlow(QVBoxLayout* content)
     return flow;
 }
 
-// A numbered pane with zoom button and no status icon.
-ImagePane* numbered(QWidget* parent, DeviceHandler& handler, int number, const char* name, const char* text)
+// A numbered pane with zoom button and no status icon, of the default size
+// unless given one.
+ImagePane* numbered(QWidget* parent, DeviceHandler& handler, int number, const char* name, const char* text,
+                    QSize size = ImagePane::kDefaultSize)
 {
-    return new ImagePane(parent, number, pictureOf(handler, name), false, text, true, false);
+    return new ImagePane(parent, number, pictureOf(handler, name), size, false, text, true, false);
 }
 
 NuvQLabel* wrapped(QWidget* parent, const char* key, const char* context)
@@ -107,13 +109,16 @@ void MagEncoderInstalation::internalSetupUi(DeviceHandler& handler)
     FlowLayout* flow = newFlow(contentLayout());
     // _gears is not set yet when the base's setup runs this.
     if (handler.hasMagStationGears()) {
+        // Three steps in one row: at the default size the third went under
+        // the others, below the page's height.
+        const QSize size = ImagePane::kRowOfThreeSize;
         _panes = {
             numbered(this, handler, 1, "openDoorMag.png",
-                     "Open the feeder, then press the slot to open the printer side panel."),
+                     "Open the feeder, then press the slot to open the printer side panel.", size),
             numbered(this, handler, 2, "remove_gears.png",
-                     "Remove the 2 gears in front of the magnetic station."),
+                     "Remove the 2 gears in front of the magnetic station.", size),
             numbered(this, handler, 3, "installencodermag1.png",
-                     "Insert the encoder and screw it to the frame."),
+                     "Insert the encoder and screw it to the frame.", size),
         };
     } else {
         _panes = {

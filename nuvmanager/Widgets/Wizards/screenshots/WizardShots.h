@@ -3,13 +3,15 @@
 // How the wizards' screenshot programs show and grab a window: a wizard at a
 // fixed place on the screen, a dialog where it places itself (centred over
 // the wizard it belongs to), the pointer away from the panes (a pane under it
-// shows its hover look), the page's layouts settled (two passes), then
-// the PNG into the artefact folder (NUVMANAGER_SCREENSHOT_DIR); and a page
-// reached as the wizard's own moves reach it, its step marked.
+// shows its hover look), the page's layouts settled (two passes), its
+// picture panes checked whole in sight, then the PNG into the artefact
+// folder (NUVMANAGER_SCREENSHOT_DIR); and a page reached as the wizard's own
+// moves reach it, its step marked.
 
 #include "GenericWizardStep.h"
 #include "GenericWizardWidget.h"
 #include "GlobalTranslator.h"
+#include "ImagePane.h"
 
 #include <nuvcommon/WindowedDialog.h>
 
@@ -20,6 +22,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QScrollArea>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWidget>
@@ -39,6 +42,30 @@ inline void settle()
     }
 }
 
+// Every picture pane shown on the wizard's current page, with its caption,
+// lies whole in the page's scrolled area as it opens: none under the area's
+// lower edge (a row too many for the page's height) or past its right one.
+inline void expectPanesWhole(const QString& picture, QWidget& window)
+{
+    auto* wizard = qobject_cast<GenericWizardWidget*>(&window);
+    GenericWizardStep* page = wizard != nullptr ? wizard->currentPage() : nullptr;
+    auto* area = page != nullptr ? page->findChild<QScrollArea*>() : nullptr;
+    if (area == nullptr || area->widget() == nullptr) {
+        return;
+    }
+    const QRect seen = area->viewport()->rect();
+    for (ImagePane* pane : area->widget()->findChildren<ImagePane*>()) {
+        if (!pane->isVisible()) {
+            continue;
+        }
+        const QRect at(pane->mapTo(area->viewport(), QPoint(0, 0)), pane->size());
+        EXPECT_TRUE(seen.contains(at))
+            << picture.toStdString() << ": a pane at (" << at.x() << ", " << at.y() << ") of " << at.width()
+            << " x " << at.height() << " outside the page's area of " << seen.width() << " x "
+            << seen.height();
+    }
+}
+
 inline void keep(const QString& picture, QWidget& window)
 {
     QCursor::setPos(0, 0);
@@ -51,6 +78,7 @@ inline void keep(const QString& picture, QWidget& window)
     }
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
     settle();
+    expectPanesWhole(picture, window);
     nuvtest::screen::keep(QStringLiteral(NUVMANAGER_SCREENSHOT_DIR), picture, window);
 }
 
