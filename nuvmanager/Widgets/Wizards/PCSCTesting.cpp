@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <iterator>
 
@@ -80,6 +82,13 @@ void PCSCTesting::internalSetupUi(DeviceHandler& /*handler*/)
     custom->setContentsMargins(0, 0, 0, 0);
     custom->setSpacing(0);
     auto* customButton = new QRadioButton(_choiceBox);
+    // Without text the button is its round box alone, and the spin box
+    // touched it: the button keeps the room a text leaves after the box, so
+    // that the spin box starts where the texts of the choices above start.
+    QStyleOptionButton option;
+    option.initFrom(customButton);
+    customButton->setMinimumWidth(
+        customButton->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, customButton).left());
     _choices.append(customButton);
     const auto newSpinBox = [this] {
         auto* spin = new NuvQSpinBox(kSpinDelayMs, _choiceBox);

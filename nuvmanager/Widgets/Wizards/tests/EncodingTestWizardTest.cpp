@@ -32,7 +32,10 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -382,6 +385,24 @@ TEST_F(EncodingTestWizardTest, TheTestPlanChoices)
     EXPECT_TRUE(step.choice(PCSCTesting::OneTestOneCard)->isChecked());
     EXPECT_EQ(step.cards(), 1);
     EXPECT_EQ(step.testsPerCard(), 1);
+}
+
+// The custom plan's button has no text: its spin box stands where the texts
+// of the choices above start, not against the button's round box.
+TEST_F(EncodingTestWizardTest, TheCustomPlanLinesUpWithTheChoicesAbove)
+{
+    PCSCTesting step(handlerOf(hometest::kCorvel2));
+    step.resize(800, 500);
+    step.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&step));
+    QGroupBox* box = step.choiceBox();
+    QRadioButton* above = step.choice(PCSCTesting::OneTestOneCard);
+    QStyleOptionButton option;
+    option.initFrom(above);
+    const int textStart =
+        above->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, above).left();
+    ASSERT_GT(textStart, 0);
+    EXPECT_EQ(step.testsSpinBox()->mapTo(box, QPoint(0, 0)).x(), above->mapTo(box, QPoint(textStart, 0)).x());
 }
 
 // "Start tests" runs the plan on the printer: the moves of each card, one
