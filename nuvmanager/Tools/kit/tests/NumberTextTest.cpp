@@ -1,6 +1,6 @@
+#include "NumberText.h"
 #include "GlobalTranslator.h"
 #include "KitFixture.h"
-#include "NumberText.h"
 
 namespace {
 
