@@ -15,10 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 using mtartest::ScriptedPrinter;
 using nuvara::MtarConnection;
@@ -360,28 +357,10 @@ TEST_F(MtarIo, OverUsbAnotherConnectionNeverTakesARequestsReply)
         };
         auto first = open();
         auto second = open();
-        std::atomic<bool> done{false};
-        std::atomic<int> uses{0};
-        std::atomic<int> wrong{0};
-        std::thread other([&] {
-            while (!done) {
-                wrong += c.other(*second) ? 0 : 1;
-                ++uses;
-                std::this_thread::yield();
-            }
-        });
-        // The other connection is under way before the first begins.
-        while (uses == 0) {
-            std::this_thread::yield();
-        }
-        int mineWrong = 0;
         constexpr int kTimes = 5;
-        for (int i = 0; i < kTimes; ++i) {
-            mineWrong += c.mine(*first) ? 0 : 1;
-        }
-        done = true;
-        other.join();
-        EXPECT_EQ(mineWrong, 0) << c.what << ", out of " << kTimes;
-        EXPECT_EQ(wrong, 0) << c.what << ": the other connection's, out of " << uses;
+        const usbtest::SideBySide run =
+            usbtest::sideBySide([&] { return c.mine(*first); }, kTimes, [&] { return c.other(*second); });
+        EXPECT_EQ(run.mineWrong, 0) << c.what << ", out of " << kTimes;
+        EXPECT_EQ(run.otherWrong, 0) << c.what << ": the other connection's, out of " << run.otherUses;
     }
 }

@@ -270,28 +270,10 @@ TEST(NuvUsbConnectionIo, AnotherChannelNeverTakesAnExchangesReply)
         auto first = openIo(bench);
         auto second = openIo(bench);
         ASSERT_EQ(first->ioGetSynchroMode(), 2) << "a reply read 50 ms after its command";
-        std::atomic<bool> done{false};
-        std::atomic<int> uses{0};
-        std::atomic<int> wrong{0};
-        std::thread other([&] {
-            while (!done) {
-                wrong += c.other(*second) ? 0 : 1;
-                ++uses;
-                std::this_thread::yield();
-            }
-        });
-        // The other channel is under way before the first begins.
-        while (uses == 0) {
-            std::this_thread::yield();
-        }
-        int mineWrong = 0;
-        for (int i = 0; i < c.times; ++i) {
-            mineWrong += c.mine(*first) ? 0 : 1;
-        }
-        done = true;
-        other.join();
-        EXPECT_EQ(mineWrong, 0) << c.what << ", out of " << c.times;
-        EXPECT_EQ(wrong, 0) << c.what << ": the other channel's, out of " << uses;
+        const usbtest::SideBySide run =
+            usbtest::sideBySide([&] { return c.mine(*first); }, c.times, [&] { return c.other(*second); });
+        EXPECT_EQ(run.mineWrong, 0) << c.what << ", out of " << c.times;
+        EXPECT_EQ(run.otherWrong, 0) << c.what << ": the other channel's, out of " << run.otherUses;
     }
 }
 

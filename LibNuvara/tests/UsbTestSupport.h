@@ -10,8 +10,11 @@
 
 #include "nuvemu/UsbTestDevice.h"
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace usbtest {
 
@@ -72,5 +75,42 @@ public:
     InService(const InService&) = delete;
     InService& operator=(const InService&) = delete;
 };
+
+// Two connections to one printer used side by side: `other` runs in a
+// thread of its own, over and over, from before the first of the `times`
+// uses of `mine` until the last has ended. Each use answers false when it
+// went wrong; the counts say how many did, of how many.
+struct SideBySide
+{
+    int mineWrong = 0;
+    int otherWrong = 0;
+    int otherUses = 0;
+};
+
+inline SideBySide sideBySide(const std::function<bool()>& mine, int times, const std::function<bool()>& other)
+{
+    std::atomic<bool> done{false};
+    std::atomic<int> uses{0};
+    std::atomic<int> wrong{0};
+    std::thread thread([&] {
+        while (!done) {
+            wrong += other() ? 0 : 1;
+            ++uses;
+            std::this_thread::yield();
+        }
+    });
+    while (uses == 0) {
+        std::this_thread::yield();
+    }
+    SideBySide result;
+    for (int i = 0; i < times; ++i) {
+        result.mineWrong += mine() ? 0 : 1;
+    }
+    done = true;
+    thread.join();
+    result.otherWrong = wrong;
+    result.otherUses = uses;
+    return result;
+}
 
 } // namespace usbtest
