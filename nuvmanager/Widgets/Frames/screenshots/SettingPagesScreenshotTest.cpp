@@ -78,6 +78,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -1195,7 +1197,23 @@ TEST_F(SettingPagesScreenshotTest, TheLaminationAndMagneticPages)
     UIMagTrackSettingModeSettingInfos automatic;
     automatic._value = false;
     automatic._valueKnown = true;
+    // The mode makes the block ask the three tracks again: their answers
+    // (the queue's "NONE") come first, then the formats shown here.
+    std::set<G::InfosType> answered;
+    std::vector<QMetaObject::Connection> counting;
+    for (G::InfosType track : {G::IT_GMagT1EncodingSettingInfos, G::IT_GMagT2EncodingSettingInfos,
+                               G::IT_GMagT3EncodingSettingInfos}) {
+        counting.push_back(QObject::connect(handler.getInfosHandlerContainer()[track],
+                                            &InfosHandler::newInfos,
+                                            [&answered, track] { answered.insert(track); }));
+    }
     publish(handler, G::IT_UIMagTrackSettingModeSettingInfos, automatic);
+    const bool tracksAnswered =
+        QTest::qWaitFor([&] { return answered.size() == 3; }, framestest::kHangGuardMs);
+    for (const QMetaObject::Connection& connection : counting) {
+        QObject::disconnect(connection);
+    }
+    ASSERT_TRUE(tracksAnswered);
     publishEnum<GMagT1EncodingSettingInfos>(handler, G::IT_GMagT1EncodingSettingInfos, 0);
     publishEnum<GMagT2EncodingSettingInfos>(handler, G::IT_GMagT2EncodingSettingInfos, 1);
     publishEnum<GMagT3EncodingSettingInfos>(handler, G::IT_GMagT3EncodingSettingInfos, 2);
