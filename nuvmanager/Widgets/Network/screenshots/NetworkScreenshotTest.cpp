@@ -103,7 +103,9 @@ QByteArray bytesOf(const nuvara_netdevice_s& device)
 
 // Each page of the wizard in the window, as its entry leaves it (the
 // discovery page with two printers found, without a discovery on the
-// machine's network).
+// machine's network). The Wi-Fi configuration page is taken on an emulated
+// printer (WiFiConfigurationForms), which gives it the serial number it asks
+// the operator to note.
 TEST(NetworkScreenshot, EveryWizardPage)
 {
     if (!unavailable().empty()) {
@@ -130,7 +132,6 @@ TEST(NetworkScreenshot, EveryWizardPage)
         };
         show(NetworkWizard::InstallationTypePage, "network-0-installation-type");
         show(NetworkWizard::PrinterSelectionPage, "network-1-printer-selection");
-        show(NetworkWizard::WiFiConfigurationPage, "network-3-wifi-configuration");
 
         auto* discovery =
             qobject_cast<NetworkDiscovery*>(wizard.pages().at(NetworkWizard::NetworkDiscoveryPage));
@@ -245,6 +246,8 @@ TEST(NetworkScreenshot, WiFiConfigurationForms)
             return form->progressDialog() == nullptr && form->standardList()->count() > 1 &&
                    form->serialNumber() == "K2A00123";
         }));
+        // The page as its entry leaves it, with the printer's serial number.
+        keepWindow("network-3-wifi-configuration", window);
         form->standardList()->setCurrentIndex(form->standardList()->findText("Office"));
         form->keyField()->setText("short");
         emit form->keyField()->editingFinished();
