@@ -58,12 +58,17 @@ protected:
         for (const char* line : {"raise CFG_LCD", "raise CFG_MAGNETIC", "module fit 1"}) {
             ASSERT_EQ(control(kDirect, line), "ok") << line;
         }
+        // The LCD panel's own versions: its firmware and its installed resources.
+        emulatorOf(kDirect).printer().setReply("Clcd;Rfv", "0112");
+        emulatorOf(kDirect).printer().setReply("Clcd;Rbmp", "CORVEL_1.05");
     }
     void TearDown() override
     {
         for (const char* line : {"clear CFG_LCD", "clear CFG_MAGNETIC", "module remove 1"}) {
             (void)control(kDirect, line);
         }
+        emulatorOf(kDirect).printer().removeCommand("Clcd;Rfv");
+        emulatorOf(kDirect).printer().removeCommand("Clcd;Rbmp");
         emulatorOf(kDirect).printer().closeCover();
         blockingTaskPool().waitForDone();
         FramesTest::TearDown();
