@@ -153,6 +153,9 @@ TEST_F(HelpBlocksScreenshotTest, TheProductTabs)
     film->_capacity = 1000;
     film->_productCode = QStringLiteral("CLR001");
     film->_description = QStringLiteral("Retransfer film");
+    film->_batchNumber = 8765;
+    film->_serialNumber = QStringLiteral("FL67890");
+    film->_zone = QStringLiteral("EU");
     auto lamination = std::make_unique<LaminationInfos>();
     lamination->_laminatorCount = 1;
     lamination->_lam1FilmRef = QStringLiteral("LAM-PATCH-1");
