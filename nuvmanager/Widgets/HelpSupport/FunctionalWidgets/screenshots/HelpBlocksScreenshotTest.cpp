@@ -54,6 +54,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -285,7 +286,16 @@ TEST_F(HelpBlocksScreenshotTest, TheMechanicalTestsOfARuklaABriscaAndALaminator)
         ASSERT_TRUE(direct.fitModule(1, true));
         DeviceHandler& handler = handlerOf(kDirect);
         auto* tab = new MechanicalTestsTab(handler, nullptr);
-        const std::unique_ptr<QWidget> page = pageWith(tab, QSize(760, 560));
+        // In a scroll area filling a page of the screen's height, as the
+        // help page holds the tab (a window around the bare tab does not
+        // keep within the 900-pixel screen).
+        auto* scroll = new QScrollArea;
+        scroll->setFrameStyle(0);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(tab);
+        const std::unique_ptr<QWidget> page = pageWith(scroll, QSize(760, 870));
+        static_cast<QVBoxLayout*>(page->layout())->setStretch(0, 1); // the page's whole height
+        page->move(100, 16);
         ASSERT_TRUE(QTest::qWaitFor([&] { return tab->tabs()->isTabVisible(1); }, framestest::kHangGuardMs));
         tab->tabs()->setCurrentIndex(1);
         MechanicalTestsWidget* motors = tab->laminatorMotors(1);
