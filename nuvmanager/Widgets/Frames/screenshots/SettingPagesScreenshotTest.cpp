@@ -491,6 +491,16 @@ TEST_F(SettingPagesScreenshotTest, TheNetworkAndSecurityPagesOfThreeCapabilitySe
         // The modules the printer reports itself, as its own readings come.
         ASSERT_EQ(control(c.printer, "raise CFG_WIFI"), "ok");
         ASSERT_EQ(control(c.printer, "raise CFG_LISQ"), "ok");
+        // The printer holds the values published below, so that its own
+        // answers to the pages' readings, whenever they come, show the same.
+        nuvemu::Printer& printer = emulatorOf(c.printer).printer();
+        printer.update([](nuvemu::PrinterState& s) {
+            s.mip = "224.78.85.86";
+            s.settings.wifiSsid = "Office";
+            s.settings.wifiSecurity = "4";
+            s.settings.wifiMode = "2";
+            s.settings.wifiChannel = "6";
+        });
         DeviceHandler& handler = handlerOf(c.printer);
         SettingsCentralWidget frame(handler, QString::fromLatin1(c.printer.modelName));
         DisplayAdvancedModeSettingInfos mode;
@@ -558,6 +568,14 @@ TEST_F(SettingPagesScreenshotTest, TheNetworkAndSecurityPagesOfThreeCapabilitySe
         keep(QStringLiteral("settings-network-page-%1-scrolled").arg(QString::fromLatin1(c.name)), frame);
         control(c.printer, "clear CFG_WIFI");
         control(c.printer, "clear CFG_LISQ");
+        printer.update([](nuvemu::PrinterState& s) {
+            const nuvemu::PrinterState start;
+            s.mip = start.mip;
+            s.settings.wifiSsid = start.settings.wifiSsid;
+            s.settings.wifiSecurity = start.settings.wifiSecurity;
+            s.settings.wifiMode = start.settings.wifiMode;
+            s.settings.wifiChannel = start.settings.wifiChannel;
+        });
     }
 }
 
