@@ -147,7 +147,12 @@ QPixmap NuvRadialProgress::generatePixmap() const
     painter.setPen(_color);
     painter.setBrush(_color);
     if (_maximum != 0) {
-        painter.drawPie(outer, 1440, RadialProgressGeometry::sectorSpan(_visibleValue, _maximum));
+        // An empty sector is not drawn: a pie of no span still strokes its
+        // radius, a tick at twelve o'clock on the ring of a run at 0%.
+        const int span = RadialProgressGeometry::sectorSpan(_visibleValue, _maximum);
+        if (span != 0) {
+            painter.drawPie(outer, 1440, span);
+        }
     } else {
         painter.drawPie(outer, RadialProgressGeometry::busyStart(_infiniteAnimationValue),
                         RadialProgressGeometry::kBusySpan);

@@ -192,6 +192,40 @@ TEST_F(ProgressTest, TheDrawingIsAFittedSquareCentredInTheRing)
     }
 }
 
+TEST_F(ProgressTest, AFiniteRingFillsItsSectorClockwiseFromTwelve)
+{
+    const QRgb sector = qRgb(0, 216, 140);
+    const QRgb background = qRgb(229, 251, 243);
+    // Points on the ring (56 x 56, centre 28, 28) just past twelve o'clock,
+    // at three, at nine and just before twelve.
+    const QPoint twelve(28, 3);
+    const QPoint three(53, 28);
+    const QPoint nine(3, 28);
+    const QPoint beforeTwelve(24, 3);
+    struct Case
+    {
+        int visible;
+        QRgb atTwelve, atThree, atNine, atBeforeTwelve;
+    };
+    const Case cases[] = {
+        // Nothing at 0%: no tick of an empty sector at twelve o'clock.
+        {0, background, background, background, background},
+        {10, sector, sector, background, background},
+        {15, sector, sector, sector, background},
+        {20, sector, sector, sector, sector},
+    };
+    for (const Case& c : cases) {
+        NuvRadialProgress ring(false, 0, 20, 0);
+        ring.resize(56, 56);
+        ring.setVisibleValue(c.visible);
+        const QImage image = ring.generatePixmap().toImage();
+        EXPECT_EQ(image.pixel(twelve), c.atTwelve) << c.visible;
+        EXPECT_EQ(image.pixel(three), c.atThree) << c.visible;
+        EXPECT_EQ(image.pixel(nine), c.atNine) << c.visible;
+        EXPECT_EQ(image.pixel(beforeTwelve), c.atBeforeTwelve) << c.visible;
+    }
+}
+
 TEST_F(ProgressTest, AnInfiniteRingHasNoLabelAndNoBackgroundDisc)
 {
     NuvRadialProgress ring(true, 0, 100, 0);

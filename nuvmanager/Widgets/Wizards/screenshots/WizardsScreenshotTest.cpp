@@ -20,6 +20,7 @@
 #include "WizardKit.h"
 #include "WizardShots.h"
 
+#include <nuvcommon/NuvRadialProgress.h>
 #include <nuvcommon/WindowedDialog.h>
 
 #include <nuvtest/ManualClock.h>
@@ -146,6 +147,12 @@ TEST_F(WizardsScreenshotTest, EveryPageOfTheLcdCalibrationWizard)
         });
     };
     ASSERT_TRUE(tickUntil([&] { return step->tickCounter() >= 11; }));
+    // The ticks came at once, where the run spaces them a second apart: the
+    // drawn sector is let catch up with the value, as it does between two
+    // ticks of a run.
+    auto* ring = step->progressDialog()->findChild<NuvRadialProgress*>();
+    ASSERT_NE(ring, nullptr);
+    ASSERT_TRUE(waitFor([&] { return ring->visibleValue() == ring->value(); }));
     keep("lcd-calibration-wizard-progress", *step->progressDialog());
     ASSERT_TRUE(tickUntil([&] { return step->progressDialog() == nullptr; }));
     keep("lcd-calibration-wizard-finish", wizard);
