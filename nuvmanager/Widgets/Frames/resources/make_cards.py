@@ -40,9 +40,12 @@ def pixel(index, x, y, width, height):
 def technical_pixel(x, y, width, height):
     if x < 3 or y < 3 or x >= width - 3 or y >= height - 3:
         return PRIMARY
-    # Lines of "text": short dark bars on white.
-    line = (y - 12) // 14
-    if 0 <= line < 9 and (y - 12) % 14 < 6 and 14 <= x < 14 + (width - 40) * (5 + (line * 3) % 5) // 10:
+    # Lines of "text": short dark bars on white, as many as keep the margin
+    # above the first one under the last one too (more ran into the frame).
+    top, pitch, bar = 12, 14, 6
+    lines = (height - 3 - (top - 3) - top - bar) // pitch + 1
+    line = (y - top) // pitch
+    if 0 <= line < lines and (y - top) % pitch < bar and 14 <= x < 14 + (width - 40) * (5 + (line * 3) % 5) // 10:
         return (40, 40, 40)
     return (255, 255, 255)
 
