@@ -249,6 +249,16 @@ void ImagePane::setSelected(bool selected)
     }
     setObjectName(selected ? QStringLiteral("DeviceItemWidget") : QString());
     repolish(this);
+    // The texts take the hovered look on the pane's blue: in their own, the
+    // caption kept its white background, a bar over the selected frame.
+    if (_numberLabel != nullptr) {
+        _numberLabel->setObjectName(selected ? "DeviceItemWidgetNameHover" : "wizardStepPaneTextID");
+        repolish(_numberLabel);
+    }
+    if (_textLabel != nullptr) {
+        _textLabel->setObjectName(selected ? "DeviceItemWidgetNameHover" : "DeviceItemWidgetNameBlueNUV");
+        repolish(_textLabel);
+    }
     _selected = selected;
 }
 

@@ -178,6 +178,22 @@ TEST_F(ImagePaneTest, HoverLooksOnlyWhileHoverable)
     EXPECT_FALSE(pane.isSelected()) << "only a hoverable pane takes the selected look";
 }
 
+// A selected pane's texts show on its blue as a hovered pane's do, without
+// the white background of their own look.
+TEST_F(ImagePaneTest, SelectionGivesTheTextsTheHoveredLook)
+{
+    ImagePane pane(&page_, 2, twoColours(), false, " ", false, true);
+    pane.setIsSelectable(true);
+    pane.setSelected(true);
+    EXPECT_EQ(pane.objectName(), "DeviceItemWidget");
+    EXPECT_EQ(pane.numberLabel()->objectName(), "DeviceItemWidgetNameHover");
+    EXPECT_EQ(pane.textLabel()->objectName(), "DeviceItemWidgetNameHover");
+    pane.setSelected(false);
+    EXPECT_EQ(pane.objectName(), "");
+    EXPECT_EQ(pane.numberLabel()->objectName(), "wizardStepPaneTextID");
+    EXPECT_EQ(pane.textLabel()->objectName(), "DeviceItemWidgetNameBlueNUV");
+}
+
 // The caption of a small numbered pane (a help page's tile) runs from the
 // number to the picture's right edge, and a caption never makes its pane
 // wider than the picture.
