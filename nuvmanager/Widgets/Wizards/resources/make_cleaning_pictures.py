@@ -58,11 +58,11 @@ def cassette(canvas, x, y):
 
 def laminator(canvas, led=GREEN, door_open=False):
     # The lamination module beside the printer, with its film and light.
-    canvas.round_rect(226, 92, 276, 180, 10, LAMINATOR)
-    canvas.disc(251, 130, 16, FILM, 6)
-    canvas.disc(264, 104, 5, led)
+    canvas.round_rect(226, 84, 276, 146, 10, LAMINATOR)
+    canvas.disc(251, 118, 16, FILM, 6)
+    canvas.disc(266, 94, 4, led)
     if door_open:
-        canvas.line(276, 92, 270, 60, 8, LAMINATOR)
+        canvas.line(276, 84, 270, 52, 8, LAMINATOR)
 
 
 def printer(canvas, tint, cover_open=False):
@@ -85,8 +85,8 @@ DRAWINGS = {
     "closecover_2": lambda c, t: (printer(c, t, True), c.arrow(200, 24, 200, 70, BLUE)),
     "cover2": lambda c, t: (printer(c, t, True), c.arrow(200, 70, 200, 24, BLUE)),
     "opencover": lambda c, t: (printer(c, t, True), c.arrow(200, 80, 200, 40, BLUE)),
-    "gauge": lambda c, t: (printer(c, t), lever(c, True), c.arrow(236, 110, 236, 150, BLUE)),
-    "gauge2": lambda c, t: (printer(c, t), lever(c, False), c.arrow(236, 150, 236, 110, BLUE)),
+    "gauge": lambda c, t: (printer(c, t), lever(c, True), c.arrow(232, 100, 232, 140, BLUE)),
+    "gauge2": lambda c, t: (printer(c, t), lever(c, False), c.arrow(232, 140, 232, 100, BLUE)),
     "insert_cassettes": lambda c, t: (printer(c, t, True), cassette(c, 180, 14), c.arrow(210, 50, 160, 90, BLUE)),
     "remove_cassettes": lambda c, t: (printer(c, t, True), cassette(c, 180, 14), c.arrow(150, 90, 200, 50, BLUE)),
     "insert_ribbons": lambda c, t: (printer(c, t, True), kit.ribbon(c, 180, 10), kit.ribbon(c, 180, 44),
@@ -95,16 +95,16 @@ DRAWINGS = {
                                     c.arrow(130, 92, 176, 60, BLUE)),
     "insertribbonclosecover": lambda c, t: (printer(c, t, True), kit.ribbon(c, 180, 10),
                                             c.arrow(210, 44, 160, 90, BLUE)),
-    "insertcardT": lambda c, t: (printer(c, t), t_card(c, 16, 4), c.arrow(100, 60, 128, 52, BLUE)),
-    "insertcarteT": lambda c, t: (printer(c, t), t_card(c, 16, 4), c.arrow(100, 60, 128, 52, BLUE)),
-    "removecardT": lambda c, t: (printer(c, t), t_card(c, 180, 100), c.arrow(220, 150, 250, 186, BLUE)),
-    "removecarteT": lambda c, t: (printer(c, t), t_card(c, 180, 100), c.arrow(220, 150, 250, 186, BLUE)),
-    "insertcartenettoyage": lambda c, t: (printer(c, t), cleaning_card(c, 10, 6), c.arrow(100, 56, 128, 48, BLUE)),
-    "removecartenettoyage": lambda c, t: (printer(c, t), cleaning_card(c, 170, 120),
-                                          c.arrow(214, 150, 256, 196, BLUE)),
-    "removecard": lambda c, t: (printer(c, t), kit.card(c, 170, 120, False), c.arrow(214, 150, 256, 196, BLUE)),
+    "insertcardT": lambda c, t: (printer(c, t), t_card(c, 40, 4), c.arrow(108, 60, 134, 52, BLUE)),
+    "insertcarteT": lambda c, t: (printer(c, t), t_card(c, 40, 4), c.arrow(108, 60, 134, 52, BLUE)),
+    "removecardT": lambda c, t: (printer(c, t), t_card(c, 182, 30), c.arrow(250, 140, 250, 100, BLUE)),
+    "removecarteT": lambda c, t: (printer(c, t), t_card(c, 182, 30), c.arrow(250, 140, 250, 100, BLUE)),
+    "insertcartenettoyage": lambda c, t: (printer(c, t), cleaning_card(c, 38, 2), c.arrow(152, 16, 152, 52, BLUE)),
+    "removecartenettoyage": lambda c, t: (printer(c, t), cleaning_card(c, 174, 40),
+                                          c.arrow(236, 140, 236, 108, BLUE)),
+    "removecard": lambda c, t: (printer(c, t), kit.card(c, 174, 40, False), c.arrow(236, 140, 236, 108, BLUE)),
     "lam_PutCards+PutFilm+CloseDoor": lambda c, t: (printer(c, t), feeder(c, 3), laminator(c, GREEN, True),
-                                                    c.arrow(262, 40, 262, 84, BLUE)),
+                                                    c.arrow(250, 24, 250, 72, BLUE)),
     "loader10": lambda c, t: (printer(c, t), feeder(c, 0, True), c.arrow(226, 30, 200, 10, BLUE)),
     "loader11": lambda c, t: (printer(c, t), feeder(c, 3, True), c.arrow(140, 4, 140, 40, BLUE)),
     "loader21": lambda c, t: (printer(c, t), feeder(c, 3, True), c.arrow(200, 10, 226, 30, BLUE)),
@@ -146,11 +146,15 @@ def main():
     for code, name in PICTURES:
         canvas = kit.Canvas()
         DRAWINGS[name](canvas, TINTS[code])
-        kit.write_png(os.path.join(OUT, "%s_%s.png" % (code, name)), canvas.pixels)
+        path = os.path.join(OUT, "%s_%s.png" % (code, name))
+        kit.check_corners(path, canvas.pixels)
+        kit.write_png(path, canvas.pixels)
     for name, draw in FIXED.items():
         canvas = kit.Canvas()
         draw(canvas, None)
-        kit.write_png(os.path.join(OUT, "%s.png" % name), canvas.pixels)
+        path = os.path.join(OUT, "%s.png" % name)
+        kit.check_corners(path, canvas.pixels)
+        kit.write_png(path, canvas.pixels)
 
 
 if __name__ == "__main__":

@@ -3,8 +3,12 @@
 encoder/images/printers/: <code>_<name>.png, 280 x 210, a card printer
 tinted by its model code with what the page asks the operator to do.
 The printers' <code>_connect.png are the other wizards' (make_pictures.py).
-Python's standard library only; run it again after changing a shape and
-commit the PNG files."""
+The scenes are drawn in a 280 x 210 plan that the canvas shrinks to 80 %
+and sets off the picture's top-left and bottom-right corners: a wizard's
+picture pane lays its step-state marker over the first and its zoom button
+over the second, and the drawing keeps clear of both (checked on every
+picture written). Python's standard library only; run it again after
+changing a shape and commit the PNG files."""
 
 import os
 import struct
@@ -45,6 +49,39 @@ def write_png(path, pixels):
                   + chunk(b"IEND", b""))
 
 
+# Where a picture pane puts its marker (24 px at 9 px from the top-left) and
+# its zoom button (40 px at 9 px from the bottom-right, with its shadow), in
+# the picture's pixels at the smallest pane that shows these pictures
+# (212 x 159, three quarters of the picture): nothing is drawn there.
+MARKER_CORNER = (48, 48)
+ZOOM_CORNER = (WIDTH - 70, HEIGHT - 70)
+# The plan's scale and its offset in the picture.
+SCALE = 0.8
+OFFSET = (20, 21)
+
+
+def in_pane_corner(x, y):
+    return (x < MARKER_CORNER[0] and y < MARKER_CORNER[1]) or (x >= ZOOM_CORNER[0] and y >= ZOOM_CORNER[1])
+
+
+def corner_pixels(pixels, background):
+    """How many pixels other than the background lie under the pane's marker
+    or zoom button."""
+    count = 0
+    for y in range(HEIGHT):
+        for x in range(WIDTH):
+            at = (y * WIDTH + x) * 3
+            if in_pane_corner(x, y) and pixels[at:at + 3] != bytes(background):
+                count += 1
+    return count
+
+
+def check_corners(path, pixels, background=BACK):
+    count = corner_pixels(pixels, background)
+    if count:
+        raise SystemExit("%s: %d pixels under the pane's marker or zoom button" % (path, count))
+
+
 class Canvas:
     def __init__(self):
         self.pixels = bytearray(bytes(BACK) * (WIDTH * HEIGHT))
@@ -54,7 +91,21 @@ class Canvas:
             at = (y * WIDTH + x) * 3
             self.pixels[at:at + 3] = bytes(colour)
 
+    @staticmethod
+    def at(x, y):
+        # A point of the plan in the picture.
+        return round(OFFSET[0] + x * SCALE), round(OFFSET[1] + y * SCALE)
+
+    @staticmethod
+    def length(value):
+        return max(1, round(value * SCALE)) if value > 0 else 0
+
     def round_rect(self, left, top, right, bottom, radius, colour):
+        left, top = self.at(left, top)
+        right, bottom = self.at(right, bottom)
+        self.fill_round_rect(left, top, right, bottom, self.length(radius), colour)
+
+    def fill_round_rect(self, left, top, right, bottom, radius, colour):
         for y in range(max(top, 0), min(bottom, HEIGHT)):
             for x in range(max(left, 0), min(right, WIDTH)):
                 cx = min(max(x, left + radius), right - 1 - radius)
@@ -63,6 +114,8 @@ class Canvas:
                     self.put(x, y, colour)
 
     def disc(self, cx, cy, radius, colour, hole=0):
+        cx, cy = self.at(cx, cy)
+        radius, hole = self.length(radius), self.length(hole)
         for y in range(cy - radius, cy + radius + 1):
             for x in range(cx - radius, cx + radius + 1):
                 d = (x - cx) ** 2 + (y - cy) ** 2
@@ -70,12 +123,15 @@ class Canvas:
                     self.put(x, y, colour)
 
     def line(self, x0, y0, x1, y1, width, colour):
+        x0, y0 = self.at(x0, y0)
+        x1, y1 = self.at(x1, y1)
+        width = self.length(width)
         steps = max(abs(x1 - x0), abs(y1 - y0), 1)
         for i in range(steps + 1):
             x = x0 + (x1 - x0) * i // steps
             y = y0 + (y1 - y0) * i // steps
-            self.round_rect(x - width // 2, y - width // 2, x + width - width // 2, y + width - width // 2, 0,
-                            colour)
+            self.fill_round_rect(x - width // 2, y - width // 2, x + width - width // 2, y + width - width // 2, 0,
+                                 colour)
 
     def arrow(self, x0, y0, x1, y1, colour):
         self.line(x0, y0, x1, y1, 6, colour)
@@ -168,7 +224,9 @@ def main():
     for code, name in PICTURES:
         canvas = Canvas()
         DRAWINGS[name](canvas, TINTS[code])
-        write_png(os.path.join(OUT, "%s_%s.png" % (code, name)), canvas.pixels)
+        path = os.path.join(OUT, "%s_%s.png" % (code, name))
+        check_corners(path, canvas.pixels)
+        write_png(path, canvas.pixels)
 
 
 if __name__ == "__main__":

@@ -10,6 +10,8 @@ import os
 import struct
 import zlib
 
+from make_encoder_pictures import in_pane_corner
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 BLUE = (0x00, 0x55, 0x92)
 GREY = (0x76, 0x91, 0xA6)
@@ -45,22 +47,24 @@ def inside_round_rect(x, y, left, top, right, bottom, radius):
 
 
 def connect(x, y):
-    # Two cables leave the printer's back (left) and end in their plugs.
+    # Two cables leave the printer's back (left) and end in their plugs. The
+    # printer keeps clear of the bottom-right corner, where a picture pane
+    # puts its zoom button.
     if inside_round_rect(x, y, 6, 98, 26, 114, 3) or inside_round_rect(x, y, 6, 140, 26, 158, 3):
         return GREY + (255,)
     if 26 <= x < 60 and (104 <= y < 108 or 147 <= y < 151):
         return GREY + (255,)
-    if inside_round_rect(x, y, 52, 60, 262, 188, 14):
-        if inside_round_rect(x, y, 82, 72, 192, 82, 4):
+    if inside_round_rect(x, y, 52, 60, 206, 184, 14):
+        if inside_round_rect(x, y, 78, 72, 170, 82, 4):
             return BLUE + (255,)
-        if inside_round_rect(x, y, 82, 100, 142, 140, 4):
+        if inside_round_rect(x, y, 78, 100, 132, 136, 4):
             return BLUE + (255,)
         # The power light is on: the printer is switched on.
-        if inside_round_rect(x, y, 224, 160, 238, 174, 7):
+        if inside_round_rect(x, y, 176, 156, 190, 170, 7):
             return GREEN + (255,)
         return LIGHT + (255,)
-    if inside_round_rect(x, y, 92, 28, 224, 64, 6):
-        return WHITE + (255,) if inside_round_rect(x, y, 96, 32, 220, 64, 4) else GREY + (255,)
+    if inside_round_rect(x, y, 82, 28, 180, 64, 6):
+        return WHITE + (255,) if inside_round_rect(x, y, 86, 32, 176, 64, 4) else GREY + (255,)
     return CLEAR
 
 
@@ -84,6 +88,10 @@ def lcd(x, y):
 
 
 os.makedirs(os.path.join(HERE, "images", "printers"), exist_ok=True)
+for x in range(WIDTH):
+    for y in range(HEIGHT):
+        if in_pane_corner(x, y) and connect(x, y) != CLEAR:
+            raise SystemExit("the printer lies under a picture pane's marker or zoom button at %d, %d" % (x, y))
 for code in ("CRV2", "TLM2", "BRSC", "QTX300", "QTX200"):
     write_png(os.path.join(HERE, "images", "printers", "%s_connect.png" % code), WIDTH, HEIGHT, connect)
 for code in ("QTX300", "CRV2", "BRSC"):
