@@ -84,8 +84,6 @@ TEST_F(TitleBarTest, TheTutorialButtonFollowsThePrintersReadiness)
             return manager->devicesHandlerSize() == 1;
         },
         windowtest::kHangGuardMs));
-    // The printer's strategy asks its status once it is announced.
-    QTest::qWait(200);
     DeviceHandler* t = manager->findDeviceHandler("T");
     ASSERT_NE(t, nullptr);
 

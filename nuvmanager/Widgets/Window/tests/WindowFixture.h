@@ -127,40 +127,34 @@ protected:
 
     // Asks the printer's status and waits until the handler has published
     // it (isPrinterReady comes last).
-    static bool publishStatus(DeviceHandler& handler, bool* ready = nullptr)
+    static bool publishStatus(DeviceHandler& handler)
     {
         int published = 0;
-        bool lastReady = false;
-        const QMetaObject::Connection counting =
-            QObject::connect(&handler, &DeviceHandler::isPrinterReady, [&](const QString&, bool isReady) {
-                ++published;
-                lastReady = isReady;
-            });
+        QObject context;
+        QObject::connect(&handler, &DeviceHandler::isPrinterReady, &context, [&] { ++published; });
         handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_StatusInfos)->UpdateInfos();
         const bool done = QTest::qWaitFor([&] { return published > 0; }, kHangGuardMs);
-        QObject::disconnect(counting);
         QCoreApplication::processEvents();
-        if (ready != nullptr) {
-            *ready = lastReady;
-        }
         return done;
     }
 
-    // Publishes the printer's status until the handler reports it ready or
-    // not as `ready` says (an answer to a request asked before the
-    // emulator's change may come first); false after the hang guard.
+    // Asks the printer's status after the emulator's readiness changed and
+    // waits until the handler publishes the new readiness; false after the
+    // hang guard. The handler publishes a status only when it differs from
+    // the one it holds in any part (the session holding the printer too): a
+    // read already under way when the emulator changed may publish the old
+    // readiness first, and the answer to this ask, right behind it, then
+    // publishes the new one once. So every publication counts until the wait
+    // ends; one that came in after the counting stopped would never come
+    // again.
     static bool publishUntilReady(DeviceHandler& handler, bool ready)
     {
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            bool reported = !ready;
-            if (!publishStatus(handler, &reported)) {
-                return false;
-            }
-            if (reported == ready) {
-                return true;
-            }
-        }
-        return false;
+        std::optional<bool> published;
+        QObject context;
+        QObject::connect(&handler, &DeviceHandler::isPrinterReady, &context,
+                         [&](const QString&, bool isReady) { published = isReady; });
+        handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_StatusInfos)->UpdateInfos();
+        return QTest::qWaitFor([&] { return published == ready; }, kHangGuardMs);
     }
 
     static inline std::optional<nuvemu::Emulator> emu_;
