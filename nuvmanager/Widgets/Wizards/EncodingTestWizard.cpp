@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QVariant>
 
 #include <iterator>
@@ -112,8 +111,9 @@ void EncodSelection::internalSetupUi(DeviceHandler& /*handler*/)
     _encoderBox = new NuvComboBox(this);
     _refreshButton = new QPushButton(this);
     _refreshButton->setObjectName(QStringLiteral("refreshButton"));
-    // No text: the reload picture of the style says what it does.
-    _refreshButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    // No text and no icon of its own: the style sheet draws the refresh
+    // picture of the lists' refresh buttons by this name; an icon set here
+    // would be drawn over it.
     encoderRow->addWidget(_encoderBox, 1);
     encoderRow->addWidget(_refreshButton);
     contentLayout()->addLayout(encoderRow);

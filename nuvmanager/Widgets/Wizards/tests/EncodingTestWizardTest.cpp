@@ -183,6 +183,9 @@ TEST_F(EncodingTestWizardTest, PagesAndTheirEnglishTexts)
     EXPECT_EQ(select->contactlessButton()->property("cardType").toInt(), 1);
     EXPECT_EQ(select->refreshButton()->objectName(), "refreshButton");
     EXPECT_EQ(select->refreshButton()->text(), "");
+    // The style sheet draws its picture: an icon of its own would be drawn
+    // over that one.
+    EXPECT_TRUE(select->refreshButton()->icon().isNull());
     EXPECT_TRUE(select->cardTypeBox()->isFlat());
     EXPECT_EQ(select->cardTypeBox()->styleSheet(), "border:0;");
     QStringList captions;
