@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -49,6 +50,7 @@ void WindowedDialog::addWidget(QWidget* widget)
     widget->setGraphicsEffect(shadow);
     _layout->addWidget(widget, 1);
     _contentWidget = widget;
+    widget->installEventFilter(this);
     _layout->setSizeConstraint(QLayout::SetFixedSize);
     setAttribute(Qt::WA_DontShowOnScreen);
     if (_hoverPopup) {
@@ -68,6 +70,7 @@ void WindowedDialog::addWidget(QWidget* widget)
 void WindowedDialog::removeWidget(QWidget* widget)
 {
     _layout->removeWidget(widget);
+    widget->removeEventFilter(this);
     widget->setGraphicsEffect(nullptr);
     widget->setParent(nullptr);
     if (_contentWidget == widget) {
@@ -94,6 +97,7 @@ void WindowedDialog::displayWidgetAbove(QWidget* anchor)
         setAttribute(Qt::WA_DontShowOnScreen, false);
     }
     show();
+    _measureContent();
     adjustSize();
     _anchorWidget = anchor;
     const QSize dialog = sizeHint();
@@ -105,6 +109,7 @@ void WindowedDialog::displayWidgetAbove(QWidget* anchor)
 
 void WindowedDialog::display()
 {
+    _measureContent();
     adjustSize();
     const QWidget* reference = nullptr;
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -142,13 +147,36 @@ void WindowedDialog::displayUnderLogo()
 
 void WindowedDialog::displayWidgetUnderCursor(QPoint pos, int height, int width)
 {
+    _measureContent();
     adjustSize();
     move(pos.x() + width - this->width() + 4, pos.y() + height + 4);
     displayDialog();
 }
 
+void WindowedDialog::_measureContent()
+{
+    if (_contentWidget != nullptr) {
+        // Qt drops the layout requests of widgets off screen, and the rows
+        // measured then keep their old sizes: every layout of the content
+        // is laid out again, the innermost first, so that each one sees the
+        // current sizes of the rows it holds.
+        QList<QWidget*> widgets = _contentWidget->findChildren<QWidget*>();
+        widgets.prepend(_contentWidget);
+        for (auto it = widgets.crbegin(); it != widgets.crend(); ++it) {
+            if (QLayout* layout = (*it)->layout()) {
+                layout->activate();
+            }
+        }
+        _contentWidget->updateGeometry();
+    }
+    // The fixed size follows the content's size hint at once.
+    _layout->invalidate();
+    _layout->activate();
+}
+
 void WindowedDialog::_fitContent()
 {
+    _measureContent();
     if (_contentWidget != nullptr) {
         _contentWidget->adjustSize();
     }
@@ -191,6 +219,23 @@ bool WindowedDialog::event(QEvent* event)
         return true;
     }
     return QDialog::event(event);
+}
+
+bool WindowedDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // The content asks to be laid out again (a row shown, hidden or taken
+    // out, a text changed): it is measured at once, shown or not, and the
+    // frame takes its new size without waiting for a layout request of its
+    // own, which Qt would drop while the frame is hidden.
+    if (watched == _contentWidget && event->type() == QEvent::LayoutRequest) {
+        if (QLayout* layout = _contentWidget->layout()) {
+            layout->activate();
+        }
+        _contentWidget->updateGeometry();
+        _layout->invalidate();
+        _layout->activate();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void WindowedDialog::changeEvent(QEvent* event)

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -372,4 +373,85 @@ TEST_F(WindowedDialogTest, DisplayCentresOnTheLastMainWindow)
     dialog.display();
     const QPoint centred = last->pos() + QPoint(last->width() / 2 - 55, last->height() / 2 - 35);
     EXPECT_EQ(dialog.pos(), centred) << last->objectName().toStdString();
+}
+
+// A content of 100 x 60: a row of 20 pixels over a panel (a page of tabs,
+// say) holding a row of 40, both without margins or spacing.
+struct ContentWithPanel
+{
+    ContentWithPanel()
+    {
+        auto* column = new QVBoxLayout(content);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        auto* top = new QLabel("top");
+        top->setFixedSize(100, 20);
+        column->addWidget(top);
+        auto* inner = new QVBoxLayout(panel);
+        inner->setContentsMargins(0, 0, 0, 0);
+        inner->setSpacing(0);
+        row->setFixedSize(100, 40);
+        inner->addWidget(row);
+        column->addWidget(panel);
+    }
+    QWidget* content = new QWidget;
+    QWidget* panel = new QWidget;
+    QLabel* row = new QLabel("row");
+};
+
+// A row inside a panel of the content hidden while the frame is hidden,
+// after the layout requests have been handled off screen: each way of
+// showing the frame gives it the content's current size, and the placement
+// takes that size.
+TEST_F(WindowedDialogTest, EachShowingTakesTheContentsCurrentSize)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(WindowedDialog&)> place;
+        // Where a frame of 110 x 30 goes (no named widget, no main window).
+        std::function<QPoint()> expected;
+    };
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    const Case cases[] = {
+        {"display", [](WindowedDialog& d) { d.display(); },
+         [free] { return QPoint(free.x() + free.width() / 2 - 55, free.y() + free.height() / 2 - 15); }},
+        {"under the preferences button", [](WindowedDialog& d) { d.displayUnderUserPreferenceBtn(); },
+         [] { return QPoint(0, 0); }},
+        {"under the logo", [](WindowedDialog& d) { d.displayUnderLogo(); }, [] { return QPoint(0, 0); }},
+        {"under the cursor", [](WindowedDialog& d) { d.displayWidgetUnderCursor(QPoint(300, 200), 30, 40); },
+         [] { return QPoint(234, 234); }},
+    };
+    for (const Case& c : cases) {
+        WindowedDialog dialog(nullptr, false, false, false, false);
+        ContentWithPanel fixture;
+        dialog.addWidget(fixture.content);
+        c.place(dialog);
+        ASSERT_EQ(dialog.size(), QSize(110, 70)) << c.name;
+        dialog.hide();
+        fixture.row->hide();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+        c.place(dialog);
+        EXPECT_EQ(dialog.size(), QSize(110, 30)) << c.name;
+        EXPECT_EQ(dialog.pos(), c.expected()) << c.name;
+    }
+}
+
+// While hidden, the frame follows its content as soon as the content's own
+// layout request is handled, so that its size is right before any showing
+// (a plain show() included).
+TEST_F(WindowedDialogTest, AHiddenFrameFollowsItsContentsSizeHint)
+{
+    WindowedDialog dialog(nullptr, false, false, false, false);
+    ContentWithPanel fixture;
+    dialog.addWidget(fixture.content);
+    dialog.displayWidgetUnderCursor(QPoint(300, 200), 30, 40);
+    dialog.hide();
+    fixture.panel->hide();
+    QCoreApplication::sendPostedEvents(fixture.content, QEvent::LayoutRequest);
+    EXPECT_EQ(dialog.size(), QSize(110, 30));
+    fixture.panel->show();
+    QCoreApplication::sendPostedEvents(fixture.content, QEvent::LayoutRequest);
+    EXPECT_EQ(dialog.size(), QSize(110, 70));
 }

@@ -51,6 +51,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -62,6 +63,9 @@ private:
     // Whether the global point lies in the area that keeps a hover popup
     // open (bounds included).
     bool _inHoverArea(const QPoint& global) const;
+    // Lays the content out again, rows changed while hidden included, and
+    // fixes the frame's size to the content's current size hint.
+    void _measureContent();
     // Fits the content, then the frame, to their size hints.
     void _fitContent();
     // Shows the frame `below` pixels under the last widget of that name, its
