@@ -64,7 +64,9 @@ protected:
     void TearDown() override { qApp->setStyleSheet(QString()); }
 
     // Keeps the grab of a frame, whose margin around its content must not
-    // show black where no compositing manager blends it (as under Xvfb).
+    // show black where no compositing manager blends it (as under Xvfb):
+    // there the window is shaped to its content, so that the window under
+    // it shows around the card instead of an opaque rectangle.
     static void keep(const QString& name, QWidget& window)
     {
         nuvtest::screen::keep(QStringLiteral(NUVCOMMON_SCREENSHOT_DIR), name, window);
@@ -72,6 +74,9 @@ protected:
         const QRect margin(window.frameGeometry().topLeft(), QSize(window.width(), 4));
         EXPECT_GE(nuvtest::screen::brightnessOf(screen, margin), nuvtest::screen::kReadable)
             << name.toStdString() << ": the frame's margin is dark";
+        const QRegion shape = window.mask();
+        EXPECT_TRUE(shape.contains(QPoint(window.width() / 2, window.height() / 2))) << name.toStdString();
+        EXPECT_FALSE(shape.contains(QPoint(0, 0))) << name.toStdString() << ": a square corner";
     }
 
     // A frame holding a panel of fixed text, as the menus and option

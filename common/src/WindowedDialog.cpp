@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -312,6 +314,66 @@ void WindowedDialog::showEvent(QShowEvent* event)
     const QWindow* window = windowHandle();
     display.windowHasAlpha = window != nullptr && window->format().hasAlpha();
     _opaqueBackdrop = !PopUpBackdrop::translucent(display);
+    _shapeToContent();
+}
+
+void WindowedDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (isVisible()) {
+        _shapeToContent();
+    }
+}
+
+void WindowedDialog::_shapeToContent()
+{
+    // Qt's raster painting splits large fills among the shared worker
+    // threads and waits for them: with all of them taken (long jobs), the
+    // frame keeps its rectangle rather than block the GUI thread.
+    const QThreadPool* workers = QThreadPool::globalInstance();
+    if (!_opaqueBackdrop || _contentWidget == nullptr ||
+        workers->activeThreadCount() >= workers->maxThreadCount()) {
+        clearMask();
+        return;
+    }
+    // The window covers the content's drawn pixels only (its shadow, faint,
+    // left out) and a frame around them: the desktop shows around a rounded
+    // card or an arrow instead of an opaque rectangle.
+    QImage drawn(_contentWidget->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QGraphicsEffect* shadow = _contentWidget->graphicsEffect();
+    if (shadow != nullptr) {
+        shadow->setEnabled(false);
+    }
+    _contentWidget->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+    if (shadow != nullptr) {
+        shadow->setEnabled(true);
+    }
+    // Read row by row: no image conversion, which could wait for the
+    // shared worker threads.
+    QRegion region;
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        for (int x = 0; x < drawn.width();) {
+            if (qAlpha(row[x]) < 128) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < drawn.width() && qAlpha(row[x]) >= 128) {
+                ++x;
+            }
+            region += QRect(start, y, x - start, 1);
+        }
+    }
+    if (region.isEmpty()) {
+        clearMask();
+        return;
+    }
+    // A pixel wider all round, for the frame that paintEvent draws.
+    region += region.translated(1, 0) + region.translated(-1, 0) + region.translated(0, 1) +
+              region.translated(0, -1);
+    setMask(region.translated(_contentWidget->pos()));
 }
 
 void WindowedDialog::paintEvent(QPaintEvent* event)
@@ -324,6 +386,12 @@ void WindowedDialog::paintEvent(QPaintEvent* event)
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(rect(), QColor::fromRgb(PopUpBackdrop::kOpaqueBackdropRgb));
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!mask().isEmpty()) {
+        // The shape reaches a pixel past the content: that ring is the
+        // card's frame.
+        painter.fillRect(rect(), QColor::fromRgba(PopUpBackdrop::kCardFrameArgb));
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor::fromRgba(PopUpBackdrop::kCardFrameArgb), 1));
     painter.setBrush(Qt::NoBrush);

@@ -58,6 +58,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Whether the global point lies in the area that keeps a hover popup
@@ -66,6 +67,9 @@ private:
     // Lays the content out again, rows changed while hidden included, and
     // fixes the frame's size to the content's current size hint.
     void _measureContent();
+    // Without a compositing manager, shapes the window to the pixels its
+    // content draws; with one, the window stays whole.
+    void _shapeToContent();
     // Fits the content, then the frame, to their size hints.
     void _fitContent();
     // Shows the frame `below` pixels under the last widget of that name, its
@@ -84,8 +88,8 @@ private:
     // Not owned: an anchor deleted meanwhile reads as none.
     QPointer<QWidget> _anchorWidget;
     QWidget* _contentWidget = nullptr;
-    // Without a compositing manager (see PopUpBackdrop) the margin around
-    // the content is painted opaque instead of showing black; decided at
-    // each show.
+    // Without a compositing manager (see PopUpBackdrop) the window is
+    // shaped to its content and painted opaque inside that shape instead
+    // of showing black; decided at each show.
     bool _opaqueBackdrop = false;
 };
