@@ -164,6 +164,9 @@ void HelpIconWidget::setupWidget()
     QHBoxLayout* main = addMainHLayout();
     _iconLabel = new QLabel(this);
     _iconLabel->setPixmap(QPixmap::fromImage(helpIcon().getImage("#7691A6").image()));
+    // The label keeps the picture's size in a taller row (centred there):
+    // the bubble goes above it, its arrow on the picture's top.
+    _iconLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     main->addWidget(_iconLabel);
 }
 

@@ -160,6 +160,27 @@ TEST_F(HelpWidgetsTest, HelpIconOpensItsBubbleOnceOnHover)
     EXPECT_FALSE(icon->popup()->isVisible());
 }
 
+// In a row taller than the icon (a block's line beside a button) the bubble
+// still ends on the picture: the arrow points at the "?", not below it.
+TEST_F(HelpWidgetsTest, TheBubbleEndsOnTheIconsPictureInATallRow)
+{
+    StandbyBlock block;
+    auto* help = new NuvHelpWidget({"First help"}, &block);
+    auto* layout = new QVBoxLayout(&block);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(help);
+    block.setFixedSize(300, 60);
+    block.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    HelpIconWidget* icon = help->helpIcon();
+    icon->displayTootip(true);
+    const QLabel* picture = icon->iconLabel();
+    EXPECT_EQ(picture->size(), QSize(20, 20));
+    const QRect frame = icon->popup()->geometry();
+    EXPECT_EQ(frame.bottom(), picture->mapToGlobal(QPoint(0, picture->height() - 1)).y());
+    icon->displayTootip(false);
+}
+
 TEST_F(HelpWidgetsTest, HelpIconIsDrawnInTheIconColour)
 {
     const QImage& drawn = HelpIconWidget::helpIcon().getImage("#7691A6").image();
