@@ -177,7 +177,10 @@ TEST_F(CleaningWidgetTest, TheCleaningWarningTakesItsRangeFirstThenItsValue)
 
 TEST_F(CleaningWidgetTest, ACheckedWarningIsWrittenToThePrinter)
 {
-    printer().update([](nuvemu::PrinterState& s) { s.settings.cleanWarning = "450"; });
+    // The printer holds no warning: the handler's own reads of the setting
+    // may also reach the block, before or after the test's ask, and none of
+    // them changes what the first one showed.
+    printer().update([](nuvemu::PrinterState& s) { s.settings.cleanWarning = "0"; });
     DeviceHandler& handler = handlerOf(hometest::kHolma);
     QWidget tool;
     CleaningWidget block(handler, true, &tool);
