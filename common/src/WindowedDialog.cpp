@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <vector>
+
 namespace {
 
 // The anchor's top-left corner on the screen.
@@ -329,9 +331,11 @@ void WindowedDialog::_shapeToContent()
 {
     // Qt's raster painting splits large fills among the shared worker
     // threads and waits for them: with all of them taken (long jobs), the
-    // frame keeps its rectangle rather than block the GUI thread.
+    // frame keeps its rectangle rather than block the GUI thread. Only a
+    // desktop's window system takes a shape; the test platforms have none.
     const QThreadPool* workers = QThreadPool::globalInstance();
     if (!_opaqueBackdrop || _contentWidget == nullptr ||
+        QGuiApplication::platformName() != QLatin1String("xcb") ||
         workers->activeThreadCount() >= workers->maxThreadCount()) {
         clearMask();
         return;
@@ -349,30 +353,46 @@ void WindowedDialog::_shapeToContent()
     if (shadow != nullptr) {
         shadow->setEnabled(true);
     }
-    // Read row by row: no image conversion, which could wait for the
-    // shared worker threads.
-    QRegion region;
+    // The drawn pixels, a pixel wider all round for the frame that
+    // paintEvent draws, read row by row (no image conversion, which could
+    // wait for the shared worker threads).
+    const int width = drawn.width() + 2;
+    const int height = drawn.height() + 2;
+    std::vector<char> opaque(std::size_t(width) * std::size_t(height), 0);
     for (int y = 0; y < drawn.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
-        for (int x = 0; x < drawn.width();) {
-            if (qAlpha(row[x]) < 128) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (qAlpha(row[x]) >= 128) {
+                for (const QPoint& d :
+                     {QPoint(1, 1), QPoint(0, 1), QPoint(2, 1), QPoint(1, 0), QPoint(1, 2)}) {
+                    opaque[std::size_t(y + d.y()) * std::size_t(width) + std::size_t(x + d.x())] = 1;
+                }
+            }
+        }
+    }
+    // One rectangle per run of a row, in the banded order a region is
+    // built from at once.
+    QList<QRect> runs;
+    for (int y = 0; y < height; ++y) {
+        const char* row = opaque.data() + std::size_t(y) * std::size_t(width);
+        for (int x = 0; x < width;) {
+            if (row[x] == 0) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < drawn.width() && qAlpha(row[x]) >= 128) {
+            while (x < width && row[x] != 0) {
                 ++x;
             }
-            region += QRect(start, y, x - start, 1);
+            runs.append(QRect(start - 1, y - 1, x - start, 1));
         }
     }
-    if (region.isEmpty()) {
+    if (runs.isEmpty()) {
         clearMask();
         return;
     }
-    // A pixel wider all round, for the frame that paintEvent draws.
-    region += region.translated(1, 0) + region.translated(-1, 0) + region.translated(0, 1) +
-              region.translated(0, -1);
+    QRegion region;
+    region.setRects(runs.constData(), int(runs.size()));
     setMask(region.translated(_contentWidget->pos()));
 }
 
