@@ -171,6 +171,13 @@ void WindowedDialog::_measureContent()
                 layout->activate();
             }
         }
+    }
+    _takeContentSize();
+}
+
+void WindowedDialog::_takeContentSize()
+{
+    if (_contentWidget != nullptr) {
         _contentWidget->updateGeometry();
     }
     // The fixed size follows the content's size hint at once.
@@ -235,9 +242,7 @@ bool WindowedDialog::eventFilter(QObject* watched, QEvent* event)
         if (QLayout* layout = _contentWidget->layout()) {
             layout->activate();
         }
-        _contentWidget->updateGeometry();
-        _layout->invalidate();
-        _layout->activate();
+        _takeContentSize();
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -67,6 +67,8 @@ private:
     // Lays the content out again, rows changed while hidden included, and
     // fixes the frame's size to the content's current size hint.
     void _measureContent();
+    // Fixes the frame's size to the content's current size hint.
+    void _takeContentSize();
     // Without a compositing manager, shapes the window to the pixels its
     // content draws; with one, the window stays whole.
     void _shapeToContent();
