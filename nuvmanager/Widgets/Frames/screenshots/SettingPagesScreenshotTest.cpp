@@ -1216,13 +1216,20 @@ TEST_F(SettingPagesScreenshotTest, TheLaminationAndMagneticPages)
     automatic._value = false;
     automatic._valueKnown = true;
     // The mode makes the block ask the three tracks again: their answers
-    // (the queue's "NONE") come first, then the formats shown here.
+    // (the queue's "NONE") come first, then the formats shown here. Each
+    // track ends with its answer or with its request's failure, which brings
+    // no answer; the caches are emptied first, since an answer equal to the
+    // cached one is not told again.
     std::set<G::InfosType> answered;
     std::vector<QMetaObject::Connection> counting;
     for (G::InfosType track : {G::IT_GMagT1EncodingSettingInfos, G::IT_GMagT2EncodingSettingInfos,
                                G::IT_GMagT3EncodingSettingInfos}) {
-        counting.push_back(QObject::connect(handler.getInfosHandlerContainer()[track],
-                                            &InfosHandler::newInfos,
+        InfosHandler* source = handler.getInfosHandlerContainer()[track];
+        ASSERT_NE(source, nullptr);
+        source->setValidData(false);
+        counting.push_back(QObject::connect(source, &InfosHandler::newInfos,
+                                            [&answered, track] { answered.insert(track); }));
+        counting.push_back(QObject::connect(source, &InfosHandler::failToGetInfos,
                                             [&answered, track] { answered.insert(track); }));
     }
     publish(handler, G::IT_UIMagTrackSettingModeSettingInfos, automatic);
