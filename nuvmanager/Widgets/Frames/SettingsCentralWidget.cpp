@@ -207,6 +207,7 @@ void SettingsCentralWidget::setupWidget(DeviceHandler& handler)
         ribbon->setSelected(true);
     }
     _tree->expandAll();
+    _tree->setExpandsOnDoubleClick(false);
 
     _testCard = new GraphicalCardWidget(handler);
     _testCardDialog = new WindowedDialog(this, false, false, false, false);
@@ -362,11 +363,10 @@ void SettingsCentralWidget::displaySettingsPage(QTreeWidgetItem* item, int /*col
 
 void SettingsCentralWidget::expandItem(QModelIndex index)
 {
-    if (_tree->isExpanded(index)) {
-        _tree->collapse(index);
-    } else {
-        _tree->expand(index);
-    }
+    // The tree draws no branch marks: a group folded under the pointer
+    // would hide the very entry whose page the click shows. A click opens a
+    // folded group and leaves an open one as it is.
+    _tree->expand(index);
 }
 
 void SettingsCentralWidget::goToColorsPage()

@@ -149,6 +149,7 @@ void HelpPageTree::setupWidget(DeviceHandler& handler)
 
     setupEntries(handler);
     _tree->expandAll();
+    _tree->setExpandsOnDoubleClick(false);
     _supportTools = NuvManagerSettings::getBoolValue(NuvManagerSettings::DisplaySupportTools);
 }
 
@@ -296,7 +297,9 @@ void HelpPageTree::displayHelpPage(QTreeWidgetItem* item, int /*column*/)
 
 void HelpPageTree::expandItem(const QModelIndex& index)
 {
-    _tree->setExpanded(index, !_tree->isExpanded(index));
+    // As in the settings tree: no branch marks, so a click never folds the
+    // group whose first page it shows; it opens a folded one.
+    _tree->expand(index);
 }
 
 void HelpPageTree::updateVisibilities()

@@ -14,6 +14,8 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 
+#include <nuvtest/TreeClicks.h>
+
 namespace {
 
 using framestest::FramesTest;
@@ -108,6 +110,22 @@ TEST_F(SettingsFrame, EachFamilyGetsItsTree)
         }
         EXPECT_EQ(active, 1);
     }
+}
+
+// The tree draws no branch marks: a click on a group shows its first page
+// and never folds the group under the pointer; a folded group opens.
+TEST_F(SettingsFrame, AClickedGroupStaysOpen)
+{
+    const auto frame = frameOf(handlerOf(framestest::kDirect));
+    frame->resize(1100, 760);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    QTreeWidgetItem* printing = frame->tree()->topLevelItem(0);
+    ASSERT_NE(printing, nullptr);
+    ASSERT_GT(printing->childCount(), 0);
+    EXPECT_EQ(nuvtest::groupAfterClicks(*frame->tree(), printing).toStdString(),
+              "open click: open, open double-click: open, folded click: open");
+    EXPECT_EQ(frame->pageStack()->currentWidget(), frame->page(P::RibbonPageID));
 }
 
 TEST_F(SettingsFrame, EncodingShowsOnlyWithTheEncoderInTheAdvancedMode)

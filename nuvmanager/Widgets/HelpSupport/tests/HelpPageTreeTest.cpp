@@ -9,6 +9,8 @@
 #include "TutoInteractiveWidget.h"
 #include "TutorialManager.h"
 
+#include <nuvtest/TreeClicks.h>
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QHash>
@@ -76,6 +78,22 @@ TEST_F(HelpPageTreeTest, TheEntriesAndTheStartPageOfEachPrinter)
     EXPECT_EQ(tree.shownPage()->pageId(), GenericHelpPage::ProductInfo);
     EXPECT_EQ(tree.tree()->currentItem(), tree.entry(T::PrinterEntry));
     EXPECT_FALSE(tree.reportBlock()->isHidden());
+}
+
+// The tree draws no branch marks: a click on a group shows its first page
+// and never folds the group under the pointer; a folded group opens.
+TEST_F(HelpPageTreeTest, AClickedGroupStaysOpen)
+{
+    HelpPageTree tree(chosenHandler(), "Desk", nullptr);
+    tree.resize(1000, 700);
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    QTreeWidgetItem* group = tree.entry(HelpPageTree::MaintenanceGroup);
+    ASSERT_NE(group, nullptr);
+    ASSERT_GT(group->childCount(), 0);
+    EXPECT_EQ(nuvtest::groupAfterClicks(*tree.tree(), group).toStdString(),
+              "open click: open, open double-click: open, folded click: open");
+    EXPECT_EQ(tree.shownPage()->pageId(), GenericHelpPage::Cleaning);
 }
 
 TEST_F(HelpPageTreeTest, TheSupportToolsSwitch)
