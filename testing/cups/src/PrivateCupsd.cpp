@@ -39,6 +39,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* kServerVariable = "CUPS_SERVER";
 constexpr const char* kServerRootVariable = "CUPS_SERVERROOT";
+// The operations a restricted queue administration keeps to its administrator.
+constexpr const char* kAdministrationOperations =
+    "CUPS-Add-Modify-Printer CUPS-Delete-Printer CUPS-Add-Modify-Class CUPS-Delete-Class CUPS-Set-Default "
+    "Pause-Printer Resume-Printer";
 // sun_path is 108 bytes on Linux; keep a margin for the socket's file name.
 constexpr std::size_t kMaxFolderLength = 90;
 
@@ -263,7 +267,13 @@ void PrivateCupsd::writeConfiguration() const
          << "WebInterface No\n"
          << "DefaultAuthType None\n"
          << "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-         << "<Policy default>\n  <Limit All>\n    Order allow,deny\n    Allow all\n  </Limit>\n</Policy>\n";
+         << "<Policy default>\n";
+    if (restrictedAdministration_) {
+        // As a system's policy limits them to its administrators.
+        conf << "  <Limit " << kAdministrationOperations << ">\n    Require user " << kAdministrator
+             << "\n    Order allow,deny\n    Allow all\n  </Limit>\n";
+    }
+    conf << "  <Limit All>\n    Order allow,deny\n    Allow all\n  </Limit>\n</Policy>\n";
     if (!files || !conf) {
         throw std::runtime_error("PrivateCupsd: cannot write the configuration in " + folder_);
     }
@@ -490,6 +500,26 @@ std::string PrivateCupsd::writePpd(const std::string& name, const std::string& m
     return path;
 }
 
+ipp_t* PrivateCupsd::newAdminRequest(int operation, const std::string& name) const
+{
+    ipp_t* request = ippNewRequest(static_cast<ipp_op_t>(operation));
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(name).c_str());
+    // With no authentication, cupsd takes the user a request names.
+    if (restrictedAdministration_) {
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                     kAdministrator);
+    }
+    return request;
+}
+
+void PrivateCupsd::restrictQueueAdministration()
+{
+    if (isRunning()) {
+        throw std::logic_error("PrivateCupsd: restrict the queue administration before start()");
+    }
+    restrictedAdministration_ = true;
+}
+
 // The request is consumed.
 void PrivateCupsd::adminRequest(ipp_t* request, const char* file, const std::string& what) const
 {
@@ -542,8 +572,7 @@ void PrivateCupsd::addQueue(const std::string& name, const std::string& deviceUr
     }
     const std::string ppd =
         makeAndModel.empty() ? std::string() : writePpd(name, makeAndModel, cupsFilters, NUVTEST_CUPS_PPD);
-    ipp_t* request = ippNewRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(name).c_str());
+    ipp_t* request = newAdminRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER, name);
     ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr, deviceUri.c_str());
     if (!info.empty()) {
         ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_TEXT, "printer-info", nullptr, info.c_str());
@@ -564,8 +593,7 @@ void PrivateCupsd::addQueueFromPpd(const std::string& name, const std::string& d
         throw std::invalid_argument("PrivateCupsd: a queue made from a PPD needs a make and model");
     }
     const std::string ppd = writePpd(name, makeAndModel, {}, ppdTemplate);
-    ipp_t* request = ippNewRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(name).c_str());
+    ipp_t* request = newAdminRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER, name);
     ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr, deviceUri.c_str());
     if (!info.empty()) {
         ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_TEXT, "printer-info", nullptr, info.c_str());
@@ -577,8 +605,7 @@ void PrivateCupsd::addQueueFromPpd(const std::string& name, const std::string& d
 
 void PrivateCupsd::removeQueue(const std::string& name)
 {
-    ipp_t* request = ippNewRequest(IPP_OP_CUPS_DELETE_PRINTER);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(name).c_str());
+    ipp_t* request = newAdminRequest(IPP_OP_CUPS_DELETE_PRINTER, name);
     adminRequest(request, nullptr, "remove queue " + name);
 }
 
@@ -593,8 +620,7 @@ void PrivateCupsd::setStateReasons(const std::string& name, const std::vector<st
     }
     // CUPS-Add-Modify-Printer takes printer-state-reasons as given and keeps
     // them; lpadmin has no option for it.
-    ipp_t* request = ippNewRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(name).c_str());
+    ipp_t* request = newAdminRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER, name);
     ippAddStrings(request, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "printer-state-reasons",
                   static_cast<int>(values.size()), nullptr, values.data());
     adminRequest(request, nullptr, "set state reasons of " + name);
@@ -602,8 +628,7 @@ void PrivateCupsd::setStateReasons(const std::string& name, const std::vector<st
 
 void PrivateCupsd::pauseQueue(const std::string& name)
 {
-    ipp_t* request = ippNewRequest(IPP_OP_PAUSE_PRINTER);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(name).c_str());
+    ipp_t* request = newAdminRequest(IPP_OP_PAUSE_PRINTER, name);
     adminRequest(request, nullptr, "pause queue " + name);
 }
 

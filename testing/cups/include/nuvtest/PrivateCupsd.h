@@ -48,6 +48,18 @@ public:
     PrivateCupsd(const PrivateCupsd&) = delete;
     PrivateCupsd& operator=(const PrivateCupsd&) = delete;
 
+    // The user the fixture's own requests name once the queue administration
+    // is restricted.
+    static constexpr const char* kAdministrator = "nuvtest-admin";
+
+    // Before start(): the scheduler takes the requests that add, change,
+    // pause or remove queues and classes only from kAdministrator, as a
+    // system's scheduler takes them only from its administrators. Any other
+    // user is refused: a request of this process's own user (whom cupsd
+    // recognises on its socket) is answered Forbidden, one that names another
+    // user Unauthorized. Throws std::logic_error once started.
+    void restrictQueueAdministration();
+
     // Empty when a scheduler can be started on this machine, otherwise why it
     // cannot (for GTEST_SKIP).
     static std::string unavailableReason();
@@ -122,6 +134,9 @@ public:
 
 private:
     std::string fail(const std::string& what) const;
+    // A request of `operation` (ipp_op_t) for the queue `name`, named as the
+    // fixture's administrator's when the administration is restricted.
+    _ipp_s* newAdminRequest(int operation, const std::string& name) const;
     void adminRequest(_ipp_s* request, const char* file, const std::string& what) const;
     void writeConfiguration() const;
     std::string writePpd(const std::string& name, const std::string& makeAndModel,
@@ -132,6 +147,7 @@ private:
 
     std::string folder_;
     pid_t pid_ = -1;
+    bool restrictedAdministration_ = false;
     std::vector<std::unique_ptr<StalledPrinter>> stalled_;
     struct SavedVariable
     {

@@ -29,9 +29,11 @@ public:
     // for the tests to report (startError). With a prefix, a private
     // NUVARA_ROOT (TestRoot) is made first and kept until stop(). HOME points
     // at a folder of its own meanwhile, so the user's saved CUPS options never
-    // reach the tests. `addQueues` runs once the scheduler is up.
+    // reach the tests. `configure` runs before the scheduler starts (to
+    // restrict its queue administration), `addQueues` once it is up.
     static void start(const char* rootPrefix = nullptr,
-                      const std::function<void(PrivateCupsd&)>& addQueues = {})
+                      const std::function<void(PrivateCupsd&)>& addQueues = {},
+                      const std::function<void(PrivateCupsd&)>& configure = {})
     {
         if (rootPrefix != nullptr) {
             root_ = new TestRoot(rootPrefix);
@@ -47,6 +49,9 @@ public:
         ::setenv("HOME", home_->path().c_str(), 1);
         cupsd_ = new PrivateCupsd();
         try {
+            if (configure) {
+                configure(*cupsd_);
+            }
             cupsd_->start();
             if (addQueues) {
                 addQueues(*cupsd_);
