@@ -12,6 +12,7 @@
 #include <nuvcore/SystemPaths.h>
 
 #include "nuvtest/LogCapture.h"
+#include "nuvtest/NoCupsServer.h"
 #include "nuvtest/PrivateCupsd.h"
 #include "nuvtest/Skip.h"
 #include "nuvtest/TestRoot.h"
@@ -212,7 +213,10 @@ TEST_F(CupsSettingStore, SettingMissingFromThePpdIsAFailure)
     const std::string before = installedPpd("plain-queue");
     Setting smoothing = global(NUVSETTINGS_KEY_GSmoothing);
     EXPECT_FALSE(nuvara::CupsSettingReader("plain-queue").Get(&smoothing));
-    EXPECT_FALSE(nuvara::CupsSettingWriter("plain-queue").Set(&smoothing));
+    nuvara::CupsSettingWriter writer("plain-queue");
+    EXPECT_FALSE(writer.Set(&smoothing));
+    EXPECT_EQ(writer.LastError().code, NUVSETTINGS_WRITE_ENOOPTION);
+    EXPECT_EQ(writer.LastError().store, NUVSETTINGS_CONNECTOR_CUPS);
     EXPECT_TRUE(
         logged("Error|Set: setting GSmoothing (formatted: GSmoothing) was not found in configuration for "
                "plain-queue"))
@@ -225,16 +229,40 @@ TEST_F(CupsSettingStore, BusyOrMissingQueueRefusesTheWrite)
     cupsd().addProcessingQueue("busy-queue", "Nuvara Brisca CUPS v1.0");
     const std::string before = installedPpd("busy-queue");
     Setting gamma = global(NUVSETTINGS_KEY_FGamma);
-    EXPECT_FALSE(nuvara::CupsSettingWriter("busy-queue").Set(&gamma));
+    nuvara::CupsSettingWriter busy("busy-queue");
+    EXPECT_FALSE(busy.Set(&gamma));
+    EXPECT_EQ(busy.LastError().code, NUVSETTINGS_WRITE_EBUSY);
     EXPECT_TRUE(logged("Warning|Set: can't set setting on busy-queue while printing")) << logText();
     EXPECT_EQ(installedPpd("busy-queue"), before);
 
-    EXPECT_FALSE(nuvara::CupsSettingWriter("no-such-queue").Set(&gamma));
+    nuvara::CupsSettingWriter missing("no-such-queue");
+    EXPECT_FALSE(missing.Set(&gamma));
+    EXPECT_EQ(missing.LastError().code, NUVSETTINGS_WRITE_ENOTFOUND) << missing.LastError().detail;
     EXPECT_TRUE(logged("Error|Set: error while opening no-such-queue")) << logText();
     EXPECT_FALSE(nuvara::CupsSettingReader("no-such-queue").Get(&gamma));
     // Not a CUPS setting at all.
     Setting preset = global(NUVSETTINGS_KEY_IGDuplexPreset);
     EXPECT_FALSE(nuvara::CupsSettingReader("busy-queue").Get(&preset));
+}
+
+// With no server to ask, a write says so, not that the queue is missing;
+// once the server answers again the same writer writes.
+TEST_F(CupsSettingStore, UnreachableServerIsToldFromAMissingQueue)
+{
+    addQueue("lonely-queue");
+    nuvara::CupsSettingWriter writer("lonely-queue");
+    Setting gamma = global(NUVSETTINGS_KEY_FGamma);
+    ASSERT_TRUE(gamma.SetValue(std::string("ON")));
+    {
+        const nuvtest::NoCupsServer none;
+        EXPECT_FALSE(writer.Set(&gamma));
+        EXPECT_EQ(writer.LastError().code, NUVSETTINGS_WRITE_EUNREACHABLE) << writer.LastError().detail;
+        EXPECT_EQ(writer.LastError().store, NUVSETTINGS_CONNECTOR_CUPS);
+        EXPECT_FALSE(writer.LastError().detail.empty());
+    }
+    EXPECT_TRUE(writer.Set(&gamma)) << logText();
+    EXPECT_EQ(writer.LastError().code, NUVSETTINGS_WRITE_OK);
+    EXPECT_TRUE(hasLine(installedPpd("lonely-queue"), "*DefaultFGamma: ON"));
 }
 
 // A setting's write installs the PPD with CUPS-Add-Modify-Printer, which

@@ -216,6 +216,10 @@ TEST(NuvSettingsNull, NullHandleGivesTheAbsentResult)
     EXPECT_FALSE(NuvSettings_SetValue_WithRules(nullptr, key, "FEEDER"));
     EXPECT_FALSE(NuvSettings_SetBoolValue_WithRules(nullptr, key, true));
     EXPECT_FALSE(NuvSettings_SetIntValue_WithRules(nullptr, key, 1));
+    nuvsettings_connector_e store = NUVSETTINGS_CONNECTOR_PRN;
+    EXPECT_EQ(NuvSettings_GetLastWriteError(nullptr, &store, &text), NUVSETTINGS_WRITE_OK);
+    EXPECT_EQ(store, NUVSETTINGS_CONNECTOR_PRN);
+    EXPECT_STREQ(text, "kept");
     EXPECT_EQ(NuvSettings_ApplyRules(nullptr), 0);
     EXPECT_EQ(NuvSettings_GetKeysUpdatedByRules(nullptr, keys), 0);
     EXPECT_EQ(keys[0], key);
@@ -399,9 +403,27 @@ TEST_F(NuvSettingsOnPrinter, SetWritesAcceptedValuesAtOnce)
     EXPECT_TRUE(logged("Warning|Setting 106 is not compatible"));
     EXPECT_TRUE(logged("Debug|NuvSettings_SetValue key=IGMonochromeSpeed"));
 
-    // The printer refusing the value: false.
+    // The printer refusing the value: false, and the printer is the store
+    // that failed. A set refused before any store is asked has no store's
+    // reason to tell, whatever the set before it failed of.
     printer().setReply("Psk", "ERR BAD PARAMETER");
     EXPECT_FALSE(NuvSettings_SetValue(handle_, NUVSETTINGS_KEY_IGMonochromeSpeed, "5"));
+    nuvsettings_connector_e store = NUVSETTINGS_CONNECTOR_UNKNOWN;
+    const char* detail = nullptr;
+    EXPECT_EQ(NuvSettings_GetLastWriteError(handle_, &store, &detail), NUVSETTINGS_WRITE_EFAILED);
+    EXPECT_EQ(store, NUVSETTINGS_CONNECTOR_PRN);
+    EXPECT_STREQ(detail, "");
+    for (const Case& c : cases) {
+        if (c.result) {
+            continue;
+        }
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(NuvSettings_SetValue(handle_, NUVSETTINGS_KEY_IGMonochromeSpeed, "5"));
+        ASSERT_EQ(NuvSettings_GetLastWriteError(handle_, nullptr, nullptr), NUVSETTINGS_WRITE_EFAILED);
+        EXPECT_FALSE(c.set(handle_));
+        EXPECT_EQ(NuvSettings_GetLastWriteError(handle_, &store, &detail), NUVSETTINGS_WRITE_OK);
+        EXPECT_EQ(store, NUVSETTINGS_CONNECTOR_UNKNOWN);
+    }
 }
 
 TEST_F(NuvSettingsOnPrinter, CardDataIsMaskedBelowTrace)

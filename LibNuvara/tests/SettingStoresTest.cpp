@@ -66,6 +66,14 @@ private:
     bool answer_;
 };
 
+// A store that refuses every write with a reason.
+class RefusingWriter : public nuvara::SettingWriter
+{
+public:
+    explicit RefusingWriter(nuvsettings_connector_e connector) : SettingWriter(connector) {}
+    bool Set(Setting*) override { return Refuse(NUVSETTINGS_WRITE_EDENIED, "Forbidden"); }
+};
+
 Setting global(nuvsettings_key_e key)
 {
     return nuvara::AllSettings::GetGlobalSetting(key);
@@ -144,6 +152,47 @@ TEST_F(SettingStores, FailingStoreIsLoggedAndNotFollowedByAnother)
     Setting rotate = global(NUVSETTINGS_KEY_GPipeDetection);
     EXPECT_FALSE(writers.Set(&rotate));
     EXPECT_FALSE(logged("Error|Set: error setting GPipeDetection"));
+}
+
+// The composite tells why its last write failed: the store's own reason, or
+// at least which store failed; nothing once a write needs no store or
+// succeeds.
+TEST_F(SettingStores, AFailingStoresReasonReachesTheCaller)
+{
+    nuvara::CompositeSettingWriter writers;
+    writers.AddWriter(NUVSETTINGS_CONNECTOR_CUPS, new RefusingWriter(NUVSETTINGS_CONNECTOR_CUPS));
+    writers.AddWriter(NUVSETTINGS_CONNECTOR_CONF,
+                      new RecordingWriter(NUVSETTINGS_CONNECTOR_CONF, journal, "conf", false));
+    writers.AddWriter(NUVSETTINGS_CONNECTOR_SOLO,
+                      new RecordingWriter(NUVSETTINGS_CONNECTOR_SOLO, journal, "solo"));
+    writers.SelectWriters(NUVSETTINGS_CONNECTOR_DRIVER);
+    struct Case
+    {
+        nuvsettings_key_e key;
+        bool written;
+        nuvsettings_write_error_e code;
+        nuvsettings_connector_e store;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {NUVSETTINGS_KEY_BColorBrightness, false, NUVSETTINGS_WRITE_EDENIED, NUVSETTINGS_CONNECTOR_CUPS,
+         "Forbidden"},
+        {NUVSETTINGS_KEY_IBColorProfile, false, NUVSETTINGS_WRITE_EFAILED, NUVSETTINGS_CONNECTOR_CONF, ""},
+        // No store holds it.
+        {NUVSETTINGS_KEY_Unknown, false, NUVSETTINGS_WRITE_OK, NUVSETTINGS_CONNECTOR_UNKNOWN, ""},
+        {NUVSETTINGS_KEY_srvAddress, true, NUVSETTINGS_WRITE_OK, NUVSETTINGS_CONNECTOR_UNKNOWN, ""},
+    };
+    for (const Case& c : cases) {
+        Setting setting = global(c.key);
+        SCOPED_TRACE(setting.GetKeyName());
+        // Each after a refusal: nothing of it stays.
+        Setting brightness = global(NUVSETTINGS_KEY_BColorBrightness);
+        ASSERT_FALSE(writers.Set(&brightness));
+        EXPECT_EQ(writers.Set(&setting), c.written);
+        EXPECT_EQ(writers.LastError().code, c.code);
+        EXPECT_EQ(writers.LastError().store, c.store);
+        EXPECT_EQ(writers.LastError().detail, c.detail);
+    }
 }
 
 // A replaced store is destroyed and leaves the selection: nothing reaches it

@@ -162,6 +162,14 @@ int defaultIntValue(const nuvara::Setting* setting)
                                                                             : 0;
 }
 
+// A set call starts without the reason of an earlier write's failure.
+void forgetLastWriteError(nuvara::SettingsManager* manager)
+{
+    if (manager != nullptr) {
+        manager->ClearLastWriteError();
+    }
+}
+
 // Gives the setting `text` (the setting's own form of the value) and writes
 // it through the first selected writer that holds it.
 bool setValue(nuvara::SettingsManager* manager, nuvsettings_key_e key, const std::string& text)
@@ -492,6 +500,7 @@ int NuvSettings_GetDefaultIntValue2(nuvara_model_e model, nuvsettings_key_e key)
 bool NuvSettings_SetValue(nuvsettings_ctx* settings, nuvsettings_key_e key, const char* value)
 {
     logCall("NuvSettings_SetValue", key);
+    forgetLastWriteError(managerOf(settings));
     if (value == nullptr) {
         return false;
     }
@@ -502,18 +511,21 @@ bool NuvSettings_SetValue(nuvsettings_ctx* settings, nuvsettings_key_e key, cons
 bool NuvSettings_SetBoolValue(nuvsettings_ctx* settings, nuvsettings_key_e key, bool value)
 {
     logCall("NuvSettings_SetBoolValue", key);
+    forgetLastWriteError(managerOf(settings));
     return setTyped(managerOf(settings), key, value);
 }
 
 bool NuvSettings_SetIntValue(nuvsettings_ctx* settings, nuvsettings_key_e key, int value)
 {
     logCall("NuvSettings_SetIntValue", key);
+    forgetLastWriteError(managerOf(settings));
     return setTyped(managerOf(settings), key, value);
 }
 
 bool NuvSettings_SetValue_WithRules(nuvsettings_ctx* settings, nuvsettings_key_e key, const char* value)
 {
     logCall("NuvSettings_SetValue_WithRules", key);
+    forgetLastWriteError(managerOf(settings));
     nuvara::SettingsManager* manager = managerOf(settings);
     if (manager == nullptr || value == nullptr) {
         return false;
@@ -525,13 +537,33 @@ bool NuvSettings_SetValue_WithRules(nuvsettings_ctx* settings, nuvsettings_key_e
 bool NuvSettings_SetBoolValue_WithRules(nuvsettings_ctx* settings, nuvsettings_key_e key, bool value)
 {
     logCall("NuvSettings_SetBoolValue_WithRules", key);
+    forgetLastWriteError(managerOf(settings));
     return setTypedWithRules(managerOf(settings), key, value);
 }
 
 bool NuvSettings_SetIntValue_WithRules(nuvsettings_ctx* settings, nuvsettings_key_e key, int value)
 {
     logCall("NuvSettings_SetIntValue_WithRules", key);
+    forgetLastWriteError(managerOf(settings));
     return setTypedWithRules(managerOf(settings), key, value);
+}
+
+nuvsettings_write_error_e NuvSettings_GetLastWriteError(nuvsettings_ctx* settings,
+                                                        nuvsettings_connector_e* store, const char** detail)
+{
+    logCall("NuvSettings_GetLastWriteError");
+    const nuvara::SettingsManager* manager = managerOf(settings);
+    if (manager == nullptr) {
+        return NUVSETTINGS_WRITE_OK;
+    }
+    const nuvara::SettingWriteError& error = manager->LastWriteError();
+    if (store != nullptr) {
+        *store = error.store;
+    }
+    if (detail != nullptr) {
+        *detail = error.detail.c_str();
+    }
+    return error.code;
 }
 
 int NuvSettings_ApplyRules(nuvsettings_ctx* settings)

@@ -247,6 +247,7 @@ Setting* SettingsManager::ReadSetting(nuvsettings_key_e key)
 
 bool SettingsManager::WriteSetting(nuvsettings_key_e key, const std::string& value)
 {
+    _writers.ClearLastError();
     Setting* setting = GetSetting(key);
     if (setting == nullptr || !_writers.IsCompatible(setting)) {
         NUV_LOG(kLogger, Poco::Message::PRIO_WARNING)

@@ -232,6 +232,21 @@ typedef enum nuvsettings_connector_e NUVSETTINGS_ENUM_BASE
     NUVSETTINGS_CONNECTOR_HTTP = 16384
 } nuvsettings_connector_e;
 
+/* Why a store did not take a value (NuvSettings_GetLastWriteError). */
+typedef enum nuvsettings_write_error_e NUVSETTINGS_ENUM_BASE
+{
+    NUVSETTINGS_WRITE_OK = 0,           /* no store failed */
+    NUVSETTINGS_WRITE_EFAILED = 1,      /* the store failed; its detail (and the log) say how */
+    NUVSETTINGS_WRITE_EBUSY = 2,        /* the CUPS queue is printing a job */
+    NUVSETTINGS_WRITE_ENOTFOUND = 3,    /* the CUPS queue does not exist (or went during the write) */
+    NUVSETTINGS_WRITE_ENOOPTION = 4,    /* the queue's PPD has no option for the setting */
+    NUVSETTINGS_WRITE_EVALUE = 5,       /* the value is no choice a PPD line can hold */
+    NUVSETTINGS_WRITE_EDENIED = 6,      /* CUPS refused the change to the user: it needs a CUPS
+                                         * administrator or root (forbidden, unauthorized) */
+    NUVSETTINGS_WRITE_EUNREACHABLE = 7, /* the CUPS server could not be reached */
+    NUVSETTINGS_WRITE_EREFUSED = 8      /* CUPS answered the change with another error */
+} nuvsettings_write_error_e;
+
 /* The colour configuration presets of NuvSettings_ApplyColorConfig. */
 typedef enum nuvara_color_config_e NUVSETTINGS_ENUM_BASE
 {
@@ -353,6 +368,16 @@ int NuvSettings_GetDefaultIntValue2(nuvara_model_e model, nuvsettings_key_e key)
 bool NuvSettings_SetValue(nuvsettings_ctx* settings, nuvsettings_key_e key, const char* value);
 bool NuvSettings_SetBoolValue(nuvsettings_ctx* settings, nuvsettings_key_e key, bool value);
 bool NuvSettings_SetIntValue(nuvsettings_ctx* settings, nuvsettings_key_e key, int value);
+/* Why the last write of a value failed in a store: NUVSETTINGS_WRITE_OK when
+ * no store failed (the write succeeded, or the value was refused before any
+ * store was asked: the setting is missing or refuses it, no selected writer
+ * holds it). The last write is that of the last set call, or the last one of
+ * the rules it ran. store (optional) receives the store that failed, detail
+ * (optional) its own words, for the CUPS queue the server's status text; ""
+ * when it has none; valid until the next set. For NULL: NUVSETTINGS_WRITE_OK,
+ * outs untouched. */
+nuvsettings_write_error_e NuvSettings_GetLastWriteError(nuvsettings_ctx* settings,
+                                                        nuvsettings_connector_e* store, const char** detail);
 /* The same, then one run of the settings rules (with the ribbon rules when
  * the key is GRibbonType). False when the set fails (the rules do not run)
  * or when a rule could not read or write what it needed. */

@@ -94,6 +94,11 @@ public:
     // has no such setting, no selected writer holds it, the record refuses
     // the value or the store fails (the accepted value stays in the record).
     bool WriteSetting(nuvsettings_key_e key, const std::string& value) override;
+    // Why the last write through the stores failed (a WriteSetting, or the
+    // last setting of a Push, Sync or rules run): code OK when it succeeded
+    // or no store was asked (WriteSetting clears it first).
+    const SettingWriteError& LastWriteError() const { return _writers.LastError(); }
+    void ClearLastWriteError() { _writers.ClearLastError(); }
     bool IsReadable(nuvsettings_key_e key) const;
     bool IsWritable(nuvsettings_key_e key) const;
 

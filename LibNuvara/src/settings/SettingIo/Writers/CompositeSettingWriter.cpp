@@ -21,8 +21,23 @@ bool CompositeSettingWriter::IsCompatible(const Setting* setting) const
 
 bool CompositeSettingWriter::Set(Setting* setting)
 {
+    ClearLastError();
     return _writers.Dispatch(
-        setting, [](SettingWriter& writer, Setting* target) { return writer.Set(target); },
+        setting,
+        [this](SettingWriter& writer, Setting* target) {
+            writer.ClearLastError();
+            if (writer.Set(target)) {
+                return true;
+            }
+            // A store that gives no reason still names itself.
+            SettingWriteError error = writer.LastError();
+            if (error.code == NUVSETTINGS_WRITE_OK) {
+                error.code = NUVSETTINGS_WRITE_EFAILED;
+            }
+            error.store = writer.GetType();
+            SetLastError(error);
+            return false;
+        },
         "Set: error setting %s");
 }
 

@@ -25,8 +25,9 @@ public:
     // At least one selected writer is compatible with the setting.
     bool IsCompatible(const Setting* setting) const override;
     // The first compatible selected writer's answer; its failure is logged
-    // "Set: error setting <key>" and no other writer is asked. False when
-    // none is compatible.
+    // "Set: error setting <key>", kept as LastError (the writer's reason, or
+    // EFAILED, with the writer's connector) and no other writer is asked.
+    // False, with LastError OK, when none is compatible.
     bool Set(Setting* setting) override;
 
 private:

@@ -34,6 +34,46 @@ std::string queueUri(const CupsLib& cups, const std::string& name)
     return uri;
 }
 
+// Why the server did not do what was asked. A user who may not administer
+// CUPS is answered Forbidden, or Unauthorized when libcups could not
+// authenticate the user (it reports that as a cancelled authentication).
+nuvsettings_write_error_e errorOf(ipp_status_t status)
+{
+    switch (status) {
+    case IPP_STATUS_ERROR_FORBIDDEN:
+    case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+    case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
+        return NUVSETTINGS_WRITE_EDENIED;
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+        return NUVSETTINGS_WRITE_EUNREACHABLE;
+    case IPP_STATUS_ERROR_NOT_FOUND:
+        return NUVSETTINGS_WRITE_ENOTFOUND;
+    default:
+        return NUVSETTINGS_WRITE_EREFUSED;
+    }
+}
+
+std::string lastErrorText(const CupsLib& cups)
+{
+    const char* text = cups.cupsLastErrorString();
+    return text != nullptr ? text : "";
+}
+
+// The server's answer to a question about the queue: libcups answers "not
+// found" for a destination it could not ask for, so this tells a queue
+// that is missing from a server that cannot be reached.
+ipp_status_t askForQueue(const CupsLib& cups, const std::string& name)
+{
+    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                      queueUri(cups, name).c_str());
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                      "printer-name");
+    cups.ippDelete(cups.cupsDoFileRequest(CUPS_HTTP_DEFAULT, request, "/", nullptr));
+    return cups.cupsLastError();
+}
+
 } // namespace
 
 CupsSettingWriter::CupsSettingWriter(const std::string& destinationName)
@@ -46,20 +86,26 @@ CupsSettingWriter::~CupsSettingWriter() = default;
 
 bool CupsSettingWriter::Set(Setting* setting)
 {
+    ClearLastError();
     const CupsLib& cups = CupsLib::get();
-    if (!IsCompatible(setting) || setting->GetKeyName() == nullptr || !CupsPpd::IsUsable(cups)) {
+    if (!IsCompatible(setting) || setting->GetKeyName() == nullptr) {
         return false;
+    }
+    if (!CupsPpd::IsUsable(cups)) {
+        return Refuse(NUVSETTINGS_WRITE_EFAILED, "the CUPS library is not available");
     }
     CupsDestHolder holder(_destinationName);
     if (CupsUtils::hasRunningJob(_destinationName)) {
         nuvcore::LogMessage(kLogger, Poco::Message::PRIO_WARNING, __FILE__, __LINE__)
             .log("Set: can't set setting on %s while printing", _destinationName);
-        return false;
+        return Refuse(NUVSETTINGS_WRITE_EBUSY);
     }
     cups_dest_s* dest = holder.getDest();
     if (dest == nullptr) {
         logError("Set: error while opening %s", _destinationName);
-        return false;
+        const ipp_status_t status = askForQueue(cups, _destinationName);
+        return Refuse(status == IPP_STATUS_OK ? NUVSETTINGS_WRITE_ENOTFOUND : errorOf(status),
+                      lastErrorText(cups));
     }
     if (!_writeToPpdFile(setting, dest)) {
         return false;
@@ -75,21 +121,32 @@ bool CupsSettingWriter::_writeToPpdFile(Setting* setting, cups_dest_s* dest)
     const std::string option = _formattor->FormatKey(keyName);
     const CupsPpd copy(cups, _destinationName);
     std::string text;
-    if (copy.Path().empty() || !copy.Read(&text)) {
+    if (copy.Path().empty()) {
         logError("Set: could not obtain settings file for %s", _destinationName);
-        return false;
+        const ipp_status_t status = cups.cupsLastError();
+        const nuvsettings_write_error_e error = errorOf(status);
+        // A queue without a PPD, a PPD the server cannot give.
+        if (error == NUVSETTINGS_WRITE_EDENIED || error == NUVSETTINGS_WRITE_EUNREACHABLE) {
+            return Refuse(error, lastErrorText(cups));
+        }
+        return Refuse(NUVSETTINGS_WRITE_EFAILED,
+                      "the queue's PPD could not be had (" + lastErrorText(cups) + ")");
+    }
+    if (!copy.Read(&text)) {
+        logError("Set: could not obtain settings file for %s", _destinationName);
+        return Refuse(NUVSETTINGS_WRITE_EFAILED, "the queue's PPD could not be read");
     }
     const std::string choice = _formattor->Format(*setting, setting->GetValue());
     if (!CupsPpd::IsValidChoice(choice)) {
         NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
             << "Set: value of setting " << keyName << " is no PPD choice for " << _destinationName;
-        return false;
+        return Refuse(NUVSETTINGS_WRITE_EVALUE);
     }
 
     char tempName[kTempNameSize] = {};
     cups_file_t* temp = cups.cupsTempFile2(tempName, sizeof(tempName));
     if (temp == nullptr) {
-        return false;
+        return Refuse(NUVSETTINGS_WRITE_EFAILED, "no temporary file for the new PPD");
     }
     // The whole keyword and its colon: "*DefaultFGamma" must not rewrite the
     // line of "*DefaultFGammaFactor".
@@ -119,8 +176,10 @@ bool CupsSettingWriter::_writeToPpdFile(Setting* setting, cups_dest_s* dest)
     if (!found) {
         logError("Set: setting %s (formatted: %s) was not found in configuration for %s", keyName, option,
                  _destinationName);
+        Refuse(NUVSETTINGS_WRITE_ENOOPTION);
     } else if (!written) {
         logError("Set: could not write the settings file of %s for setting %s", _destinationName, keyName);
+        Refuse(NUVSETTINGS_WRITE_EFAILED, "the new PPD could not be written");
     } else {
         installed = _install(*setting, dest, tempName, option);
     }
@@ -129,7 +188,7 @@ bool CupsSettingWriter::_writeToPpdFile(Setting* setting, cups_dest_s* dest)
 }
 
 bool CupsSettingWriter::_install(const Setting& setting, cups_dest_s* dest, const std::string& ppdPath,
-                                 const std::string& option) const
+                                 const std::string& option)
 {
     const CupsLib& cups = CupsLib::get();
     const std::string uri = queueUri(cups, _destinationName);
@@ -146,20 +205,22 @@ bool CupsSettingWriter::_install(const Setting& setting, cups_dest_s* dest, cons
     // the server took the PPD.
     const ipp_status_t status = cups.cupsLastError();
     if (status >= IPP_STATUS_REDIRECTION_OTHER_SITE) {
-        const char* why = cups.cupsLastErrorString();
+        const std::string why = lastErrorText(cups);
         logError("Set: an error occured while writing the setting %s (formatted: %s): %s",
-                 std::string(setting.GetKeyName()), option, why != nullptr ? why : "");
+                 std::string(setting.GetKeyName()), option, why);
         NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
             << "This may be a Cups configuration issue. "
             << "Make sure that the current user has modify-printer ipp request rights";
-        return false;
+        // The request makes a missing queue: "not found" is no answer it gets.
+        const nuvsettings_write_error_e error = errorOf(status);
+        return Refuse(error == NUVSETTINGS_WRITE_ENOTFOUND ? NUVSETTINGS_WRITE_EREFUSED : error, why);
     }
     if (!isClass &&
         RemoveQueueMadeByTheWrite(_destinationName, CupsUtils::option(cups, dest, "device-uri"))) {
         nuvcore::LogMessage(kLogger, Poco::Message::PRIO_WARNING, __FILE__, __LINE__)
             .log("Set: %s was removed while the setting %s was written: it stays removed", _destinationName,
                  std::string(setting.GetKeyName()));
-        return false;
+        return Refuse(NUVSETTINGS_WRITE_ENOTFOUND, "the queue was removed while the setting was written");
     }
     return true;
 }

@@ -25,7 +25,12 @@ public:
     // was, for a setting without CUPS, no CUPS library, a queue that prints
     // (a warning) or does not exist, a PPD that cannot be had or read, a PPD
     // without the setting's line, a value that is no PPD choice word and a
-    // refusal by the server (errors).
+    // refusal by the server (errors). LastError tells which: EBUSY,
+    // ENOTFOUND (also for a queue that went during the write), ENOOPTION,
+    // EVALUE, EDENIED for a user who may not change queues (CUPS's
+    // Forbidden or Unauthorized), EUNREACHABLE for a server that cannot be
+    // reached, EREFUSED for any other error answer, EFAILED otherwise; the
+    // detail holds CUPS's status text where the server answered.
     bool Set(Setting* setting) override;
 
     bool _writeToPpdFile(Setting* setting, cups_dest_s* dest);
@@ -40,7 +45,7 @@ public:
 
 private:
     bool _install(const Setting& setting, cups_dest_s* dest, const std::string& ppdPath,
-                  const std::string& option) const;
+                  const std::string& option);
 
     std::string _destinationName;
     std::unique_ptr<ValueFormattor> _formattor;
