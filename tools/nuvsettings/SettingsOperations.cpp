@@ -93,6 +93,60 @@ bool splitAssignment(const std::string& argument, std::string* name, std::string
     return true;
 }
 
+// " (detail)" or nothing.
+std::string inBrackets(const std::string& detail)
+{
+    return detail.empty() ? std::string() : " (" + detail + ")";
+}
+
+// What a store of the printer is called in a message.
+std::string storeName(nuvsettings_connector_e store)
+{
+    switch (store) {
+    case NUVSETTINGS_CONNECTOR_PRN:
+        return "the printer";
+    case NUVSETTINGS_CONNECTOR_CUPS:
+        return "the CUPS queue";
+    case NUVSETTINGS_CONNECTOR_CONF:
+        return "the printer's configuration files";
+    case NUVSETTINGS_CONNECTOR_SOLO:
+        return "the setting's own file";
+    default: {
+        const char* name = NuvSettings_ConnectorToString(store);
+        return std::string("the store ") + (name != nullptr ? name : std::to_string(static_cast<int>(store)));
+    }
+    }
+}
+
+// Why a store did not take a value, for the line under "Set failed".
+std::string writeErrorText(nuvsettings_write_error_e error, nuvsettings_connector_e store,
+                           const std::string& detail)
+{
+    if (store == NUVSETTINGS_CONNECTOR_CUPS) {
+        switch (error) {
+        case NUVSETTINGS_WRITE_EDENIED:
+            return "CUPS refused the change" + inBrackets(detail) +
+                   ": changing a queue's options needs a CUPS administrator or root.";
+        case NUVSETTINGS_WRITE_EUNREACHABLE:
+            return "CUPS could not be reached" + inBrackets(detail) + ": the queue was not changed.";
+        case NUVSETTINGS_WRITE_EREFUSED:
+            return "CUPS refused the change" + inBrackets(detail) + ".";
+        case NUVSETTINGS_WRITE_EBUSY:
+            return "The CUPS queue is printing: its options can be changed once its jobs are done.";
+        case NUVSETTINGS_WRITE_ENOTFOUND:
+            return "CUPS has no queue for the printer" + inBrackets(detail) + ".";
+        case NUVSETTINGS_WRITE_ENOOPTION:
+            return "The CUPS queue's PPD has no option for the setting.";
+        case NUVSETTINGS_WRITE_EVALUE:
+            return "The value is no choice the CUPS queue's PPD can hold.";
+        default:
+            break;
+        }
+    }
+    return "The change could not be written to " + storeName(store) + (detail.empty() ? "" : ": " + detail) +
+           ".";
+}
+
 } // namespace
 
 bool getValues(Action& action)
@@ -147,6 +201,15 @@ bool setValues(Action& action)
         }
         if (!NuvSettings_SetValue(action.settings, setting, value.c_str())) {
             printLine("key '" + key + "' Set failed ");
+            // A store that failed says why; a value the setting refuses has
+            // no more to say.
+            nuvsettings_connector_e store = NUVSETTINGS_CONNECTOR_UNKNOWN;
+            const char* detail = nullptr;
+            const nuvsettings_write_error_e error =
+                NuvSettings_GetLastWriteError(action.settings, &store, &detail);
+            if (error != NUVSETTINGS_WRITE_OK) {
+                printLine("       " + writeErrorText(error, store, detail != nullptr ? detail : ""));
+            }
             result = false;
         }
     }

@@ -38,8 +38,9 @@ struct Outcome
     std::string err;
 };
 
-// The program with these arguments, its output and exit code.
-Outcome run(const nuvtest::TempDir& folder, const Strings& args)
+// The program with these arguments (and these "NAME=value" entries added to
+// the environment), its output and exit code.
+Outcome run(const nuvtest::TempDir& folder, const Strings& args, const Strings& variables = {})
 {
     std::vector<std::string> all = {NUVSETTINGS_PROGRAM};
     all.insert(all.end(), args.begin(), args.end());
@@ -48,6 +49,15 @@ Outcome run(const nuvtest::TempDir& folder, const Strings& args)
         argv.push_back(arg.data());
     }
     argv.push_back(nullptr);
+    Strings variableTexts = variables;
+    std::vector<char*> envp;
+    for (std::string& variable : variableTexts) {
+        envp.push_back(variable.data());
+    }
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        envp.push_back(*entry);
+    }
+    envp.push_back(nullptr);
     const std::string outPath = folder / "stdout";
     const std::string errPath = folder / "stderr";
     posix_spawn_file_actions_t actions;
@@ -55,7 +65,7 @@ Outcome run(const nuvtest::TempDir& folder, const Strings& args)
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     Outcome result;
     if (spawned != 0) {
@@ -639,10 +649,96 @@ TEST_F(NuvSettingsOnQueue, DriverModeRunsEveryMatchingPrinter)
     result = nuvsettings({"-drv", kDriver, "-dd", "CONF", "-s", "IGDuplexPreset=43"});
     fs::remove(root_->real("/etc/printers/BriscaOne"));
     EXPECT_EQ(result.code, 4);
-    EXPECT_EQ(linesOf(result.out), (Strings{"key 'IGDuplexPreset' Set failed ", "SetValues failed",
-                                            "Warning - BriscaOne - operation failed (code = 4)"}));
+    EXPECT_EQ(linesOf(result.out),
+              (Strings{"key 'IGDuplexPreset' Set failed ",
+                       "       The change could not be written to the printer's configuration files.",
+                       "SetValues failed", "Warning - BriscaOne - operation failed (code = 4)"}));
     EXPECT_NE(nuvtest::readFile(folderFile("BriscaTwo", "Settings.nuvopt")).find("IGDuplexPreset\n43\n"),
               std::string::npos);
+}
+
+// A Corvel 2's queue on a private cupsd that leaves the queues'
+// administration to a user of its own, as a system's cupsd leaves it to the
+// CUPS administrators: the user running the tests is none of them.
+class NuvSettingsOnGuardedQueue : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        nuvtest::SuiteCupsd::start(
+            "nuvsettingsguarded",
+            [](nuvtest::PrivateCupsd& cupsd) {
+                cupsd.addQueueFromPpd("Corvel2", "socket://127.0.0.1:9",
+                                      std::string(NUVTEST_CUPS_PPD_DIR) + "/nuvara-corvel2.ppd",
+                                      "Nuvara Corvel 2 CUPS v1.2.3");
+            },
+            [](nuvtest::PrivateCupsd& cupsd) { cupsd.restrictQueueAdministration(); });
+    }
+    static void TearDownTestSuite() { nuvtest::SuiteCupsd::stop(); }
+    void SetUp() override { NUVTEST_REQUIRE_SUITE_CUPSD(); }
+
+    Outcome nuvsettings(const Strings& args, const Strings& variables = {})
+    {
+        return run(folder_, args, variables);
+    }
+    // The queue's options as the tool reads them.
+    std::string queueValues()
+    {
+        return nuvsettings({"-p", "Corvel2", "-dd", "CUPS", "-g", "IGMonochromeSpeed", "-g", "GSmoothing"})
+            .out;
+    }
+
+    nuvtest::TempDir folder_{"nuvsettingsrun"};
+};
+
+TEST_F(NuvSettingsOnGuardedQueue, ARefusedChangeSaysWhyAndLeavesTheQueue)
+{
+    const std::string before = queueValues();
+    ASSERT_EQ(before, "IGMonochromeSpeed = 10\r\nGSmoothing = ADVSMOOTH\r\n");
+    struct Case
+    {
+        const char* what;
+        Strings variables;
+        const char* answer;
+    };
+    // cupsd knows the user of a request on its socket: that user is
+    // forbidden the change. A request that names another user cannot be
+    // authenticated.
+    const Case cases[] = {
+        {"the user running the tool", {}, "Forbidden"},
+        {"another user named", {"CUPS_USER=nuvtest-operator"}, "Unauthorized"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome result = nuvsettings({"-p", "Corvel2", "-s", "IGMonochromeSpeed=4"}, c.variables);
+        EXPECT_EQ(result.code, 4);
+        EXPECT_EQ(linesOf(result.out),
+                  (Strings{"key 'IGMonochromeSpeed' Set failed ",
+                           std::string("       CUPS refused the change (") + c.answer +
+                               "): changing a queue's options needs a CUPS administrator or root.",
+                           "SetValues failed"}))
+            << nuvtest::SuiteCupsd::cupsd().errorLog();
+        EXPECT_EQ(queueValues(), before);
+    }
+
+    // Each refusal has its own reason: a value the setting refuses after a
+    // change CUPS refused has none to give.
+    const Outcome result =
+        nuvsettings({"-p", "Corvel2", "-s", "IGMonochromeSpeed=11", "-s", "GSmoothing=NOSMOOTH"});
+    EXPECT_EQ(result.code, 4);
+    EXPECT_EQ(linesOf(result.out),
+              (Strings{"key 'GSmoothing' Set failed ",
+                       "       CUPS refused the change (Forbidden): changing a queue's options needs a CUPS "
+                       "administrator or root.",
+                       "key 'IGMonochromeSpeed' Set failed ", "SetValues failed"}));
+    EXPECT_EQ(queueValues(), before);
+
+    // The queue's administrator changes it.
+    const Outcome admitted = nuvsettings({"-p", "Corvel2", "-s", "IGMonochromeSpeed=4"},
+                                         {std::string("CUPS_USER=") + nuvtest::PrivateCupsd::kAdministrator});
+    EXPECT_EQ(admitted.code, 0) << admitted.out;
+    EXPECT_EQ(admitted.out, "");
+    EXPECT_EQ(queueValues(), "IGMonochromeSpeed = 4\r\nGSmoothing = ADVSMOOTH\r\n");
 }
 
 } // namespace
