@@ -332,13 +332,14 @@ int run(int argc, char** argv)
 
     RunGuard guard(QLatin1String(mode.network ? kNetworkGuardKey : kMainGuardKey));
     if (!guard.tryToRun()) {
-        if (guard.isAnotherRunning()) {
-            // The running manager finds the requests in the preferences.
+        if (guard.errorString().isEmpty()) {
+            // Another manager holds it, of whichever user: it finds the
+            // requests in the preferences.
             return 0;
         }
         _reportEnd(std::string("not started: the single-instance guard \"") +
                        (mode.network ? kNetworkGuardKey : kMainGuardKey) +
-                       "\" cannot be made in the temporary folder " + QDir::tempPath().toStdString(),
+                       "\" cannot be made: " + guard.errorString().toStdString(),
                    mode.network);
         return 1;
     }

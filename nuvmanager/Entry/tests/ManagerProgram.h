@@ -1,16 +1,16 @@
 #pragma once
 
-// The program nuvmanager as child processes in a private root: its own
-// temporary folder (so its single-instance guards meet only the test's),
-// its own data folder for the log files, offscreen. It runs in the suite's
-// group, as the suite's users do, unless a test says otherwise; outside it,
-// a test run as root runs the program as the user "nobody" (root itself
-// may always use the suite).
+// The program nuvmanager as child processes in a private root (whose fixed
+// temporary folder holds its single-instance guards' lock files, so that
+// they meet only the test's): its own temporary folder, its own data folder
+// for the log files, offscreen. It runs in the suite's group, as the suite's
+// users do, unless a test says otherwise; outside it, a test run as root
+// runs the program as the user "nobody" (root itself may always use the
+// suite); a test run as root may also run it as a member of the group.
 
 #include "ManagerEntry.h"
 
 #include <nuvcommon/PathManager.h>
-#include <nuvcommon/RunGuard.h>
 
 #include <nuvtest/Files.h>
 #include <nuvtest/TestRoot.h>
@@ -64,7 +64,6 @@ protected:
         for (const char* folder : {"/tmp", "/data", "/home"}) {
             fs::create_directories(root_.base() + folder);
         }
-        // The test's own guards are in the same temporary folder.
         hadTmp_ = qEnvironmentVariableIsSet("TMPDIR");
         previousTmp_ = qgetenv("TMPDIR");
         qputenv("TMPDIR", QByteArray::fromStdString(root_.base() + "/tmp"));
@@ -92,13 +91,6 @@ protected:
         for (auto& process : running_) {
             process->kill();
             process->waitForFinished(30000);
-        }
-        // A killed manager leaves its guard's segment behind, which only a
-        // guard made while the key file is there frees; the file goes with
-        // the test's folder, and a later file on the same inode would meet
-        // the segment.
-        for (const char* key : {ManagerEntry::kMainGuardKey, ManagerEntry::kNetworkGuardKey}) {
-            RunGuard freesLeftOver(key);
         }
         if (hadTmp_) {
             qputenv("TMPDIR", previousTmp_);
@@ -146,8 +138,10 @@ protected:
                               : !ManagerEntry::isInGroup(ManagerEntry::kSuiteGroup);
     }
 
+    // With `member` (root only, in the suite's group) the program runs as
+    // that user, with the suite's group alone; see openToMembers().
     QProcess* start(const std::vector<std::string>& args, bool inSuiteGroup = true,
-                    const char* program = NUVMANAGER_PROGRAM)
+                    const char* program = NUVMANAGER_PROGRAM, uid_t member = 0)
     {
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(env_);
@@ -164,9 +158,18 @@ protected:
         process->setStandardErrorFile(QString::fromStdString(output + ".err"));
         if (inSuiteGroup && hasSuiteGroup_ && geteuid() == 0) {
             const gid_t gid = suiteGid_;
-            process->setChildProcessModifier([gid] {
+            const gid_t ownGid = member != 0 ? nobodyGid_ : 0;
+            process->setChildProcessModifier([gid, member, ownGid] {
                 if (setgroups(1, &gid) != 0) {
                     _exit(125);
+                }
+                if (member != 0) {
+                    // A program that aborts leaves no core file.
+                    const rlimit none{0, 0};
+                    setrlimit(RLIMIT_CORE, &none);
+                    if (setgid(ownGid) != 0 || setuid(member) != 0) {
+                        _exit(125);
+                    }
                 }
             });
         } else if (!inSuiteGroup && geteuid() == 0) {
@@ -188,9 +191,9 @@ protected:
         return running_.back().get();
     }
 
-    Outcome run(const std::vector<std::string>& args, bool inSuiteGroup = true)
+    Outcome run(const std::vector<std::string>& args, bool inSuiteGroup = true, uid_t member = 0)
     {
-        QProcess* process = start(args, inSuiteGroup);
+        QProcess* process = start(args, inSuiteGroup, NUVMANAGER_PROGRAM, member);
         Outcome result;
         if (process->waitForFinished(90000) && process->exitStatus() == QProcess::NormalExit) {
             result.exitCode = process->exitCode();
@@ -262,6 +265,21 @@ protected:
         for (const char* folder : {"", "/tmp", "/data", "/home"}) {
             chmod((root_.base() + folder).c_str(), 01777);
         }
+    }
+
+    // The test's folders and the preferences file for programs run as
+    // members of the suite's group, as an installation has them: the fixed
+    // temporary folder 1777, the preferences file root:_nuvara 0664.
+    void openToMembers()
+    {
+        openToNobody();
+        chmod(root_.root().c_str(), 0755);
+        chmod(root_.real("/tmp").c_str(), 01777);
+        if (!fs::exists(settingsPath())) {
+            writeSettings("");
+        }
+        chown(settingsPath().c_str(), 0, suiteGid_);
+        chmod(settingsPath().c_str(), 0664);
     }
 
     nuvtest::TestRoot root_;

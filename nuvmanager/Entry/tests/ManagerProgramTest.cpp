@@ -6,8 +6,11 @@
 
 #include <nuvcommon/RunGuard.h>
 
+#include <nuvtest/Poll.h>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -138,6 +141,56 @@ TEST_F(ManagerProgram, StartUpLogAndSecondInstances)
     EXPECT_EQ(network->state(), QProcess::Running);
 }
 
+// Two members of the suite's group share the guard: while one's manager
+// runs, the other's start leaves its request for it and ends with 0; once
+// the first is ended by a signal (as the updater ends it: SIGTERM, or
+// SIGKILL), which runs no destructor, the other's manager starts.
+TEST_F(ManagerProgram, AnotherMemberStartsOnceTheManagerIsEnded)
+{
+    if (geteuid() != 0 || !hasSuiteGroup_ || nobodyUid_ == 0) {
+        GTEST_SKIP() << "needs root and the group " << ManagerEntry::kSuiteGroup
+                     << ", to run the manager as two of its members";
+    }
+    openToMembers();
+    const uid_t firstMember = nobodyUid_;
+    // A user number with no account, as the second member.
+    const uid_t secondMember = nobodyUid_ - 1;
+    struct Case
+    {
+        const char* name;
+        void (QProcess::*end)();
+    };
+    const Case cases[] = {{"SIGTERM", &QProcess::terminate}, {"SIGKILL", &QProcess::kill}};
+    RunGuard probe(ManagerEntry::kMainGuardKey);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSettings("");
+        QProcess* first = start({}, true, NUVMANAGER_PROGRAM, firstMember);
+        ASSERT_TRUE(nuvtest::pollUntil(
+            [&] { return probe.isAnotherRunning() || first->state() == QProcess::NotRunning; },
+            std::chrono::seconds(60)));
+        ASSERT_TRUE(probe.isAnotherRunning()) << standardError(first);
+
+        // A request that waits in the file for its printer to appear.
+        const Outcome second = run({"-p", "Printer B", "-w", "printerFirmware"}, true, secondMember);
+        EXPECT_EQ(second.exitCode, 0) << second.err;
+        EXPECT_EQ(keys(), Keys({{"UpdateFirmware", "Printer B;printerFirmware"}}));
+        EXPECT_EQ(first->state(), QProcess::Running);
+
+        (first->*c.end)();
+        ASSERT_TRUE(first->waitForFinished(30000));
+        EXPECT_FALSE(probe.isAnotherRunning());
+        QProcess* next = start({}, true, NUVMANAGER_PROGRAM, secondMember);
+        EXPECT_TRUE(nuvtest::pollUntil(
+            [&] { return probe.isAnotherRunning() || next->state() == QProcess::NotRunning; },
+            std::chrono::seconds(60)));
+        EXPECT_TRUE(probe.isAnotherRunning()) << standardError(next);
+        EXPECT_EQ(next->state(), QProcess::Running) << standardError(next);
+        next->kill();
+        next->waitForFinished(30000);
+    }
+}
+
 // Outside the suite's group the permissions program runs, without
 // arguments, and the process ends with its exit code (1 when there is none
 // or it dies); nothing of the command line is written.
@@ -253,8 +306,9 @@ TEST_F(ManagerProgram, EveryEarlyEndSaysWhy)
         // The permissions program's body; nullptr: none installed.
         const char* permissions = nullptr;
         const char* platform = "offscreen";
-        // A temporary folder for the single-instance guard (else a file).
-        bool usableTmp = true;
+        // A symbolic link in the place of the single-instance guard's lock
+        // file, which the guard refuses.
+        bool guardLink = false;
         // "logEnabled".
         bool logs = true;
         // The scripted user's steps; nullptr: no scripted user.
@@ -266,6 +320,7 @@ TEST_F(ManagerProgram, EveryEarlyEndSaysWhy)
         // nullptr: no log file at all.
         const char* logFile = "nuvmanager.log";
     };
+    const std::string guardFile = RunGuard(ManagerEntry::kMainGuardKey).lockFilePath().toStdString();
     const Case cases[] = {
         {.name = "refused",
          .args = {"-s"},
@@ -315,10 +370,9 @@ TEST_F(ManagerProgram, EveryEarlyEndSaysWhy)
          .line = "Qt ended the program: "},
         {.name = "no single-instance guard",
          .args = {"-s"},
-         .usableTmp = false,
-         .line = "not started: the single-instance guard \"main_qorm_KVD\" cannot be made in the temporary "
-                 "folder " +
-                 root_.base() + "/a-file"},
+         .guardLink = true,
+         .line = "not started: the single-instance guard \"main_qorm_KVD\" cannot be made: the lock file " +
+                 guardFile + " is a symbolic link, which the guard never follows"},
         {.name = "event loop ended with a code",
          .steps = "exit 3\n",
          .line = "the event loop ended with code 3"},
@@ -334,7 +388,10 @@ TEST_F(ManagerProgram, EveryEarlyEndSaysWhy)
         writeSettings(std::string("[General]\nlogEnabled=") + (c.logs ? "true" : "false") + "\nlogLevel=7\n");
         env_.insert("QT_QPA_PLATFORM", c.platform);
         nuvtest::writeFile(root_.base() + "/a-file", "");
-        env_.insert("TMPDIR", QString::fromStdString(root_.base() + (c.usableTmp ? "/tmp" : "/a-file")));
+        fs::remove(guardFile);
+        if (c.guardLink) {
+            fs::create_symlink(root_.base() + "/a-file", guardFile);
+        }
         for (const char* name : {"QT_PLUGIN_PATH", "QT_QPA_GENERIC_PLUGINS", "NUVTEST_USER_SCRIPT"}) {
             env_.remove(name);
         }
@@ -371,7 +428,7 @@ TEST_F(ManagerProgram, EveryEarlyEndSaysWhy)
         EXPECT_EQ(written, std::vector<std::string>{told}) << c.name;
     }
     env_.insert("QT_QPA_PLATFORM", "offscreen");
-    env_.insert("TMPDIR", QString::fromStdString(root_.base() + "/tmp"));
+    fs::remove(guardFile);
     for (const char* name : {"QT_PLUGIN_PATH", "QT_QPA_GENERIC_PLUGINS", "NUVTEST_USER_SCRIPT"}) {
         env_.remove(name);
     }
