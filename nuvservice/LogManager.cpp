@@ -10,11 +10,22 @@
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kDefaultLevel = 7;
 constexpr const char* kPattern = "%q>%d/%m-%y/%m/%d|%H:%M:%S:%i>%[logger]> %t (%U:%u)";
+
+// Whether driver.conf (or the link at its path) is this process's own. Its
+// folder, /etc/printers, is the suite's group's to write: a file or link that
+// another user made there decides nothing, neither the logs at the start nor
+// where a rewrite leads; a new file of the service's own replaces it.
+bool ownDriverFile(const std::string& path)
+{
+    struct stat info = {};
+    return ::lstat(path.c_str(), &info) == 0 && info.st_uid == ::geteuid();
+}
 
 } // namespace
 
@@ -29,7 +40,10 @@ LogManager::~LogManager()
 void LogManager::start(bool console)
 {
     console_ = console;
-    std::ifstream driver(PathManager::getPathOfEntity(PathManager::DriverConfigurationFile));
+    const std::string driverPath = PathManager::getPathOfEntity(PathManager::DriverConfigurationFile);
+    std::ifstream driver;
+    if (ownDriverFile(driverPath))
+        driver.open(driverPath);
     if (driver) {
         std::stringstream text;
         text << driver.rdbuf();
@@ -93,8 +107,7 @@ bool LogManager::_setDriverLog(int level)
 {
     const std::string value = level <= 0 ? "0" : "512";
     const std::string path = PathManager::getPathOfEntity(PathManager::DriverConfigurationFile);
-    struct stat info = {};
-    if (::stat(path.c_str(), &info) == 0) {
+    if (ownDriverFile(path)) {
         return TextFileRewriter::rewrite(path, [&](const std::string& text) {
             std::string out = TextFileRewriter::replaceValue(text, "KVDDRVK", "0-9", value, true);
             return TextFileRewriter::replaceValue(out, "KVDLM", "0-9", value, true);

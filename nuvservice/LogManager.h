@@ -20,12 +20,13 @@ public:
     explicit LogManager(TRMXService* application);
     ~LogManager() override;
 
-    // Switches the service log on at 7 when driver.conf has its logs on,
-    // configures the logger, watches the properties file and switches the
-    // asynchronous writing on. Called once.
+    // Switches the service log on at 7 when driver.conf (the process's own)
+    // has its logs on, configures the logger, watches the properties file
+    // and switches the asynchronous writing on. Called once.
     void start(bool console);
     // Levels 0 (off, the configured level kept) to 8; false, nothing
-    // written, for any other level or when a file cannot be written.
+    // written, for any other level or when a file cannot be written. A
+    // driver.conf that is not the process's own is replaced by a new one.
     bool setLevel(int level);
     // TRMXService.loglevel, 7 when absent.
     int level() const;

@@ -12,6 +12,7 @@
 #include <grp.h>
 #include <sys/acl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -209,4 +210,60 @@ TEST_F(LogManagerTest, EveryLineIsWrittenByTheManagersEnd)
     EXPECT_EQ(count, 5000u);
     EXPECT_NE(log.find("queued line 4999 ("), std::string::npos);
     nuvcore::Log::get("").setFileOutputEnabled(false);
+}
+
+// /etc/printers is the suite's group's to write: a driver.conf or a link
+// there that another user made switches nothing on at the start, and
+// setLevel replaces it by a new file of the service's own instead of
+// writing through it.
+TEST_F(LogManagerTest, DriverFileOfAnotherUserIsReplaced)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a file to another user";
+    constexpr uid_t kOther = 65534;
+    const std::string elsewhere = root.real("/elsewhere");
+    struct Case
+    {
+        const char* name;
+        bool link;
+        uid_t owner;
+        const char* switchedOn; // the properties after start
+    };
+    const char* const off = "TRMXService.log = false\nTRMXService.loglevel = 3\n";
+    const Case cases[] = {
+        {"own file", false, ::geteuid(), "TRMXService.log = true\nTRMXService.loglevel = 7\n"},
+        {"another user's file", false, kOther, off},
+        {"another user's link", true, kOther, off},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(driver);
+        nuvtest::writeFile(elsewhere, "KVDDRVK = 512\nKVDLM = 512\n");
+        if (c.link) {
+            std::filesystem::create_symlink(elsewhere, driver);
+            ASSERT_EQ(::lchown(driver.c_str(), c.owner, c.owner), 0);
+        } else {
+            nuvtest::writeFile(driver, "KVDDRVK = 512\nKVDLM = 512\n# more\n");
+            ASSERT_EQ(::chown(driver.c_str(), c.owner, c.owner), 0);
+        }
+        writeProperties(off);
+        {
+            LogManager manager(&application);
+            manager.start(false);
+            EXPECT_EQ(nuvtest::readFile(properties), c.switchedOn);
+        }
+        nuvcore::Log::get("").setFileOutputEnabled(false);
+
+        LogManager manager(&application);
+        ASSERT_TRUE(manager.setLevel(0));
+        struct stat info = {};
+        ASSERT_EQ(::lstat(driver.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(info.st_uid, ::geteuid());
+        EXPECT_EQ(nuvtest::readFile(driver),
+                  c.owner == kOther ? "KVDDRVK = 0\nKVDLM = 0\n" : "KVDDRVK = 0\nKVDLM = 0\n# more\n");
+        if (c.owner == kOther)
+            EXPECT_EQ(info.st_mode & 07777, 0660u);
+        EXPECT_EQ(nuvtest::readFile(elsewhere), "KVDDRVK = 512\nKVDLM = 512\n") << "the link's target stays";
+    }
 }
