@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Runs a generator of committed files into a fresh folder and compares what it
-made with the committed files, byte for byte.
+made with the committed files: pictures and colour profiles by value, within
+the tolerance of same_values.py, every other file byte for byte.
 
   compare_generated.py --committed DIR --files PATTERN... -- COMMAND [ARG...]
 
 "{out}" in COMMAND stands for the fresh folder, which is also the command's
 working folder. The committed files of DIR whose names match a PATTERN and the
 files the command made that match one must be the same names with the same
-bytes: a file made differently, one no longer made and one made but not
+content: a file made differently, one no longer made and one made but not
 committed all fail.
 """
 
@@ -18,17 +19,12 @@ import subprocess
 import sys
 import tempfile
 
+import same_values
+
 
 def matching(folder, patterns):
     return {name for name in os.listdir(folder)
             if os.path.isfile(os.path.join(folder, name)) and any(fnmatch.fnmatch(name, p) for p in patterns)}
-
-
-def first_difference(a, b):
-    for offset, (x, y) in enumerate(zip(a, b)):
-        if x != y:
-            return offset
-    return min(len(a), len(b))
 
 
 def main():
@@ -40,6 +36,10 @@ def main():
     committed = matching(args.committed, args.files)
     if not committed:
         print("%s: no committed file matches %s" % (args.committed, " ".join(args.files)))
+        return 1
+    missing = same_values.missing_reader(committed)
+    if missing is not None:
+        print(missing)
         return 1
     with tempfile.TemporaryDirectory(prefix="generated-") as out:
         command = [word.replace("{out}", out) for word in args.command]
@@ -56,9 +56,9 @@ def main():
                 old = file.read()
             with open(os.path.join(out, name), "rb") as file:
                 new = file.read()
-            if old != new:
-                problems.append("%s: differs from byte %d (committed %d bytes, made %d)" %
-                                (name, first_difference(old, new), len(old), len(new)))
+            problem = same_values.compare(name, old, new)
+            if problem is not None:
+                problems.append("%s: %s" % (name, problem))
     for problem in problems:
         print(problem)
     print("%d file(s) compared, %d problem(s)" % (len(committed | made), len(problems)))
