@@ -29,17 +29,19 @@ PROFILE_SUFFIXES = ('.icc', '.icm')
 # Nehalem, core2duo), which reproduces the 25 files another processor drew
 # differently: at most 8 of the 14,400 pixels of a picture differed, each by 1
 # level of 255 in one channel, premultiplied by alpha (unpremultiplied, a pixel
-# of alpha 2 went from 127 to 128 in two channels). A pixel counts as changed
-# when a premultiplied channel moves by more than 4 levels (1.6 %), four times
-# the largest measured change. Up to one pixel in a thousand may change more
-# (14 of a 120 x 120 picture, about twice the pixels that moved at all): the
-# GIF's colour cube and its transparency cut at alpha 128 turn a 1-level edge
-# change into a whole step now and then. A real change exceeds both: moving or
-# resizing a shape by one pixel changes a whole edge by far more than 4 levels
-# (every one of the 370 pictures shifted by one pixel changes more than 900
-# pixels), and recolouring one by 2 % changes all its pixels.
+# of alpha 2 went from 127 to 128 in two channels); the offsets card's
+# gradient and letters did not move at all. A pixel counts as changed when a
+# premultiplied channel moves by more than 4 levels (1.6 %), four times the
+# largest measured change. Up to 16 pixels, twice the most that moved, may
+# change more, whatever the picture's size: the GIF's colour cube and its
+# transparency cut at alpha 128 turn a 1-level edge change into a whole step
+# now and then. A real change exceeds both: moving or resizing a shape by one
+# pixel changes a whole edge by far more than 4 levels (every one of the 370
+# pictures shifted by one pixel changes more than 900 pixels, a 10-pixel
+# square 20), another digit on the offsets card a few hundred, and
+# recolouring a shape by 2 % changes all its pixels.
 PIXEL_LEVELS = 4
-CHANGED_PIXELS_PER_THOUSAND = 1
+CHANGED_PIXELS = 16
 
 # The tolerance of profiles, in units of the last place of their fixed-point
 # numbers (1/65536 for s15Fixed16 and u16Fixed16, 1/65535 for 16-bit table
@@ -116,7 +118,7 @@ def compare_pictures(old, new):
     if len(old_frames) != len(new_frames):
         return "%d frames, made %d" % (len(old_frames), len(new_frames))
     width, height = old_image.size
-    allowed = width * height * CHANGED_PIXELS_PER_THOUSAND // 1000
+    allowed = CHANGED_PIXELS
     for number, ((old_frame, old_duration), (new_frame, new_duration)) in enumerate(zip(old_frames, new_frames)):
         where = " in frame %d" % (number + 1) if len(old_frames) > 1 else ""
         if old_duration != new_duration:
