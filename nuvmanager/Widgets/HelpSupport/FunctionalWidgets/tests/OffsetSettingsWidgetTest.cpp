@@ -18,10 +18,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QCryptographicHash>
-#include <QFile>
 #include <QLabel>
-#include <QMap>
 #include <QPushButton>
 
 #include <algorithm>
@@ -458,13 +455,14 @@ TEST_F(OffsetSettingsTest, TheTestCardWaitsForTheFirstPicture)
     EXPECT_TRUE(block.testCardButton()->isEnabled());
 }
 
-// The drawn card and the card with values against the digests kept in
-// tests/data/offset-card-goldens.txt; NUVMANAGER_REFRESH_GOLDENS=1 writes them
-// instead (scripts/refresh-offset-card-goldens).
-TEST(OffsetCardDrawing, TheCardsMatchTheirDigests)
+// The drawn card and the card with values: their sizes, the border's
+// gradient and the white inside. How they look as a whole is kept in
+// tests/data/offset-card-*.png, which the test GeneratedOffsetCards compares
+// with the cards nuvmanager_draw_offset_cards draws, pixel by pixel within a
+// tolerance (Qt draws the gradient's and the letters' edges a level apart on
+// another processor).
+TEST(OffsetCardDrawing, TheCardsHaveTheirSizeBorderAndValues)
 {
-    const QString goldens = QStringLiteral(NUVMANAGER_HELP_BLOCKS_TEST_DATA "/offset-card-goldens.txt");
-    QMap<QString, QString> computed;
     for (const bool retransfer : {false, true}) {
         const QImage base =
             OffsetSettingsWidget::drawCard(QStringLiteral("Rukla"), QStringLiteral("A1234567"), retransfer);
@@ -476,34 +474,7 @@ TEST(OffsetCardDrawing, TheCardsMatchTheirDigests)
         EXPECT_EQ(base.pixelColor(1, 1).red(), 251);
         const QImage values = OffsetSettingsWidget::annotatedCard(base, retransfer, 234, 12, 990, 636);
         EXPECT_NE(values, base);
-        const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-        const auto digest = [](const QImage& image) {
-            return QString::fromLatin1(
-                QCryptographicHash::hash(QByteArrayView(image.constBits(), image.sizeInBytes()),
-                                         QCryptographicHash::Sha256)
-                    .toHex());
-        };
-        computed.insert(name, digest(base));
-        computed.insert(name + QStringLiteral("-values"), digest(values));
     }
-    if (qEnvironmentVariableIsSet("NUVMANAGER_REFRESH_GOLDENS")) {
-        QFile file(goldens);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
-        for (auto it = computed.cbegin(); it != computed.cend(); ++it) {
-            file.write((it.key() + QLatin1Char(' ') + it.value() + QLatin1Char('\n')).toLatin1());
-        }
-        return;
-    }
-    QFile file(goldens);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << goldens.toStdString();
-    QMap<QString, QString> stored;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const QList<QByteArray> parts = line.split(' ');
-        if (parts.size() == 2) {
-            stored.insert(QString::fromLatin1(parts[0]), QString::fromLatin1(parts[1]));
-        }
-    }
-    EXPECT_EQ(stored, computed);
 }
 
 // Every value starts after its label and ends before the arrows, in the
