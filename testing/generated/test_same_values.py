@@ -119,6 +119,14 @@ def animation(frames=4, duration=250, moved_frame=None, flipped_frame=None):
     return out.getvalue()
 
 
+def assert_outcome(test, found, problem):
+    """found agrees (None) where problem is None, else tells problem."""
+    if problem is None:
+        test.assertIsNone(found)
+    else:
+        test.assertIn(problem, found or "")
+
+
 class Pictures(unittest.TestCase):
     def test_cases(self):
         base = drawn()
@@ -158,11 +166,7 @@ class Pictures(unittest.TestCase):
         ]
         for name, made, problem in cases:
             with self.subTest(name):
-                found = same_values.compare("lid.gif", base, made)
-                if problem is None:
-                    self.assertIsNone(found)
-                else:
-                    self.assertIn(problem, found or "")
+                assert_outcome(self, same_values.compare("lid.gif", base, made), problem)
 
     def test_bitmaps(self):
         base = drawn(mode="RGB")
@@ -249,11 +253,7 @@ class Profiles(unittest.TestCase):
         ]
         for name, committed, made, problem in cases:
             with self.subTest(name):
-                found = same_values.compare("printer.icc", committed, made)
-                if problem is None:
-                    self.assertIsNone(found)
-                else:
-                    self.assertIn(problem, found or "")
+                assert_outcome(self, same_values.compare("printer.icc", committed, made), problem)
 
     def test_every_number_of_an_lcms_profile_is_found(self):
         # sRGB from Little CMS: the white point, the adaptation matrix, the
