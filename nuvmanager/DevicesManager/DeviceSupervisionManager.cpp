@@ -14,7 +14,12 @@ DeviceSupervisionManager::DeviceSupervisionManager(DeviceHandler& handler)
 {
     connectSetting(handler, GenericInfos::IT_PrinterIsManagedSettingInfos, false);
     connectSetting(handler, GenericInfos::IT_DeviceOfflineInfos, false);
-    connectSetting(handler, GenericInfos::IT_StatusInfos, false);
+    // The printer's status is not bound: its not-supervised state comes
+    // from the service and only while the printer is read through it. Were
+    // it to withdraw the supervision, the next read, around the service,
+    // would say ready and give it back, and the printer would go from one
+    // to the other at every poll. A managed printer stays read through the
+    // service, which shows it as not supervised for as long as it says so.
 }
 
 DeviceSupervisionManager::~DeviceSupervisionManager() = default;

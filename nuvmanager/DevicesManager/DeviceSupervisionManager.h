@@ -8,9 +8,10 @@ class DeviceHandler;
 // Decides from the printer-is-managed setting and the printer's minor state
 // whether the service supervises the printer, and tells the printer's device
 // handler each time that decision changes. Bound to the handler's
-// printer-is-managed setting, its discovery record and its status; the first
-// delivery of the setting only records its default, the decision is made
-// from the second one on. Main thread only.
+// printer-is-managed setting and its discovery record, not to its status
+// (GetStatusInfos takes a minor state only when called); the first delivery
+// of the setting only records its default, the decision is made from the
+// second one on. Main thread only.
 class DeviceSupervisionManager : public ConnectedQObject
 {
     Q_OBJECT

@@ -119,7 +119,10 @@ TEST_F(DeviceSupervision, ADiscoveryRecordThatDisagreesAsksForTheSetting)
 
 // Through the handler's own infos handlers: a supervised discovery record
 // asks the setting from the printer; its first answer gives the default, the
-// next one decides; a status with the not-supervised state withdraws it.
+// next one decides. The printer's status does not move the decision: a
+// printer that the service reports as not supervised stays read through the
+// service, where a read around it would say ready and the next one through
+// it not supervised again, one after the other for as long as it lasts.
 TEST_F(DeviceSupervision, TheHandlersInfosReachTheManager)
 {
     const InfosHandlerContainer& container = handler->getInfosHandlerContainer();
@@ -141,10 +144,13 @@ TEST_F(DeviceSupervision, TheHandlersInfosReachTheManager)
     setting->setInfos(answer);
     EXPECT_EQ(handler->told, (std::vector<bool>{true}));
 
-    StatusInfos status;
-    status._minorState = 5;
-    container.getInfosHandler(G::IT_StatusInfos)->setInfos(status);
-    EXPECT_EQ(handler->told, (std::vector<bool>{true, false}));
+    InfosHandler* status = container.getInfosHandler(G::IT_StatusInfos);
+    for (const int minor : {5, 6, 5, 6}) {
+        StatusInfos read;
+        read._minorState = minor;
+        status->setInfos(read);
+    }
+    EXPECT_EQ(handler->told, (std::vector<bool>{true}));
 }
 
 } // namespace
