@@ -98,7 +98,13 @@ public:
     // Runs the program to its end; its exit code.
     int run(const std::vector<std::string>& args) { return start(args) > 0 ? wait() : -1; }
 
-    void signal(int number) const { ::kill(pid_, number); }
+    // Nothing once the program has ended: kill(-1, ...) would signal every
+    // process the test may signal.
+    void signal(int number) const
+    {
+        if (pid_ > 0)
+            ::kill(pid_, number);
+    }
 
     // Waits until the service log holds `text` (hang guard only).
     bool waitForLog(const std::string& text, int hangGuardMs = 30000) const
