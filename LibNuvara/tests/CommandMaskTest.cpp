@@ -2,6 +2,7 @@
 // sent or read back, and the magnetic track text are masked; everything else
 // is shown byte for byte.
 #include <nuvara/com/io/CommandMask.h>
+#include <nuvcore/Base64Utils.h>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,7 @@ TEST(CommandMask, Commands)
         {"Rwifi;all", "Rwifi;all"},
         // Track text: one '*' per character.
         {"Dm;2;1234567890=4912", "Dm;2;***************"},
+        {"  Dm;2;1234567890=4912", "  Dm;2;***************"},
         {"\x1B"
          "Dm;1;QWX\r",
          "\x1B"
@@ -81,6 +83,84 @@ TEST(CommandMask, Replies)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(nuvara::maskReply(c.command, c.reply), c.shown) << c.command << " " << c.reply;
+    }
+}
+
+std::string base64(const std::string& bytes)
+{
+    return nuvcore::Base64Utils::encode(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                                        false);
+}
+
+TEST(CommandMask, RpcRequestLines)
+{
+    const std::string framed = "\x1BPwifi;WPP0;s3cret\r";
+    const std::string masked = "\x1BPwifi;WPP0;********\r";
+    const std::string head = R"({"id":"2","jsonrpc":"2.0","method":"CMD.SendCommand","params":{"command":")";
+    const std::string tail = R"(","device":"P","session":0,"timeout":30000}})";
+    const struct
+    {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        // The device library's request: the command in Base64.
+        {head + "base64:" + base64(framed) + tail, head + "base64:" + base64(masked) + tail},
+        {head + "base64:" + base64("Pwifi;EUSN;corp/alice") + tail,
+         head + "base64:" + base64("Pwifi;EUSN;********") + tail},
+        // The secret at any offset of a longer payload, with commands around it.
+        {head + "base64:" + base64("\x1BSnetw\r" + framed + "\x1BRfv\r") + tail,
+         head + "base64:" + base64("\x1BSnetw\r" + masked + "\x1BRfv\r") + tail},
+        {head + "base64:" + base64("Dm;1;ALICE") + tail, head + "base64:" + base64("Dm;1;*****") + tail},
+        // The command as JSON text, its framing escaped.
+        {head + R"(\u001BPwifi;WKY0;k3y\r)" + tail, head + R"(\u001BPwifi;WKY0;********\u000D)" + tail},
+        {head + R"(Pwifi;EPSW;pa\"ss)" + tail, head + "Pwifi;EPSW;********" + tail},
+        {head + R"(\u0050wifi;WPP0;s3cret)" + tail, head + "Pwifi;WPP0;********" + tail},
+        // A line cut short, in the Base64 or in the text.
+        {head + "base64:" + base64(framed).substr(0, 22),
+         head + "base64:" + base64("\x1BPwifi;WPP0;********")},
+        {head + "Pwifi;WPP0;s3c", head + "Pwifi;WPP0;********"},
+        // No JSON at all.
+        {"Pwifi;WPP0;s3cret", "Pwifi;WPP0;********"},
+        // Nothing to hide: byte for byte, Base64 and escapes as they were.
+        {head + "base64:" + base64("\x1BRfv\r") + tail, head + "base64:" + base64("\x1BRfv\r") + tail},
+        {head + R"(\u001bRwifi;WSI0\r)" + tail, head + R"(\u001bRwifi;WSI0\r)" + tail},
+        {head + "base64:not base64 Pwifi" + tail, head + "base64:not base64 Pwifi" + tail},
+        {R"({"id":"1","jsonrpc":"2.0","method":"ECHO.Echo","params":{"data":"Are you running ?"}})",
+         R"({"id":"1","jsonrpc":"2.0","method":"ECHO.Echo","params":{"data":"Are you running ?"}})"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(nuvara::maskRpcText(c.text), c.shown) << c.text;
+    }
+}
+
+TEST(CommandMask, RpcReplyLines)
+{
+    const std::string readsPassphrase =
+        R"({"id":"7","jsonrpc":"2.0","method":"CMD.SendCommand","params":{"command":"base64:)" +
+        base64("\x1BRwifi;WPP0\r") + R"(","device":"P"}})";
+    const std::string readsSsid = R"({"method":"CMD.SendCommand","params":{"command":"Rwifi;WSI0"}})";
+    const struct
+    {
+        std::string request;
+        std::string reply;
+        std::string shown;
+    } cases[] = {
+        {readsPassphrase, R"({"id":"7","jsonrpc":"2.0","result":"s3cret"})",
+         R"({"id":"7","jsonrpc":"2.0","result":"********"})"},
+        {readsSsid, R"({"id":"7","jsonrpc":"2.0","result":"home"})",
+         R"({"id":"7","jsonrpc":"2.0","result":"home"})"},
+        // A listing, and a reply that repeats the command.
+        {"", R"({"result":"WSI0=home\r\nWPP0=s3cret"})",
+         R"({"result":"WSI0=home\u000D\u000AWPP0=********"})"},
+        {"", R"({"result":"ERR Pwifi;EPSW;pa;ss"})", R"({"result":"ERR Pwifi;EPSW;********"})"},
+        {"", R"({"result":"base64:)" + base64("WPP0=s3cret") + "\"}",
+         R"({"result":"base64:)" + base64("WPP0=********") + "\"}"},
+        {readsPassphrase, R"({"error":{"code":1201,"message":"Command failed"},"id":"7","jsonrpc":"2.0"})",
+         R"({"error":{"code":1201,"message":"Command failed"},"id":"7","jsonrpc":"2.0"})"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(nuvara::maskRpcText(c.reply, c.request), c.shown) << c.reply;
     }
 }
 

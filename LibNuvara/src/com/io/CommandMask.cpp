@@ -1,6 +1,11 @@
 #include <nuvara/com/io/CommandMask.h>
 
+#include <nuvcore/Base64Utils.h>
+
 #include <cctype>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace nuvara {
 
@@ -14,6 +19,10 @@ constexpr std::string_view kSecretKeys[] = {"WKY0", "WPP0", "EUSN", "EPSW"};
 constexpr std::string_view kSetPrefix = "Pwifi;";
 constexpr std::string_view kReadPrefix = "Rwifi;";
 constexpr std::string_view kTrackPrefix = "Dm;";
+constexpr std::string_view kBase64Prefix = "base64:";
+// What of a request's Base64 command is decoded to see whether it reads a
+// secret back: the beginning of the command is enough.
+constexpr std::size_t kReadCheckLetters = 4096;
 
 // A command ends at its CR, at the NUL that follows a frame, or where the
 // next frame begins; a reply line at CR or LF.
@@ -108,6 +117,180 @@ bool readsSecret(std::string_view command)
            command[after] == ';';
 }
 
+// One JSON text value or member name: from its opening quote to past its
+// closing quote, or to the end of a text cut short, with its escapes undone.
+struct JsonString
+{
+    std::size_t end = 0;
+    bool closed = false;
+    bool isName = false;
+    std::string value;
+};
+
+void appendUtf8(std::string& out, unsigned codePoint)
+{
+    if (codePoint < 0x80) {
+        out.push_back(static_cast<char>(codePoint));
+    } else if (codePoint < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
+        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    }
+}
+
+JsonString readString(std::string_view text, std::size_t quote)
+{
+    JsonString read;
+    std::size_t i = quote + 1;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '"') {
+            read.closed = true;
+            ++i;
+            break;
+        }
+        if (c != '\\') {
+            read.value.push_back(c);
+            ++i;
+            continue;
+        }
+        if (i + 1 >= text.size()) {
+            i = text.size();
+            break;
+        }
+        const char escaped = text[i + 1];
+        i += 2;
+        switch (escaped) {
+        case 'b':
+            read.value.push_back('\b');
+            break;
+        case 'f':
+            read.value.push_back('\f');
+            break;
+        case 'n':
+            read.value.push_back('\n');
+            break;
+        case 'r':
+            read.value.push_back('\r');
+            break;
+        case 't':
+            read.value.push_back('\t');
+            break;
+        case 'u': {
+            unsigned codePoint = 0;
+            std::size_t digits = 0;
+            while (digits < 4 && i + digits < text.size() &&
+                   std::isxdigit(static_cast<unsigned char>(text[i + digits])) != 0) {
+                const char digit =
+                    static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + digits])));
+                codePoint =
+                    codePoint * 16 + static_cast<unsigned>(digit <= '9' ? digit - '0' : digit - 'a' + 10);
+                ++digits;
+            }
+            i += digits;
+            if (digits == 4) {
+                appendUtf8(read.value, codePoint);
+            }
+            break;
+        }
+        default:
+            read.value.push_back(escaped);
+            break;
+        }
+    }
+    read.end = i;
+    if (read.closed) {
+        std::size_t after = i;
+        while (after < text.size() && std::isspace(static_cast<unsigned char>(text[after])) != 0) {
+            ++after;
+        }
+        read.isName = after < text.size() && text[after] == ':';
+    }
+    return read;
+}
+
+void appendEscaped(std::string& out, std::string_view value)
+{
+    static const char* const hex = "0123456789ABCDEF";
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out.push_back('\\');
+            out.push_back(c);
+        } else if (byte < 0x20) {
+            out.append("\\u00");
+            out.push_back(hex[byte >> 4]);
+            out.push_back(hex[byte & 0x0F]);
+        } else {
+            out.push_back(c);
+        }
+    }
+}
+
+// The bytes of the Base64 after "base64:", or nothing for a value that is
+// not "base64:" and Base64. A payload cut short gives the bytes of its whole
+// groups.
+std::optional<std::string> base64Bytes(std::string_view value, std::size_t maxLetters = std::string::npos)
+{
+    if (value.substr(0, kBase64Prefix.size()) != kBase64Prefix) {
+        return std::nullopt;
+    }
+    std::string payload(value.substr(kBase64Prefix.size(), maxLetters));
+    if (payload.find('=') == std::string::npos) {
+        payload.resize(payload.size() / 4 * 4);
+    }
+    std::vector<unsigned char> bytes;
+    if (!nuvcore::Base64Utils::decodeStrict(payload, bytes)) {
+        return std::nullopt;
+    }
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// `value` masked as a reply to `command`; nothing when that hides nothing.
+std::optional<std::string> maskedValue(const std::string& value, std::string_view command)
+{
+    if (const std::optional<std::string> bytes = base64Bytes(value)) {
+        const std::string masked = maskReply(command, *bytes);
+        if (masked == *bytes) {
+            return std::nullopt;
+        }
+        return std::string(kBase64Prefix) +
+               nuvcore::Base64Utils::encode(reinterpret_cast<const unsigned char*>(masked.data()),
+                                            masked.size(), false);
+    }
+    std::string masked = maskReply(command, value);
+    if (masked == value) {
+        return std::nullopt;
+    }
+    return masked;
+}
+
+// The first command of a request's text values that reads a secret back, or "".
+std::string secretReadIn(std::string_view request)
+{
+    std::size_t i = 0;
+    while (i < request.size()) {
+        if (request[i] != '"') {
+            ++i;
+            continue;
+        }
+        const JsonString read = readString(request, i);
+        i = read.end;
+        if (read.isName) {
+            continue;
+        }
+        const std::optional<std::string> bytes = base64Bytes(read.value, kReadCheckLetters);
+        const std::string& command = bytes ? *bytes : read.value;
+        if (readsSecret(command)) {
+            return command;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 std::string maskCommand(std::string_view text)
@@ -139,7 +322,8 @@ std::string maskCommand(std::string_view text)
         }
         const char c = text[i];
         shown.push_back(c);
-        commandStart = endsCommand(c);
+        // Blanks before a command still stand before its start.
+        commandStart = endsCommand(c) || (commandStart && isBlank(c));
         ++i;
     }
     return shown;
@@ -181,6 +365,47 @@ std::string maskReply(std::string_view command, std::string_view reply)
         shown.push_back(c);
         lineStart = endsLine(c);
         ++i;
+    }
+    return shown;
+}
+
+std::string maskRpcText(std::string_view text, std::string_view request)
+{
+    const std::string readCommand = secretReadIn(request);
+    std::string shown;
+    shown.reserve(text.size());
+    std::string name;
+    std::size_t copied = 0;
+    std::size_t i = 0;
+    while (i <= text.size()) {
+        if (i < text.size() && text[i] != '"') {
+            ++i;
+            continue;
+        }
+        // The text between values: no command belongs there, but it hides
+        // nothing to mask it too.
+        shown.append(maskCommand(text.substr(copied, i - copied)));
+        if (i == text.size()) {
+            break;
+        }
+        const JsonString read = readString(text, i);
+        std::optional<std::string> masked;
+        if (read.isName) {
+            name = read.value;
+        } else {
+            masked = maskedValue(read.value,
+                                 name == "result" ? std::string_view(readCommand) : std::string_view());
+        }
+        if (masked) {
+            shown.push_back('"');
+            appendEscaped(shown, *masked);
+            if (read.closed) {
+                shown.push_back('"');
+            }
+        } else {
+            shown.append(text.substr(i, read.end - i));
+        }
+        copied = i = read.end;
     }
     return shown;
 }

@@ -29,4 +29,15 @@ std::string maskCommand(std::string_view command);
 // when it is not known.
 std::string maskReply(std::string_view command, std::string_view reply);
 
+// A JSON-RPC request or reply text of the service as a log may show it,
+// whole, cut short or not even JSON: every text value, whether it holds
+// printer commands as text or as "base64:" and their Base64, is masked as
+// maskReply() masks a reply of an unknown command (a Base64 value then holds
+// the Base64 of the masked bytes, so that a log can still be decoded), and
+// so is any text outside the values. For a reply, `request` is the request
+// it answers: when a command of that request reads one of the four secrets
+// back, the reply's "result" becomes "********". Names of members and every
+// value that hides nothing come back unchanged, byte for byte.
+std::string maskRpcText(std::string_view text, std::string_view request = {});
+
 } // namespace nuvara
