@@ -1,6 +1,7 @@
 #include "slice/server/RequestConnection.h"
 
 #include "slice/server/SocketIo.h"
+#include <nuvara/com/io/CommandMask.h>
 #include <nuvcore/Log.h>
 #include <nuvcore/MemTrace.h>
 #include <nuvcore/bundle/Allocator.h>
@@ -37,12 +38,14 @@ constexpr std::size_t kLargeRequest = 1u << 20;
 constexpr std::size_t kLoggedTextLimit = 64u * 1024u;
 
 // The text, or for a long one its beginning and its size: a line never
-// copies a large request whole.
-std::string loggedText(std::string_view text)
+// copies a large request whole. The printer commands in it, and a reply to
+// `request`, show no secret.
+std::string loggedText(std::string_view text, std::string_view request = {})
 {
     if (text.size() <= kLoggedTextLimit)
-        return std::string(text);
-    return std::string(text.substr(0, kLoggedTextLimit)) + "... [" + std::to_string(text.size()) + " bytes]";
+        return nuvara::maskRpcText(text, request);
+    return nuvara::maskRpcText(text.substr(0, kLoggedTextLimit), request) + "... [" +
+           std::to_string(text.size()) + " bytes]";
 }
 
 // Blocks of a large request's size are mapped on their own from the first
@@ -410,15 +413,23 @@ bool RequestConnection::Session::answer(IRequestSupervisor& request, int length)
         if (logText)
             serviceLine(Poco::Message::PRIO_DEBUG, __LINE__) << "request => " << loggedText(text);
         if (settings_.logRequests)
-            requestLogLine("Request> ", std::string(text));
+            requestLogLine("Request> ", nuvara::maskRpcText(text));
+        // The reply lines are masked against the request, which may read a
+        // secret back; the request's own bytes go once it is parsed, so the
+        // lines keep the beginning of its text, where such a command stands.
+        const bool logReply = log_->passes(Poco::Message::PRIO_DEBUG);
+        const std::string asked =
+            logReply || settings_.logRequests ? std::string(text.substr(0, kLoggedTextLimit)) : std::string();
         CONNECTION_LOG(Poco::Message::PRIO_INFORMATION) << " [Process request]";
         request.ProcessRpcRequest(length, &reply);
-        if (settings_.logTexts)
-            serviceLine(Poco::Message::PRIO_DEBUG, __LINE__) << "reply => " << loggedText(reply);
+        const std::string shownReply = logReply ? loggedText(reply, asked) : std::string();
+        if (settings_.logTexts && logReply)
+            serviceLine(Poco::Message::PRIO_DEBUG, __LINE__) << "reply => " << shownReply;
         if (settings_.logRequests)
-            requestLogLine("Answer> ", reply);
-        CONNECTION_LOG(Poco::Message::PRIO_DEBUG)
-            << " [Send request response] [" << reply.size() << " bytes] [" << loggedText(reply) << "]";
+            requestLogLine("Answer> ", nuvara::maskRpcText(reply, asked));
+        if (logReply)
+            CONNECTION_LOG(Poco::Message::PRIO_DEBUG)
+                << " [Send request response] [" << reply.size() << " bytes] [" << shownReply << "]";
     } catch (const Poco::Exception& error) {
         CONNECTION_LOG(Poco::Message::PRIO_WARNING)
             << " [Process request] [fail] [" << error.displayText() << "]";
