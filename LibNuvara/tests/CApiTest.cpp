@@ -646,6 +646,26 @@ TEST_F(CApiScan, CommandRepliesAreCutToTheBuffer)
     EXPECT_EQ(nuvara_scan_command(ctx, "Sv", 2, large, sizeof large), -1);
 }
 
+TEST_F(CApiScan, CommandDumpsShowNoSecret)
+{
+    const std::string listing = "WSI0=home\r\nWPP0=PassQzx";
+    service().answer("SCAN.SendCommand",
+                     commandAnswer(static_cast<int>(listing.size()),
+                                   "base64:" + nuvcore::Base64Utils::encode(
+                                                   reinterpret_cast<const unsigned char*>(listing.data()),
+                                                   listing.size(), false)));
+    const std::string command = "Pwifi;EPSW;WordQzx";
+    char reply[64] = {};
+    EXPECT_EQ(nuvara_scan_command(ctx, command.data(), command.size(), reply, sizeof reply),
+              static_cast<int>(listing.size()));
+    EXPECT_EQ(std::string(reply), listing);
+    for (const char* secret : {"WordQzx", "PassQzx"}) {
+        EXPECT_FALSE(reveals(secret)) << secret << "\n" << logText();
+    }
+    EXPECT_TRUE(reveals("Pwifi;EPSW;********")) << logText();
+    EXPECT_TRUE(reveals("WPP0=********")) << logText();
+}
+
 TEST_F(CApiScan, AcquiredImagesAreMeasuredCopiedAndSaved)
 {
     const std::string top = "top image bytes";

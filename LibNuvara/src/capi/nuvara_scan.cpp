@@ -2,6 +2,7 @@
 #include "capi/nuvara_p.h"
 
 #include "print/PelidorScanSession.h"
+#include <nuvara/com/io/CommandMask.h>
 #include <nuvara/print/ScanSession.h>
 
 #include <nuvcore/Log.h>
@@ -72,8 +73,9 @@ int nuvara_scan_command(nuvara_ctx* handle, const char* cmd, size_t cmdSize, cha
         << "nuvara_scan_command(ctx=" << handle << ", cmd_size=" << cmdSize << ", reply_max=" << replyMax
         << ")";
     if (cmd != nullptr) {
+        const std::string shown = nuvara::maskCommand(std::string_view(cmd, cmdSize));
         nuvcore::LogMessage(kLogger, Poco::Message::PRIO_DEBUG, __FILE__, __LINE__)
-            .dump("cmd=", cmd, cmdSize);
+            .dump("cmd=", shown.data(), shown.size());
     }
     nuvara::ScanSession* session = sessionOf(handle);
     if (session == nullptr || cmd == nullptr) {
@@ -81,8 +83,10 @@ int nuvara_scan_command(nuvara_ctx* handle, const char* cmd, size_t cmdSize, cha
     }
     const int rc = session->sendCommand(cmd, cmdSize, reply, replyMax);
     if (rc >= 0 && reply != nullptr) {
+        const std::string shown = nuvara::maskReply(std::string_view(cmd, cmdSize),
+                                                    std::string_view(reply, static_cast<std::size_t>(rc)));
         nuvcore::LogMessage(kLogger, Poco::Message::PRIO_DEBUG, __FILE__, __LINE__)
-            .dump("nuvara_scan_command() => reply=", reply, static_cast<std::size_t>(rc));
+            .dump("nuvara_scan_command() => reply=", shown.data(), shown.size());
     }
     return rc;
 }

@@ -5,6 +5,7 @@
 #include "utils/IpUtils.h"
 #include <nuvara/c/nuvara_rc.h>
 #include <nuvara/com/NuvServiceReplyFramer.h>
+#include <nuvara/com/io/CommandMask.h>
 #include <nuvara/utils/FileUtils.h>
 #include <nuvara/utils/Timeout.h>
 
@@ -64,7 +65,7 @@ void logParseError(const std::string& text)
 {
     NUV_LOG("LibNuvara", Poco::Message::PRIO_ERROR) << "NuvService#parse: JSON parse error";
     if (libraryLog().passes(Poco::Message::PRIO_TRACE)) {
-        NUV_LOG("LibNuvara", Poco::Message::PRIO_TRACE) << "NuvService#parse: json=" << text;
+        NUV_LOG("LibNuvara", Poco::Message::PRIO_TRACE) << "NuvService#parse: json=" << maskRpcText(text);
     }
 }
 
@@ -361,11 +362,13 @@ int NuvService::_exchange(const std::string& request, Poco::JSON::Object* reply,
             << "sendRawRequest: [" << _name << "] socket() => " << Utils::errorText(error);
         return NUVARA_RC_SVC_ENOCOM;
     }
-    if (libraryLog().passes(Poco::Message::PRIO_DEBUG)) {
+    // What the logs and the dumps show of the request: no printer command's secret.
+    if (libraryLog().passes(Poco::Message::PRIO_DEBUG) || _nuvara_service_dbg_folder != nullptr) {
+        const std::string shown = maskRpcText(request);
         NUV_LOG("LibNuvara", Poco::Message::PRIO_DEBUG)
-            << "sendRawRequest request => : [" << _name << "] " << truncateBase64Data(request);
+            << "sendRawRequest request => : [" << _name << "] " << truncateBase64Data(shown);
+        _logToFile(shown, false);
     }
-    _logToFile(request, false);
 
     auto ioError = [this](int error) {
         NUV_LOG("LibNuvara", Poco::Message::PRIO_ERROR)
@@ -437,7 +440,8 @@ int NuvService::_exchange(const std::string& request, Poco::JSON::Object* reply,
                 << "the service closed the connection before its reply was complete ("
                 << static_cast<unsigned long>(before) << " bytes received)";
             if (libraryLog().passes(Poco::Message::PRIO_TRACE)) {
-                NUV_LOG("LibNuvara", Poco::Message::PRIO_TRACE) << "NuvService#parse: json=" << text;
+                NUV_LOG("LibNuvara", Poco::Message::PRIO_TRACE)
+                    << "NuvService#parse: json=" << maskRpcText(text, request);
             }
             return NUVARA_RC_SVC_ENOCOM;
         }
@@ -480,7 +484,7 @@ bool NuvService::parse(const std::string& text, Poco::JSON::Object* reply) const
     // A hidden result (a printer's reply, which may list a secret) stays out
     // of the trace too: the line above shows the rest of the reply.
     if (libraryLog().passes(Poco::Message::PRIO_TRACE) && !hidesResult(*object)) {
-        NUV_LOG("LibNuvara", Poco::Message::PRIO_TRACE) << "sendRawRequest response => " << text;
+        NUV_LOG("LibNuvara", Poco::Message::PRIO_TRACE) << "sendRawRequest response => " << maskRpcText(text);
     }
     return true;
 }
@@ -493,7 +497,7 @@ void NuvService::_logRequestResponse(Poco::JSON::Object reply) const
         }
         std::ostringstream out;
         reply.stringify(out);
-        const std::string text = out.str();
+        const std::string text = maskRpcText(out.str());
         NUV_LOG("LibNuvara", Poco::Message::PRIO_DEBUG)
             << "sendRawRequest response => : [" << _name << "] " << truncateBase64Data(text);
         _logToFile(text, true);
