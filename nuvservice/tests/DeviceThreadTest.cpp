@@ -4,6 +4,7 @@
 #include "MtarTestSupport.h"
 
 #include "slice/device/DeviceStatus.h"
+#include "slice/device/SupervisionRecord.h"
 #include <nuvservice/slice/device/ExtendedStatusFlags.h>
 #include <nuvservice/slice/device/MontaroStateBits.h>
 
@@ -124,6 +125,42 @@ TEST_F(DeviceThreadTest, APrinterLockedByAnotherServiceGetsNothing)
     cycles(5);
     manager_.reset();
     EXPECT_TRUE(supervisionCommands().empty());
+}
+
+// The service records the printers it supervises until their release; a
+// lock that its record shows is its own from an earlier run, released and
+// taken again.
+TEST_F(DeviceThreadTest, TheRecordFollowsTheLockAndARecordedLockIsTakenBack)
+{
+    startManaged();
+    EXPECT_TRUE(slice::device::SupervisionRecord::Has(kName));
+    manager_.reset();
+    EXPECT_FALSE(slice::device::SupervisionRecord::Has(kName));
+
+    ASSERT_TRUE(slice::device::SupervisionRecord::Write(kName));
+    ASSERT_TRUE(printer().raiseFlag("INF_PCSVC_LOCKED"));
+    startManaged();
+    EXPECT_TRUE(manager_->IsManaged());
+    std::vector<std::string> expected = kStartCommands;
+    expected.insert(expected.end(), kStopCommands.begin(), kStopCommands.end());
+    expected.insert(expected.end(), kStopCommands.begin(), kStopCommands.end());
+    expected.insert(expected.end(), kStartCommands.begin(), kStartCommands.end());
+    EXPECT_EQ(supervisionCommands(), expected);
+    EXPECT_TRUE(slice::device::SupervisionRecord::Has(kName));
+}
+
+// At the service's end a client of the service that still holds the
+// printer loses its session: the stop releases the printer at once.
+TEST_F(DeviceThreadTest, TheLastStopOfTheServiceTakesThePrinterFromItsOwnClient)
+{
+    startManaged();
+    ASSERT_TRUE(manager_->Open(QString("client")));
+    ASSERT_TRUE(manager_->Claim(QString("client"), 0, 45));
+    manager_->SetEndsWithService();
+    manager_.reset();
+    EXPECT_EQ(countOf("Psmgr;0"), 1);
+    EXPECT_FALSE(printer().state().status.inf & 0x00400000u);
+    EXPECT_FALSE(slice::device::SupervisionRecord::Has(kName));
 }
 
 TEST_F(DeviceThreadTest, StoppingSendsTheFourStopCommandsInOneExchange)

@@ -2,13 +2,19 @@
 // printer's link: one simplex YMCKO card printed with PRINT requests on the
 // emulator behind a private cupsd queue, while a second connection plays the
 // operator (SUPERVISION.GetEvent, SUPERVISION.SetEvent). What the printer
-// did with each card is read from the emulator's card ledger.
+// did with each card is read from the emulator's card ledger. Also how the
+// service takes the printer back after its own end (a crash, a stop while
+// one of its clients held the printer).
 
 #include "ManagedPrinterService.h"
 #include "PrintServiceBus.h"
 
+#include "nuvemu/StatusFlags.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <future>
 #include <memory>
 #include <set>
@@ -86,6 +92,22 @@ protected:
     }
     int delivered() { return printer().state().job.cardsDelivered; }
 
+    // Whether the printer reports that a service supervises it.
+    bool locked() { return nuvemu::StatusFlags::find("INF_PCSVC_LOCKED")->isOn(printer().state().status); }
+    int countOf(const std::string& command)
+    {
+        const auto all = printer().commands();
+        return static_cast<int>(std::count(all.begin(), all.end(), command));
+    }
+    // One card through a print session: the reply to its PRINT.Print.
+    std::string printOneCard()
+    {
+        const std::string session = beginSession();
+        const std::string reply = print(session).get();
+        endSession(session);
+        return reply;
+    }
+
     static constexpr const char* kDevice = R"({"device":"P"})";
     // Declared first, so that a print still waiting when a test fails ends
     // with the service before its thread is joined.
@@ -162,6 +184,71 @@ TEST_F(JobLinkProcessTest, AJobStartingRightAfterThePrinterAnswersAgainPrintsWit
     EXPECT_EQ(ManagedPrinterService::resultText(reply), "OK") << reply << "\n" << service_->sliceLog();
     EXPECT_EQ(seen, std::set<std::string>{"NONE"});
     EXPECT_EQ(outcomes(), std::vector<std::string>{nuvemu::JobState::kDelivered});
+}
+
+// The service is killed while it supervises the printer: the printer's lock
+// stays raised, and the service started again knows it for its own (it
+// recorded the printer), releases it, supervises the printer and prints.
+TEST_F(JobLinkProcessTest, AfterACrashTheServiceSupervisesThePrinterAgainAndPrints)
+{
+    if (!startService())
+        return;
+    // A read the printer answers with a value, not an empty text.
+    const std::string network = ask("CMD.SendCommand", R"({"device":"P","command":"Rwifi;WSI0"})");
+    EXPECT_EQ(ManagedPrinterService::resultText(network), "NONE") << network;
+    ASSERT_TRUE(locked());
+    service_->kill();
+    ASSERT_TRUE(locked());
+
+    const std::string restarted = service_->restart();
+    ASSERT_TRUE(restarted.empty()) << restarted;
+    EXPECT_EQ(countOf("Psmgr;0"), 1);
+    EXPECT_EQ(countOf("Psmgr;2"), 2);
+    EXPECT_TRUE(locked());
+    const std::string printed = printOneCard();
+    EXPECT_EQ(ManagedPrinterService::resultText(printed), "OK") << printed << "\n" << service_->sliceLog();
+    EXPECT_EQ(delivered(), 1);
+}
+
+// A client holds the printer (CMD.Reserve) when the service is stopped: its
+// session ends with the service, whose stop releases the printer; started
+// again, the service supervises the printer and prints.
+TEST_F(JobLinkProcessTest, AStopWhileAClientHoldsThePrinterReleasesIt)
+{
+    if (!startService())
+        return;
+    const std::string reserved = ask("CMD.Reserve", kDevice);
+    ASSERT_GT(std::atoi(ManagedPrinterService::resultText(reserved).c_str()), 0) << reserved;
+    EXPECT_EQ(service_->stop(), 0);
+    EXPECT_FALSE(locked()) << service_->sliceLog();
+    EXPECT_EQ(countOf("Psmgr;0"), 1);
+
+    const std::string restarted = service_->restart();
+    ASSERT_TRUE(restarted.empty()) << restarted;
+    const std::string printed = printOneCard();
+    EXPECT_EQ(ManagedPrinterService::resultText(printed), "OK") << printed << "\n" << service_->sliceLog();
+    EXPECT_EQ(delivered(), 1);
+}
+
+// A lock that another service raised (no record of this one) leaves the
+// printer not supervised: it gets no supervision command, and its lock stays.
+TEST_F(JobLinkProcessTest, APrinterLockedByAnotherServiceIsNotSupervised)
+{
+    if (!ManagedPrinterService::runsHere())
+        return;
+    service_ = ManagedPrinterService::realService();
+    ASSERT_TRUE(printer().raiseFlag("INF_PCSVC_LOCKED"));
+    const std::string failure = service_->start();
+    ASSERT_TRUE(failure.empty()) << failure;
+    EXPECT_EQ(ManagedPrinterService::resultText(ask("SUPERVISION.AddDevice", kDevice)), "OK");
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+        return ask("SUPERVISION.GetInfos", "").find(R"("minor":"PRINTER_NOT_SUPERVISED")") !=
+               std::string::npos;
+    })) << service_->sliceLog();
+    EXPECT_EQ(service_->stop(), 0);
+    for (const char* command : {"Ppcid;PC1;12", "Psmgr;2", "Psmgr;0", "Ppcid;0"})
+        EXPECT_EQ(countOf(command), 0) << command;
+    EXPECT_TRUE(locked());
 }
 
 } // namespace

@@ -125,6 +125,14 @@ public:
         return service_.wait();
     }
 
+    // Ends the service with SIGKILL, as a crash ends it: nothing of its stop runs.
+    void kill()
+    {
+        running_ = false;
+        service_.signal(SIGKILL);
+        service_.wait();
+    }
+
     // Adds the queue P (the emulated printer) to the private cupsd, or removes it.
     ProgramResult addQueue() const
     {
@@ -332,8 +340,9 @@ public:
         return startSupervised();
     }
 
-    // Stops the service and starts it again on the same root, its stored
-    // state kept; empty once it supervises the printer again.
+    // Stops the service (unless it was stopped or killed already) and starts
+    // it again on the same root, its stored state kept; empty once it
+    // supervises the printer again.
     std::string restart()
     {
         if (running_ && stop() != 0)

@@ -293,4 +293,28 @@ bool DeviceManager::ResetCom()
     return connection_ && connection_->releasePrinter(true) >= 0;
 }
 
+bool DeviceManager::EndClientSession()
+{
+    std::lock_guard<std::mutex> link(linkLock_);
+    const QString holder = GetCurrentClientId();
+    if (holder.isEmpty() || !_LinkUsable()) {
+        return false;
+    }
+    if (connection_->releasePrinter(true) < 0) {
+        _Log(Poco::Message::PRIO_WARNING, holder, "EndClientSession: the printer kept the session");
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(currentClientLock_);
+        currentClient_.clear();
+    }
+    _ForgetWrites();
+    {
+        std::unique_lock<std::shared_mutex> data(dataLock_);
+        _EndJobHold();
+    }
+    _Log(Poco::Message::PRIO_INFORMATION, holder, "EndClientSession: session ended with the service");
+    return true;
+}
+
 } // namespace slice::device

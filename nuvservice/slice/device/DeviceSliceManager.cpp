@@ -55,6 +55,12 @@ DeviceSliceManager::DeviceSliceManager(nuvcore::transversal::IProviderTransversa
 
 DeviceSliceManager::~DeviceSliceManager()
 {
+    {
+        std::shared_lock<std::shared_mutex> map(mapLock_);
+        for (const auto& device : devices_) {
+            device.second->SetEndsWithService();
+        }
+    }
     for (;;) {
         QString first;
         {

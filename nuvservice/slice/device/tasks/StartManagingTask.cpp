@@ -1,5 +1,8 @@
 #include "slice/device/tasks/StartManagingTask.h"
 
+#include "slice/device/SupervisionRecord.h"
+#include "slice/device/tasks/StopManagingTask.h"
+
 #include <nuvara/com/NuvHwStatus.h>
 #include <nuvcore/Log.h>
 #include <nuvservice/slice/device/DeviceManager.h>
@@ -33,8 +36,11 @@ bool StartManagingTask::Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwSt
     }
     // The lock is another service's only while this thread has not taken the
     // printer itself: after an offline spell our own lock is still reported,
-    // and the commands are sent again.
-    if (current->isOn(NUVARA_INF_PCSVC_LOCKED) && !current->isOn(NUVARA_ESV_MANAGED)) {
+    // and the commands are sent again. A lock that this service raised in an
+    // earlier run, which ended without releasing it, is released and taken
+    // again; its record tells it from another service's.
+    const bool lockedBefore = current->isOn(NUVARA_INF_PCSVC_LOCKED) && !current->isOn(NUVARA_ESV_MANAGED);
+    if (lockedBefore && !SupervisionRecord::Has(deviceName_)) {
         SettleManagement(current, false);
         return true;
     }
@@ -59,9 +65,23 @@ bool StartManagingTask::Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwSt
         manager->Close(id);
         return false;
     }
-    const bool result = SendCommandWithCheck(manager, "Ppcid;PC1;12", nullptr) &&
-                        SendCommandWithCheck(manager, "Psmgr;2", "Ppcid;0") &&
-                        SendCommandWithCheck(manager, "Scs", nullptr);
+    if (lockedBefore) {
+        nuvcore::LogMessage("NuvService", Poco::Message::PRIO_INFORMATION, __FILE__, __LINE__).log()
+            << "[StartManagingTask::Run] [" << GetStdStringName()
+            << "] The printer is still supervised by this service's last run: releasing it first";
+        StopManagingTask::SendRelease(manager, id);
+    }
+    // Recorded before the lock is raised: whenever the service ends, a lock
+    // of its own has its record.
+    SupervisionRecord::Write(deviceName_);
+    const bool locked = SendCommandWithCheck(manager, "Ppcid;PC1;12", nullptr) &&
+                        SendCommandWithCheck(manager, "Psmgr;2", "Ppcid;0");
+    // The printer refused the lock: nothing of ours is raised. A lock taken
+    // back keeps its record, whatever became of its release.
+    if (!locked && !lockedBefore) {
+        SupervisionRecord::Remove(deviceName_);
+    }
+    const bool result = locked && SendCommandWithCheck(manager, "Scs", nullptr);
     if (result) {
         SettleManagement(current, true);
     }

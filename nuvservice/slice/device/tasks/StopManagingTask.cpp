@@ -1,5 +1,7 @@
 #include "slice/device/tasks/StopManagingTask.h"
 
+#include "slice/device/SupervisionRecord.h"
+
 #include <nuvara/com/NuvHwStatus.h>
 #include <nuvservice/slice/device/DeviceManager.h>
 #include <nuvservice/slice/device/ExtendedStatusFlags.h>
@@ -19,6 +21,11 @@ const std::string kStopCommands = "\x1B"
                                   "Mc;+;500\r"
                                   "\x1B"
                                   "Mc;-;500\r";
+
+constexpr int kTaskSession = 1;
+constexpr int kTaskSessionSeconds = 45;
+constexpr int kClaimWaitMs = 5000;
+constexpr int kCommandTimeoutMs = 30000;
 
 } // namespace
 
@@ -44,15 +51,39 @@ bool StopManagingTask::Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwSta
     if (!manager->Open(id)) {
         return false;
     }
-    const bool ok = manager->WaitClaim(id, 1, 5000);
+    const bool ok = _Claim(manager);
     if (ok) {
-        char reply[8] = {};
-        manager->Send(id, kStopCommands.data(), kStopCommands.size(), reply, sizeof reply, 30000);
+        // A stop the printer never answered may have left the lock raised:
+        // the record stays, and the next start takes the lock back.
+        if (SendRelease(manager, id)) {
+            SupervisionRecord::Remove(deviceName_);
+        }
         manager->Release(id);
         SettleManagement(current, false);
     }
     manager->Close(id);
     return ok;
+}
+
+bool StopManagingTask::_Claim(DeviceManager* manager) const
+{
+    const QString& id = ClientId();
+    if (manager->EndsWithService()) {
+        if (manager->Claim(id, kTaskSession, kTaskSessionSeconds)) {
+            return true;
+        }
+        if (manager->EndClientSession() && manager->Claim(id, kTaskSession, kTaskSessionSeconds)) {
+            return true;
+        }
+    }
+    return manager->WaitClaim(id, kTaskSession, kClaimWaitMs);
+}
+
+bool StopManagingTask::SendRelease(DeviceManager* manager, const QString& clientId)
+{
+    char reply[8] = {};
+    return manager->Send(clientId, kStopCommands.data(), kStopCommands.size(), reply, sizeof reply,
+                         kCommandTimeoutMs) > 0;
 }
 
 } // namespace slice::device

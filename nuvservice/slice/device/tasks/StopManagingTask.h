@@ -16,6 +16,16 @@ public:
                     bool shouldBeManaged) const override;
     bool Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwStatus* current,
              bool shouldBeManaged) override;
+
+    // Sends the commands that end supervision, in one exchange, as the
+    // client `clientId`, which holds the claim; true when the printer answered.
+    static bool SendRelease(DeviceManager* manager, const QString& clientId);
+
+private:
+    // Claims the printer for the stop: at the service's end, a session that
+    // one of the service's own clients still holds ends first, since those
+    // clients end with the service.
+    bool _Claim(DeviceManager* manager) const;
 };
 
 } // namespace slice::device

@@ -120,6 +120,15 @@ public:
     std::uint16_t GetCurrentSession() const;
     // Drops whatever session holds the printer.
     bool ResetCom();
+    // The service is ending: the device thread's last stop of management
+    // may take the printer from the service's own clients, which end with
+    // it (EndClientSession).
+    void SetEndsWithService() { endsWithService_ = true; }
+    bool EndsWithService() const { return endsWithService_; }
+    // Ends the printer's session that one of the service's clients holds
+    // (none holds the claim afterwards); false when no client holds it or
+    // the printer did not give the session up.
+    bool EndClientSession();
     bool CancelIo() { return false; }
 
     // --- Exchanges (only by the current client) --------------------------------
@@ -329,6 +338,7 @@ private:
     std::uint8_t threadPresses_ = 0;
     std::uint8_t linkPresses_ = 0;
     std::atomic<int> ribbonType_{-2};
+    std::atomic<bool> endsWithService_{false};
 };
 
 } // namespace slice::device

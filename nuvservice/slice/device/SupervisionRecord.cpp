@@ -1,0 +1,88 @@
+#include "slice/device/SupervisionRecord.h"
+
+#include <nuvcore/Log.h>
+#include <nuvcore/SystemPaths.h>
+
+#include <QByteArray>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+namespace slice::device {
+
+namespace {
+
+void logError(const std::string& text)
+{
+    nuvcore::LogMessage("NuvService", Poco::Message::PRIO_ERROR, __FILE__, __LINE__).log()
+        << "[SupervisionRecord] " << text;
+}
+
+// Writes what the file system holds of `path` to disk.
+bool syncPath(const std::string& path, int flags)
+{
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+} // namespace
+
+std::string SupervisionRecord::_Path(const QString& printer)
+{
+    // Every byte but letters, digits, "-", "_" and "~" is escaped, so that a
+    // name is one file name of the folder whatever it holds.
+    const QByteArray file = printer.toUtf8().toPercentEncoding(QByteArray(), ".");
+    return nuvcore::SystemPaths::resolve(kFolder, file.toStdString());
+}
+
+bool SupervisionRecord::Has(const QString& printer)
+{
+    std::error_code error;
+    return std::filesystem::exists(_Path(printer), error);
+}
+
+bool SupervisionRecord::Write(const QString& printer)
+{
+    const std::string path = _Path(printer);
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        logError("unable to create the folder `" + folder + "`: " + error.message());
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        logError("unable to record `" + path + "`: " + std::strerror(errno));
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    if (!synced || !syncPath(folder, O_RDONLY | O_DIRECTORY)) {
+        logError("unable to write `" + path + "` to disk: " + std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+void SupervisionRecord::Remove(const QString& printer)
+{
+    const std::string path = _Path(printer);
+    std::error_code error;
+    if (!std::filesystem::remove(path, error) && error) {
+        logError("unable to remove `" + path + "`: " + error.message());
+        return;
+    }
+    syncPath(std::filesystem::path(path).parent_path().string(), O_RDONLY | O_DIRECTORY);
+}
+
+} // namespace slice::device
