@@ -262,8 +262,9 @@ TEST_F(LogManagerTest, DriverFileOfAnotherUserIsReplaced)
         EXPECT_EQ(info.st_uid, ::geteuid());
         EXPECT_EQ(nuvtest::readFile(driver),
                   c.owner == kOther ? "KVDDRVK = 0\nKVDLM = 0\n" : "KVDDRVK = 0\nKVDLM = 0\n# more\n");
-        if (c.owner == kOther)
+        if (c.owner == kOther) {
             EXPECT_EQ(info.st_mode & 07777, 0660u);
+        }
         EXPECT_EQ(nuvtest::readFile(elsewhere), "KVDDRVK = 512\nKVDLM = 512\n") << "the link's target stays";
     }
 }
