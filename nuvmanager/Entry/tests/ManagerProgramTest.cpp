@@ -117,10 +117,12 @@ TEST_F(ManagerProgram, StartUpLogAndSecondInstances)
 
     const Outcome second = run({"-s", "-p", "Printer B"});
     EXPECT_EQ(second.exitCode, 0) << second.err;
-    EXPECT_EQ(keys(), Keys({{"logEnabled", "true"},
-                            {"logLevel", "7"},
-                            {"ShowWindow", "true"},
-                            {"ShowPrinter", "Printer B"}}));
+    // The first manager reads the preferences every second and takes the
+    // window request at once, maybe before this look; the printer request
+    // stays, since it knows no "Printer B".
+    Keys left = keys();
+    left.erase("ShowWindow");
+    EXPECT_EQ(left, Keys({{"logEnabled", "true"}, {"logLevel", "7"}, {"ShowPrinter", "Printer B"}}));
     EXPECT_EQ(first->state(), QProcess::Running);
 
     // -n beside the normal manager opens the network-only window.
