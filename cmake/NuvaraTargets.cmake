@@ -112,11 +112,24 @@ endfunction()
 
 # nuvara_fuzz_flags: linked by every libFuzzer harness (fuzz_<name>), it
 # carries the fuzzer and sanitizer options, so that they are set here once.
+# The libraries are instrumented for coverage by the fuzz build's compile
+# options (top CMakeLists.txt): a harness links the code under test.
+# nuvara_fuzzers builds every harness and only what they link.
 if(NUVARA_BUILD_FUZZERS)
     add_library(nuvara_fuzz_flags INTERFACE)
     target_compile_options(nuvara_fuzz_flags INTERFACE -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer)
     target_link_options(nuvara_fuzz_flags INTERFACE -fsanitize=fuzzer,address,undefined)
+    add_custom_target(nuvara_fuzzers)
 endif()
+
+# nuvara_add_fuzzer(<name> [<sources>...])
+#   The harness fuzz_<name>: fuzz/<name>.cpp of the calling folder (and the
+#   sources given), with the fuzzer's options, built by nuvara_fuzzers.
+function(nuvara_add_fuzzer name)
+    add_executable(fuzz_${name} fuzz/${name}.cpp ${ARGN})
+    target_link_libraries(fuzz_${name} PRIVATE nuvara_fuzz_flags)
+    add_dependencies(nuvara_fuzzers fuzz_${name})
+endfunction()
 
 # nuvara_screenshot_languages(<target> LANGUAGES <codes...> [FILTER <gtest filter>])
 #   Runs the screenshot program <target> (its tests that FILTER selects) once
