@@ -145,7 +145,16 @@ void AdjustingMagEncoder::GetStatusInfos(const GenericInfos& infos)
     _rewriteMode = status->isConfigRewrite();
     if (!_adjustmentFinished) {
         // The gears mechanics feed the card into the flip module.
-        _cardPresent = _gears ? status->hasCardInFlip() : !status->isFeederEmpty();
+        const bool card = _gears ? status->hasCardInFlip() : !status->isFeederEmpty();
+        // The status is read beside the commands: one read before a failed
+        // run's eject can come after the run's result, its card the one
+        // that went out.
+        if (!card) {
+            _runCardGone = true;
+        } else if (!_runCardGone && !_commandPending) {
+            return;
+        }
+        _cardPresent = card;
         _cardPane->setStatus(_cardPresent ? CheckIcon::Ok : CheckIcon::Waiting);
         if (_cardPresent) {
             adjustEncoder();
@@ -198,6 +207,7 @@ void AdjustingMagEncoder::adjustEncoder()
     connect(command, &SendCmdAdjustMagEncod::commandResultDone, this,
             &AdjustingMagEncoder::commandResultAdjustMagEncod);
     _commandPending = true;
+    _runCardGone = false;
     emit sendCmdAdjustMagEncod(command);
 }
 
@@ -213,6 +223,7 @@ void AdjustingMagEncoder::commandResultAdjustMagEncod(SendCmdAdjustMagEncod* com
     if (command->_commandSucceeded) {
         emit allActionsDone(true);
         _adjustmentFinished = true;
+        _runCardGone = true;
         _instructions->hide();
         _result->show();
         _removeRibbonPane->setVisible(_rewriteMode);

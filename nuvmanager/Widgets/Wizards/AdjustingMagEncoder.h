@@ -11,9 +11,10 @@ class SendCmdSetManualFeederInput;
 // The last page of the magnetic encoder wizard: once the printer reports
 // the adjustment card, the adjustment runs once on it; success shows that
 // the encoder is correctly installed and enables Finish, a failure waits
-// for the next card. On the Brisca family the card goes into the manual
-// feeder, which the page selects itself; elsewhere the remove-cards page
-// hands over the input tray to put back after the adjustment. GUI thread.
+// for the next card, one reported after the failed run's card was seen
+// gone. On the Brisca family the card goes into the manual feeder, which
+// the page selects itself; elsewhere the remove-cards page hands over the
+// input tray to put back after the adjustment. GUI thread.
 class AdjustingMagEncoder : public GenericWizardStep
 {
     Q_OBJECT
@@ -59,6 +60,9 @@ private:
     bool _cardPresent = false;
     bool _adjustmentFinished = false;
     bool _commandPending = false;
+    // False from a run's start until a status shows its card gone or the
+    // run succeeds: the card of a failed run is no next card.
+    bool _runCardGone = true;
     bool _rewriteMode = false;
     // The commands reach the printer (not-cached handlers exist).
     bool _canAdjust = false;

@@ -10,6 +10,8 @@
 #include "EmulatedPrinters.h"
 #include "GlobalTranslator.h"
 #include "ImagePane.h"
+#include "InfosHandler.h"
+#include "InfosHandlerContainer.h"
 #include "MagEncoderSteps.h"
 #include "MagneticEncodInstall.h"
 #include "WizardKit.h"
@@ -484,6 +486,63 @@ TEST_F(MagEncoderWizardTest, BriscaTakesTheManualFeederAndWaitsForTheNextCard)
         EXPECT_EQ(inputTray(), c.tray);
         EXPECT_EQ(count("Pcim;M"), c.manualCommands);
         EXPECT_EQ(countStarting("Pcim;"), c.manualCommands * 2);
+        EXPECT_TRUE(wizard.finishButton()->isEnabled());
+        releaseHandlers();
+    }
+}
+
+// A failed run ejects its card. The status is read beside the commands: the
+// eject may be heard after the run's result or before it, and until it is
+// heard the manager's status still shows the card that went out, which is
+// no next card. Once a status showed the card gone, the next card runs. The
+// printer holds the adjustment's answer or the eject's; no status is read
+// while the clock stands.
+TEST_F(MagEncoderWizardTest, AFailedRunsCardIsNoNextCard)
+{
+    const struct
+    {
+        const char* name;
+        const char* held;
+    } cases[] = {
+        {"eject heard after the result", "Samss;P;h"},
+        {"eject heard before the result", "Sce"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        usePrinter("brisca-encoder");
+        setInputTray('M');
+        printer().setReply("Samss;P;h", "ERR");
+        printer().faultOn(c.held, nuvemu::Fault::delay(std::chrono::hours(1)));
+        printer().clearRecord();
+        DeviceHandler& handler = handlerOf(kBrisca);
+        const InfosHandler* statuses = handler.getInfosHandlerContainer()[GenericInfos::IT_StatusInfos];
+        MagneticEncodInstall wizard(handler);
+        calibrate(wizard);
+        AdjustingMagEncoder* step = adjustment(wizard);
+        ASSERT_EQ(wizard.currentPage(), step);
+        ASSERT_TRUE(printer().raiseFlag("INF_CARD_FLIP"));
+        ASSERT_TRUE(waitMoving([&] { return step->commandPending(); }));
+        ASSERT_TRUE(printer().waitForCommand(c.held, std::chrono::milliseconds(hometest::kHangGuardMs)));
+        if (std::string(c.held) == "Sce") {
+            ASSERT_TRUE(waitMoving([&] { return !step->cardPresent(); }));
+            EXPECT_TRUE(step->commandPending());
+        }
+        // Every status read has been answered; none comes while the clock stands.
+        ASSERT_TRUE(waitFor([&] { return statuses->isAskTimerLaunched(); }));
+        printer().advanceClock(std::chrono::hours(2));
+        ASSERT_TRUE(waitFor([&] { return count("Sce") == 1 && !step->commandPending(); }));
+        // The manager's last status, handed at once to the asking page (read
+        // before the eject when the eject is heard after the result).
+        emit step->AskStatusInfos();
+        EXPECT_FALSE(step->commandPending()) << "a run on the card that went out";
+        EXPECT_EQ(count("Samss;P;h"), 1);
+
+        ASSERT_TRUE(waitMoving([&] { return !step->cardPresent(); }));
+        printer().setReply("Samss;P;h", "OK");
+        ASSERT_TRUE(printer().raiseFlag("INF_CARD_FLIP"));
+        ASSERT_TRUE(waitMoving([&] { return step->adjustmentFinished(); }));
+        EXPECT_EQ(count("Samss;P;h"), 2);
+        EXPECT_EQ(count("Sce"), 1);
         EXPECT_TRUE(wizard.finishButton()->isEnabled());
         releaseHandlers();
     }
