@@ -43,9 +43,10 @@ QMap<GenericInfos::InfosType, Member> fillMap(const std::pair<int, Member> (&rec
 // bits 1 and 2 between `self` and `handler`'s infos handler of the type. A
 // type the printer does not support, or one without members, is logged and
 // left alone; a command has no connections. Connecting writes the type's
-// first-delivery entry; removing leaves it.
+// first-delivery entry; removing leaves it. True when the set signal was
+// connected to (or disconnected from) the setting's handler.
 template <typename Bound>
-void bind(Bound& self, QMap<GenericInfos::InfosType, bool>* initializedSettings, DeviceLink& handler,
+bool bind(Bound& self, QMap<GenericInfos::InfosType, bool>* initializedSettings, DeviceLink& handler,
           GenericInfos::InfosType type, int flags, bool initialized, bool connect)
 {
     const auto kind = InfosHandlerConfig::getConfig(type).handlerType;
@@ -55,7 +56,7 @@ void bind(Bound& self, QMap<GenericInfos::InfosType, bool>* initializedSettings,
     const bool hasMembers = ask != nullptr && set != nullptr && get != nullptr;
     if (!handler.isSettingSupported(type) || (!hasMembers && kind != InfosHandler::NOT_CACHED_HANDLER)) {
         warnUnsupported(handler, type);
-        return;
+        return false;
     }
     if (connect) {
         (*initializedSettings)[type] = initialized && (flags & FirstDeliveryInitialises) == 0;
@@ -64,7 +65,7 @@ void bind(Bound& self, QMap<GenericInfos::InfosType, bool>* initializedSettings,
     const bool setting = kind == InfosHandler::SETTING_HANDLER || kind == InfosHandler::QSETTING_HANDLER;
     if (infosHandler == nullptr || !hasMembers ||
         (!setting && kind != InfosHandler::ASK_HANDLER && kind != InfosHandler::FIXED_HANDLER)) {
-        return;
+        return false;
     }
     // The order of making and removing follows the handler type: an asking
     // handler is asked first and then heard, a setting handler heard first.
@@ -86,13 +87,15 @@ void bind(Bound& self, QMap<GenericInfos::InfosType, bool>* initializedSettings,
         }
     }
     // Only settings take a new value.
-    if ((flags & SetValue) != 0 && setting) {
-        if (connect) {
-            QObject::connect(&self, set, infosHandler, &InfosHandler::changeInfos);
-        } else {
-            QObject::disconnect(&self, set, infosHandler, &InfosHandler::changeInfos);
-        }
+    if ((flags & SetValue) == 0 || !setting) {
+        return false;
     }
+    if (connect) {
+        QObject::connect(&self, set, infosHandler, &InfosHandler::changeInfos);
+    } else {
+        QObject::disconnect(&self, set, infosHandler, &InfosHandler::changeInfos);
+    }
+    return true;
 }
 
 // Calls the object's get slot of the type; false without one.

@@ -38,7 +38,7 @@ ConnectedQObject::~ConnectedQObject() = default;
 void ConnectedQObject::connectSetting(DeviceLink& handler, GenericInfos::InfosType type, int flags,
                                       bool initialized)
 {
-    binding::bind(*this, &_initializedSettings, handler, type, flags, initialized, true);
+    (void)binding::bind(*this, &_initializedSettings, handler, type, flags, initialized, true);
 }
 
 void ConnectedQObject::connectSetting(DeviceLink& handler, GenericInfos::InfosType type, bool initialized)
@@ -48,7 +48,7 @@ void ConnectedQObject::connectSetting(DeviceLink& handler, GenericInfos::InfosTy
 
 void ConnectedQObject::disconnectSetting(DeviceLink& handler, GenericInfos::InfosType type, int flags)
 {
-    binding::bind(*this, &_initializedSettings, handler, type, flags, false, false);
+    (void)binding::bind(*this, &_initializedSettings, handler, type, flags, false, false);
 }
 
 void ConnectedQObject::disconnectSetting(DeviceLink& handler, GenericInfos::InfosType type)

@@ -41,7 +41,9 @@ ConnectedQWidget::~ConnectedQWidget() = default;
 void ConnectedQWidget::connectSetting(DeviceLink& handler, GenericInfos::InfosType type, int flags,
                                       bool initialized)
 {
-    binding::bind(*this, &_initializedSettings, handler, type, flags, initialized, true);
+    if (binding::bind(*this, &_initializedSettings, handler, type, flags, initialized, true)) {
+        writeBound(handler, type);
+    }
 }
 
 void ConnectedQWidget::connectSetting(DeviceLink& handler, GenericInfos::InfosType type, bool initialized)
@@ -51,7 +53,7 @@ void ConnectedQWidget::connectSetting(DeviceLink& handler, GenericInfos::InfosTy
 
 void ConnectedQWidget::disconnectSetting(DeviceLink& handler, GenericInfos::InfosType type, int flags)
 {
-    binding::bind(*this, &_initializedSettings, handler, type, flags, false, false);
+    (void)binding::bind(*this, &_initializedSettings, handler, type, flags, false, false);
 }
 
 void ConnectedQWidget::disconnectSetting(DeviceLink& handler, GenericInfos::InfosType type)
@@ -65,6 +67,8 @@ void ConnectedQWidget::setConnections(const QMap<GenericInfos::InfosType, int>& 
         connectSetting(*_deviceHandler, it.key(), it.value(), true);
     }
 }
+
+void ConnectedQWidget::writeBound(DeviceLink& /*handler*/, GenericInfos::InfosType /*type*/) {}
 
 bool ConnectedQWidget::deliverSetting(GenericInfos::InfosType type, const GenericInfos& infos)
 {

@@ -2,6 +2,7 @@
 
 #include "BindingLogic.h"
 #include "NuvTranslatedControls.h"
+#include "RefusedWriteNotice.h"
 
 #include <QBoxLayout>
 
@@ -72,6 +73,25 @@ void FunctionalWidget::setLineVisible(bool visible)
     }
     setContentsMargins(0, visible ? kTitleTopMargin : 0, 0, 0);
     _titleSection->setLineVisible(visible);
+}
+
+void FunctionalWidget::writeBound(DeviceLink& handler, GenericInfos::InfosType type)
+{
+    if (_refusedWrite == nullptr) {
+        _refusedWrite = new RefusedWriteNotice(*this);
+        // Below the title and its spacing, above whatever the block has
+        // placed so far or places later.
+        QBoxLayout* layout = mainLayout();
+        if (layout == nullptr) {
+            return;
+        }
+        int at = layout->indexOf(_titleSection) + 1;
+        if (at > 0 && at < layout->count() && layout->itemAt(at)->spacerItem() != nullptr) {
+            ++at;
+        }
+        layout->insertWidget(at, _refusedWrite);
+    }
+    _refusedWrite->watch(handler, type);
 }
 
 bool FunctionalWidget::checkSettingsAvailability(const DeviceLink& handler,

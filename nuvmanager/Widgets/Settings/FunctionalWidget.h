@@ -5,6 +5,7 @@
 
 #include <QMap>
 
+class RefusedWriteNotice;
 class TitleSectionWidget;
 
 // The base of every settings block: bound to one printer through
@@ -13,7 +14,10 @@ class TitleSectionWidget;
 // only. A subclass sets _advancedOnly, builds its controls below the title,
 // translates them and calls setConnections with its requested-settings map
 // (flags: 1 ask and get, 2 set, 4 counts for availability, 8 first delivery
-// pending). GUI thread.
+// pending). Each type whose writes the block binds (flag 2) is watched by
+// the block's refused-write notice, made with the first one and placed below
+// the title: a value the printer refuses is shown again as the printer's and
+// the notice says so. GUI thread.
 class FunctionalWidget : public ConnectedQWidget
 {
     Q_OBJECT
@@ -42,13 +46,20 @@ public:
                                           const QMap<GenericInfos::InfosType, int>& requested);
 
     TitleSectionWidget* titleSection() const { return _titleSection; }
+    // Null until the block binds a write.
+    RefusedWriteNotice* refusedWriteNotice() const { return _refusedWrite; }
     // 0: shown in both modes; 1: in the advanced mode only.
     int displayLevel() const { return _advancedOnly; }
 
 protected:
+    void writeBound(DeviceLink& handler, GenericInfos::InfosType type) override;
+
     int _advancedOnly = 0;
     TitleSectionWidget* _titleSection = nullptr;
     const char* _title = nullptr;
     const char* _titleContext = nullptr;
     bool _advancedMode = false;
+
+private:
+    RefusedWriteNotice* _refusedWrite = nullptr;
 };

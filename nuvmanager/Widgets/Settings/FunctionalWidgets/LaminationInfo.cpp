@@ -4,7 +4,6 @@
 #include "LayoutHelpers.h"
 #include "NuvTranslatedControls.h"
 #include "NuvVariant.h"
-#include "RefusedWriteNotice.h"
 #include "RibbonsDisplayer.h"
 #include "SettingInfos.h"
 
@@ -66,10 +65,6 @@ LaminationInfo::LaminationInfo(DeviceHandler& handler, int module, QWidget* pare
 {
     LaminationInfo::setupWidget();
     LaminationInfo::translateUi();
-    _refusedWrite = new RefusedWriteNotice(*this, handler,
-                                           {module == 2 ? G::IT_LaminationApplyFirstPatch2SettingInfos
-                                                        : G::IT_LaminationApplyFirstPatch1SettingInfos});
-    mainLayout()->addWidget(_refusedWrite);
     connect(_firstPatchCheckBox, &QCheckBox::stateChanged, this, [this](int state) {
         if (_module == 1) {
             emit SetLaminationApplyFirstPatch1(NuvVariant(state));

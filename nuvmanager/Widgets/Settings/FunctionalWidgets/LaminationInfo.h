@@ -9,7 +9,6 @@ class DeviceHandler;
 class NuvQLabel;
 class QCheckBox;
 class QLabel;
-class RefusedWriteNotice;
 class RibbonsDisplayer;
 
 // What one lamination module works with: the printer's ribbon (the picture
@@ -42,7 +41,6 @@ public:
     DescriptionLabel* filmLabel() const { return _filmLabel; }
     QCheckBox* firstPatchCheckBox() const { return _firstPatchCheckBox; }
     QLabel* overlayPlaceholder() const { return _placeholder; }
-    RefusedWriteNotice* refusedWriteNotice() const { return _refusedWrite; }
 
 public slots:
     void GetLaminationRibbonType1(const GenericInfos& infos) override;
@@ -69,7 +67,6 @@ private:
     NuvQLabel* _filmTitle = nullptr;
     DescriptionLabel* _filmLabel = nullptr;
     QCheckBox* _firstPatchCheckBox = nullptr;
-    RefusedWriteNotice* _refusedWrite = nullptr;
 };
 
 class Lamination1Info : public LaminationInfo

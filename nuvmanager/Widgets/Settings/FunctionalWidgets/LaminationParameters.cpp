@@ -7,7 +7,6 @@
 #include "NuvTranslatedControls.h"
 #include "NuvVariant.h"
 #include "PrinterModelCode.h"
-#include "RefusedWriteNotice.h"
 #include "SettingInfos.h"
 
 #include <QBoxLayout>
@@ -62,12 +61,6 @@ LaminationParameters::LaminationParameters(DeviceHandler& handler, int module, Q
     _advancedOnly = 1;
     LaminationParameters::setupWidget();
     LaminationParameters::translateUi();
-    _refusedWrite = new RefusedWriteNotice(
-        *this, handler,
-        {module == 2 ? G::IT_LaminationRibbonPos2SettingInfos : G::IT_LaminationRibbonPos1SettingInfos,
-         G::IT_LaminationAsynchronousSettingInfos});
-    mainLayout()->addSpacing(8);
-    mainLayout()->addWidget(_refusedWrite);
     connect(_positionSlider, &NuvSliderWidget::valueChanged, this, [this](int position) {
         if (_module == 1) {
             emit SetLaminationRibbonPos1(NuvVariant(position));

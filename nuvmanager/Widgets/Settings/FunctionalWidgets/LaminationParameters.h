@@ -10,7 +10,6 @@ class NuvQLabel;
 class NuvSliderWidget;
 class QCheckBox;
 class QLabel;
-class RefusedWriteNotice;
 
 // The film position of one lamination module (1 to 20) and the printer's
 // parallel mode, in which the next card is printed as soon as the previous
@@ -45,7 +44,6 @@ public:
     NuvSliderWidget* positionSlider() const { return _positionSlider; }
     QLabel* illustration() const { return _illustration; }
     NuvHelpWidget* parallelHelp() const { return _parallelHelp; }
-    RefusedWriteNotice* refusedWriteNotice() const { return _refusedWrite; }
 
 public slots:
     void sendSetLaminationMode(bool on);
@@ -80,7 +78,6 @@ private:
     NuvQLabel* _parallelLabel = nullptr;
     QCheckBox* _parallelCheckBox = nullptr;
     QLabel* _illustration = nullptr;
-    RefusedWriteNotice* _refusedWrite = nullptr;
     NuvHelpWidget* _parallelHelp = nullptr;
     NuvQLabel* _positionLabel = nullptr;
     NuvSliderWidget* _positionSlider = nullptr;

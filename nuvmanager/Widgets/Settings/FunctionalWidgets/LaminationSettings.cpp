@@ -8,7 +8,6 @@
 #include "NuvSliderWidget.h"
 #include "NuvTranslatedControls.h"
 #include "NuvVariant.h"
-#include "RefusedWriteNotice.h"
 #include "SettingInfos.h"
 
 #include <nuvcommon/NuvManagerSettings.h>
@@ -109,15 +108,6 @@ LaminationSettings::LaminationSettings(DeviceHandler& handler, int module, QWidg
 {
     LaminationSettings::setupWidget();
     LaminationSettings::translateUi();
-    const bool second = module == 2;
-    _refusedWrite = new RefusedWriteNotice(
-        *this, handler,
-        {second ? G::IT_FrontLaminationSpeed2SettingInfos : G::IT_FrontLaminationSpeed1SettingInfos,
-         second ? G::IT_BackLaminationSpeed2SettingInfos : G::IT_BackLaminationSpeed1SettingInfos,
-         second ? G::IT_FrontLaminationTemp2SettingInfos : G::IT_FrontLaminationTemp1SettingInfos,
-         second ? G::IT_BackLaminationTemp2SettingInfos : G::IT_BackLaminationTemp1SettingInfos,
-         second ? G::IT_LaminationMode2SettingInfos : G::IT_LaminationMode1SettingInfos});
-    mainLayout()->addWidget(_refusedWrite);
     connect(_cardTypeCombo, &NuvQComboBox::buttonClicked, this, &LaminationSettings::updateConfig);
     connect(_saveButton, &QPushButton::clicked, this, &LaminationSettings::openLaminationEdit);
     connect(_deleteButton, &QPushButton::clicked, this, &LaminationSettings::deleteAndRefrech);

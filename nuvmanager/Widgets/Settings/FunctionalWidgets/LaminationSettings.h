@@ -16,7 +16,6 @@ class NuvQLabel;
 class NuvSliderWidget;
 class QLabel;
 class QPushButton;
-class RefusedWriteNotice;
 
 // The card type and lamination mode of one lamination module, and its four
 // process values (front and back speed and temperature). Choosing a card
@@ -68,8 +67,6 @@ public:
     NuvSliderWidget* backSpeedSlider() const { return _backSpeedSlider; }
     NuvSliderWidget* backTempSlider() const { return _backTempSlider; }
     LaminationEdit* laminationEdit() const { return _laminationEdit.data(); }
-    // Tells of a value of the module the printer did not take.
-    RefusedWriteNotice* refusedWriteNotice() const { return _refusedWrite; }
 
 public slots:
     void updateConfig(int id);
@@ -167,7 +164,6 @@ private:
     NuvSliderWidget* _backTempSlider = nullptr;
     // The last editor opened (it deletes itself on close).
     QPointer<LaminationEdit> _laminationEdit;
-    RefusedWriteNotice* _refusedWrite = nullptr;
 };
 
 class Lamination1Settings : public LaminationSettings

@@ -5,7 +5,6 @@
 #include "NuvQSpinBox.h"
 #include "NuvTranslatedControls.h"
 #include "NuvVariant.h"
-#include "RefusedWriteNotice.h"
 #include "SettingInfos.h"
 
 #include <QBoxLayout>
@@ -33,8 +32,6 @@ RetransferHeating::RetransferHeating(DeviceHandler& handler, QWidget* parent)
 {
     _advancedOnly = 1;
     RetransferHeating::setupWidget();
-    _refusedWrite = new RefusedWriteNotice(*this, handler, {G::IT_RetransfertPreHeatStopSettingInfos});
-    mainLayout()->addWidget(_refusedWrite);
     if (titleSection() != nullptr) {
         titleSection()->translateUi();
     }

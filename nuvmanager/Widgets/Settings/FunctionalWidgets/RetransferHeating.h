@@ -7,7 +7,6 @@
 class DeviceHandler;
 class NuvQLabel;
 class NuvQSpinBox;
-class RefusedWriteNotice;
 
 // How long, in minutes, the retransfer roller is kept hot before the printer
 // goes to standby (RetransfertPreHeatStop). Every change of the spin box is
@@ -28,7 +27,6 @@ public:
 
     NuvQSpinBox* delay() const { return _delay; }
     NuvQLabel* caption() const { return _caption; }
-    RefusedWriteNotice* refusedWriteNotice() const { return _refusedWrite; }
 
 public slots:
     void GetRetransfertPreHeatStop(const GenericInfos& infos) override;
@@ -40,5 +38,4 @@ private:
     NuvQLabel* _caption = nullptr;
     NuvQSpinBox* _delay = nullptr;
     NuvQLabel* _unit = nullptr;
-    RefusedWriteNotice* _refusedWrite = nullptr;
 };

@@ -7,7 +7,6 @@
 #include "NuvTranslatedControls.h"
 #include "NuvVariant.h"
 #include "RTCustomDialogs.h"
-#include "RefusedWriteNotice.h"
 #include "SettingInfos.h"
 #include "TranslationTuple.h"
 
@@ -40,11 +39,6 @@ RetransfertSettings::RetransfertSettings(DeviceHandler& handler, QWidget* parent
     : FunctionalWidget(handler, "Card type & retransfer configuration", parent)
 {
     RetransfertSettings::setupWidget();
-    _refusedWrite =
-        new RefusedWriteNotice(*this, handler,
-                               {G::IT_PrinterCardTypeSettingInfos, G::IT_RetransfertRectoSpeedSettingInfos,
-                                G::IT_RetransfertVersoSpeedSettingInfos, G::IT_RetransfertTempSettingInfos});
-    mainLayout()->insertWidget(mainLayout()->count() - 1, _refusedWrite);
     if (titleSection() != nullptr) {
         titleSection()->translateUi();
     }

@@ -14,7 +14,6 @@ class NuvQPushButton;
 class NuvSliderWidget;
 class RTCustomNameEdit;
 class RTCustomProfilsMax;
-class RefusedWriteNotice;
 class WindowedDialog;
 
 // The retransfer page's "Card type & retransfer configuration" block. One
@@ -62,7 +61,6 @@ public:
     RTCustomNameEdit* nameEdit() const { return _nameEdit; }
     RTCustomProfilsMax* profilesMax() const { return _profilesMax; }
     ConfirmDeleteCustomRT* confirmDelete() const { return _confirmDelete; }
-    RefusedWriteNotice* refusedWriteNotice() const { return _refusedWrite; }
 
 signals:
     void showMessage(bool show);
@@ -114,5 +112,4 @@ private:
     RTCustomNameEdit* _nameEdit = nullptr;
     RTCustomProfilsMax* _profilesMax = nullptr;
     ConfirmDeleteCustomRT* _confirmDelete = nullptr;
-    RefusedWriteNotice* _refusedWrite = nullptr;
 };

@@ -16,9 +16,7 @@ constexpr int kIconSize = 20;
 
 } // namespace
 
-RefusedWriteNotice::RefusedWriteNotice(ConnectedQWidget& block, DeviceLink& handler,
-                                       const QList<GenericInfos::InfosType>& types)
-    : QFrame(&block), _block(block)
+RefusedWriteNotice::RefusedWriteNotice(ConnectedQWidget& block) : QFrame(&block), _block(block)
 {
     setObjectName(QStringLiteral("wizardMessageWarning"));
     auto* icon = new QLabel(this);
@@ -33,21 +31,22 @@ RefusedWriteNotice::RefusedWriteNotice(ConnectedQWidget& block, DeviceLink& hand
     row->addWidget(icon, 0, Qt::AlignTop);
     row->addWidget(_text, 1, Qt::AlignTop);
     hide();
+}
 
-    const InfosHandlerContainer& handlers = handler.getInfosHandlerContainer();
-    for (const GenericInfos::InfosType type : types) {
-        InfosHandler* cache = handlers.getInfosHandler(type);
-        const auto set = ConnectedQWidget::_setSettingFunc.constFind(type);
-        if (cache == nullptr || set == ConnectedQWidget::_setSettingFunc.constEnd()) {
-            continue;
-        }
-        connect(&block, *set, this, [this, type] { _written(type); });
-        connect(cache, &InfosHandler::failToSetInfos, this, [this, type](GenericInfos::InfosType failed) {
-            if (failed == type) {
-                _refused(type);
-            }
-        });
+void RefusedWriteNotice::watch(DeviceLink& handler, GenericInfos::InfosType type)
+{
+    InfosHandler* cache = handler.getInfosHandlerContainer().getInfosHandler(type);
+    const auto set = ConnectedQWidget::_setSettingFunc.constFind(type);
+    if (_watched.contains(type) || cache == nullptr || set == ConnectedQWidget::_setSettingFunc.constEnd()) {
+        return;
     }
+    _watched.insert(type);
+    connect(&_block, *set, this, [this, type] { _written(type); });
+    connect(cache, &InfosHandler::failToSetInfos, this, [this, type](GenericInfos::InfosType failed) {
+        if (failed == type) {
+            _refused(type);
+        }
+    });
 }
 
 void RefusedWriteNotice::_written(GenericInfos::InfosType type)

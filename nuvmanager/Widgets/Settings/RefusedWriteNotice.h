@@ -1,0 +1,49 @@
+#pragma once
+
+#include "GenericInfos.h"
+
+#include <QFrame>
+#include <QSet>
+
+class ConnectedQWidget;
+class DeviceLink;
+class NuvQLabel;
+
+// The warning strip of a settings block: when the printer did not take a
+// value the block wrote (the setting's handler tells failToSetInfos for a
+// watched type), the strip says so and the block asks the type again, so that
+// it shows the printer's value instead of the refused one. The block's next
+// write of a watched type hides the strip. Every settings block has one,
+// watching each type whose writes it binds (FunctionalWidget). Hidden at
+// construction; the block places it in its layout. GUI thread.
+class RefusedWriteNotice : public QFrame
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char* kContext = "RefusedWriteNotice";
+    static constexpr const char* kText =
+        QT_TRANSLATE_NOOP("RefusedWriteNotice", "The printer did not accept the new value: the value the "
+                                                "printer works with is shown again.");
+
+    explicit RefusedWriteNotice(ConnectedQWidget& block);
+
+    // Watches the block's writes of the type and their refusals by
+    // `handler`'s setting handler of it; watching a type again changes
+    // nothing.
+    void watch(DeviceLink& handler, GenericInfos::InfosType type);
+    bool watches(GenericInfos::InfosType type) const { return _watched.contains(type); }
+
+    NuvQLabel* textLabel() const { return _text; }
+
+private:
+    void _written(GenericInfos::InfosType type);
+    void _refused(GenericInfos::InfosType type);
+
+    ConnectedQWidget& _block;
+    NuvQLabel* _text = nullptr;
+    QSet<GenericInfos::InfosType> _watched;
+    // The watched types the block wrote since their last refusal: a write
+    // of the same setting by another block is not this block's to report.
+    QSet<GenericInfos::InfosType> _pending;
+};
