@@ -1,14 +1,19 @@
-// The lamination and retransfer blocks against emulated printers that refuse
-// every new value of theirs (the profiles "lamination-settings-refused" and
-// "retransfer-settings-refused"), through the printers' real device
-// handlers: the operator's change reaches the printer, which keeps its
-// value; the block shows the printer's value again and its warning says the
-// printer did not take the change; the next change, which the printer takes,
-// hides the warning.
+// The settings blocks that write printer-kept values against emulated
+// printers that refuse one of them (the lamination and retransfer refusal
+// profiles, or the control channel's "reply <command> ERR BAD PARAMETER"),
+// through the printers' real device handlers: the operator's change reaches
+// the printer, which keeps its value; the block shows the printer's value
+// again and its warning says the printer did not take the change; the next
+// change, which the printer takes, hides the warning.
+#include "CardInputOutput.h"
+#include "ClockedSpinBox.h"
+#include "GraphicalProcessing.h"
 #include "LaminationEdit.h"
 #include "LaminationInfo.h"
 #include "LaminationParameters.h"
 #include "LaminationSettings.h"
+#include "NuvMultiButtonWidget.h"
+#include "PrinterStandbyMode.h"
 #include "RefusedWriteNotice.h"
 #include "RetransferHeating.h"
 #include "RetransfertSettings.h"
@@ -21,10 +26,14 @@
 #include "NuvSliderWidget.h"
 #include "NuvTranslatedControls.h"
 
+#include <nuvemu/ControlChannel.h>
 #include <nuvemu/PrinterProfile.h>
+#include <nuvtest/ManualClock.h>
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QTest>
 
@@ -49,16 +58,29 @@ void refuseAs(nuvemu::Printer& printer, const char* profile)
     }
 }
 
+// The printer refuses the command (its first fields), as the control
+// channel makes it.
+void refuseCommand(nuvemu::Printer& printer, const char* command)
+{
+    ASSERT_EQ(
+        nuvemu::ControlChannel::execute(printer, std::string("reply ") + command + " ERR BAD PARAMETER"),
+        "ok");
+}
+
 struct Case
 {
     const char* name;
     PrinterKind printer;
+    // The refusal profile, or the command refused through the control
+    // channel ("reply <command> ERR BAD PARAMETER").
     const char* profile;
+    const char* refusedCommand;
     std::function<std::unique_ptr<FunctionalWidget>(DeviceHandler&)> make;
     // The value the control shows, as a number.
     std::function<int(FunctionalWidget&)> shown;
-    // The operator sets the control to the value.
-    std::function<void(FunctionalWidget&, int)> change;
+    // The operator sets the control to the value, until the block writes it
+    // (a typed delay settles on the manager's clock first).
+    std::function<void(FunctionalWidget&, int, nuvtest::ManualClock&)> change;
     int printerValue; // the printer's value from the start
     int refused;      // the operator's value the printer refuses
     const char* write;
@@ -78,6 +100,18 @@ std::function<std::unique_ptr<FunctionalWidget>(DeviceHandler&)> maker()
     return [](DeviceHandler& handler) { return std::make_unique<Block>(handler, nullptr); };
 }
 
+int checkedOf(const NuvMultiButtonWidget* buttons)
+{
+    return buttons != nullptr ? buttons->buttonGroup()->checkedId() : -2;
+}
+
+void clickOn(NuvMultiButtonWidget* buttons, int id)
+{
+    if (buttons != nullptr && buttons->buttonGroup()->button(id) != nullptr) {
+        buttons->buttonGroup()->button(id)->click();
+    }
+}
+
 RefusedWriteNotice* noticeOf(FunctionalWidget& block)
 {
     const QList<RefusedWriteNotice*> notices = block.findChildren<RefusedWriteNotice*>();
@@ -85,42 +119,90 @@ RefusedWriteNotice* noticeOf(FunctionalWidget& block)
 }
 
 const Case kCases[] = {
-    {"lamination front speed", kCorvel2, "lamination-settings-refused", maker<Lamination1Settings>(),
+    {"lamination front speed", kCorvel2, "lamination-settings-refused", nullptr, maker<Lamination1Settings>(),
      [](FunctionalWidget& b) { return as<LaminationSettings>(b).frontSpeedSlider()->getValue(); },
-     [](FunctionalWidget& b, int v) { as<LaminationSettings>(b).frontSpeedSlider()->setValue(v); }, 10, 15,
-     "Clam;1;Pepss;ss1;15", 12, "Clam;1;Pepss;ss1;12"},
-    {"lamination back temperature", kCorvel2, "lamination-settings-refused", maker<Lamination1Settings>(),
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
+         as<LaminationSettings>(b).frontSpeedSlider()->setValue(v);
+     },
+     10, 15, "Clam;1;Pepss;ss1;15", 12, "Clam;1;Pepss;ss1;12"},
+    {"lamination back temperature", kCorvel2, "lamination-settings-refused", nullptr,
+     maker<Lamination1Settings>(),
      [](FunctionalWidget& b) { return as<LaminationSettings>(b).backTempSlider()->getValue(); },
-     [](FunctionalWidget& b, int v) { as<LaminationSettings>(b).backTempSlider()->setValue(v); }, 12, 18,
-     "Clam;1;Pepss;st2;18", 14, "Clam;1;Pepss;st2;14"},
-    {"lamination mode", kCorvel2, "lamination-settings-refused", maker<Lamination1Settings>(),
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
+         as<LaminationSettings>(b).backTempSlider()->setValue(v);
+     },
+     12, 18, "Clam;1;Pepss;st2;18", 14, "Clam;1;Pepss;st2;14"},
+    {"lamination mode", kCorvel2, "lamination-settings-refused", nullptr, maker<Lamination1Settings>(),
      [](FunctionalWidget& b) { return as<LaminationSettings>(b).modeCombo()->getID(); },
-     [](FunctionalWidget& b, int v) { as<LaminationSettings>(b).modeCombo()->setID(v, false); }, 0, 4,
-     "Clam;1;Pslam;RF;1", 2, "Clam;1;Pslam;RV;1"},
-    {"film position", kCorvel2, "lamination-settings-refused", maker<Lamination1Parameters>(),
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
+         as<LaminationSettings>(b).modeCombo()->setID(v, false);
+     },
+     0, 4, "Clam;1;Pslam;RF;1", 2, "Clam;1;Pslam;RV;1"},
+    {"film position", kCorvel2, "lamination-settings-refused", nullptr, maker<Lamination1Parameters>(),
      [](FunctionalWidget& b) { return as<LaminationParameters>(b).positionSlider()->getValue(); },
-     [](FunctionalWidget& b, int v) { as<LaminationParameters>(b).positionSlider()->setValue(v); }, 5, 9,
-     "Clam;1;Pepss;slp;9", 7, "Clam;1;Pepss;slp;7"},
-    {"parallel mode", kCorvel2, "lamination-settings-refused", maker<Lamination1Parameters>(),
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
+         as<LaminationParameters>(b).positionSlider()->setValue(v);
+     },
+     5, 9, "Clam;1;Pepss;slp;9", 7, "Clam;1;Pepss;slp;7"},
+    {"parallel mode", kCorvel2, "lamination-settings-refused", nullptr, maker<Lamination1Parameters>(),
      [](FunctionalWidget& b) { return int(as<LaminationParameters>(b).parallelCheckBox()->isChecked()); },
-     [](FunctionalWidget& b, int v) { as<LaminationParameters>(b).parallelCheckBox()->setChecked(v != 0); },
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
+         as<LaminationParameters>(b).parallelCheckBox()->setChecked(v != 0);
+     },
      0, 1, "Plpm;A", 1, "Plpm;A"},
-    {"first patch", kCorvel2, "lamination-settings-refused", maker<Lamination1Info>(),
+    {"first patch", kCorvel2, "lamination-settings-refused", nullptr, maker<Lamination1Info>(),
      [](FunctionalWidget& b) { return int(as<LaminationInfo>(b).firstPatchCheckBox()->isChecked()); },
-     [](FunctionalWidget& b, int v) { as<LaminationInfo>(b).firstPatchCheckBox()->setChecked(v != 0); }, 1, 0,
-     "Clam;1;Palt;I", 0, "Clam;1;Palt;I"},
-    {"retransfer temperature", kBrisca, "retransfer-settings-refused", maker<RetransfertSettings>(),
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
+         as<LaminationInfo>(b).firstPatchCheckBox()->setChecked(v != 0);
+     },
+     1, 0, "Clam;1;Palt;I", 0, "Clam;1;Palt;I"},
+    {"retransfer temperature", kBrisca, "retransfer-settings-refused", nullptr, maker<RetransfertSettings>(),
      [](FunctionalWidget& b) { return as<RetransfertSettings>(b).temperature()->getValue(); },
-     [](FunctionalWidget& b, int v) { as<RetransfertSettings>(b).temperature()->setValue(v); }, 9, 14,
-     "Pepss;st;14", 11, "Pepss;st;11"},
-    {"retransfer front speed", kBrisca, "retransfer-settings-refused", maker<RetransfertSettings>(),
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
+         as<RetransfertSettings>(b).temperature()->setValue(v);
+     },
+     9, 14, "Pepss;st;14", 11, "Pepss;st;11"},
+    {"retransfer front speed", kBrisca, "retransfer-settings-refused", nullptr, maker<RetransfertSettings>(),
      [](FunctionalWidget& b) { return as<RetransfertSettings>(b).frontSpeed()->getValue(); },
-     [](FunctionalWidget& b, int v) { as<RetransfertSettings>(b).frontSpeed()->setValue(v); }, 7, 3,
-     "Pepss;ss1;3", 4, "Pepss;ss1;4"},
-    {"pre-heat stop delay", kBrisca, "retransfer-settings-refused", maker<RetransferHeating>(),
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
+         as<RetransfertSettings>(b).frontSpeed()->setValue(v);
+     },
+     7, 3, "Pepss;ss1;3", 4, "Pepss;ss1;4"},
+    {"pre-heat stop delay", kBrisca, "retransfer-settings-refused", nullptr, maker<RetransferHeating>(),
      [](FunctionalWidget& b) { return as<RetransferHeating>(b).delay()->value(); },
-     [](FunctionalWidget& b, int v) { as<RetransferHeating>(b).delay()->setValue(v); }, 10, 12, "Pttwm;720",
-     11, "Pttwm;660"},
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock&) { as<RetransferHeating>(b).delay()->setValue(v); },
+     10, 12, "Pttwm;720", 11, "Pttwm;660"},
+    {"standby delay", kCorvel2, nullptr, "Pst", maker<PrinterStandbyMode>(),
+     [](FunctionalWidget& b) { return as<PrinterStandbyMode>(b).standbyTime()->value(); },
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock& clock) {
+         ClockedSpinBox* time = as<PrinterStandbyMode>(b).standbyTime();
+         bool sent = false;
+         const QMetaObject::Connection watch =
+             QObject::connect(&b, &ConnectedQWidget::SetStandBy, [&sent] { sent = true; });
+         time->setValue(v);
+         clock.advance(std::chrono::milliseconds(2 * PrinterStandbyMode::kSettleMs));
+         EXPECT_TRUE(QTest::qWaitFor([&] { return sent; }, kHangGuardMs)) << "the settled delay is written";
+         QObject::disconnect(watch);
+     },
+     10, 11, "Pst;660", 12, "Pst;720"},
+    {"sleep mode", kCorvel2, nullptr, "Psdc;d", maker<PrinterStandbyMode>(),
+     [](FunctionalWidget& b) { return int(as<PrinterStandbyMode>(b).sleepCheckBox()->isChecked()); },
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
+         as<PrinterStandbyMode>(b).sleepCheckBox()->setChecked(v != 0);
+     },
+     1, 0, "Psdc;d", 0, "Psdc;d"},
+    {"printing mode", kCorvel2, nullptr, "Popt", maker<GraphicalProcessing>(),
+     [](FunctionalWidget& b) { return checkedOf(as<GraphicalProcessing>(b).printingModeButtons()); },
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
+         clickOn(as<GraphicalProcessing>(b).printingModeButtons(), v);
+     },
+     0, 1, "Popt;e", 1, "Popt;e"},
+    {"card output side", kBrisca, nullptr, "Pce", maker<CardInputOutput>(),
+     [](FunctionalWidget& b) { return checkedOf(as<CardInputOutput>(b).outputSideButtons()); },
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
+         clickOn(as<CardInputOutput>(b).outputSideButtons(), v);
+     },
+     0, 1, "Pce;R", 2, "Pce;V"},
 };
 
 class RefusedWritesTest : public blockstest::EmulatedPrinterSet
@@ -145,6 +227,12 @@ protected:
                 s.settings.preHeatStopSeconds = defaults.preHeatStopSeconds;
                 s.settings.transferFrontSpeed = defaults.transferFrontSpeed;
                 s.settings.transferTemperature = defaults.transferTemperature;
+                const nuvemu::PrinterState initial;
+                s.standbySeconds = initial.standbySeconds;
+                s.autoShutdown = initial.autoShutdown;
+                s.autoShutdownSeconds = initial.autoShutdownSeconds;
+                s.settings.speedMode = defaults.speedMode;
+                s.settings.cardOutputSide = defaults.cardOutputSide;
             });
         }
         EmulatedPrinterSet::TearDown();
@@ -175,6 +263,11 @@ protected:
             s.settings.preHeatStopSeconds = "600";
             s.settings.transferFrontSpeed = "7";
             s.settings.transferTemperature = "9";
+            s.standbySeconds = "600";
+            s.autoShutdown = "E";
+            s.autoShutdownSeconds = "1800";
+            s.settings.speedMode = "D";
+            s.settings.cardOutputSide = "0";
         });
     }
     static int count(const nuvemu::Printer& printer, const std::string& command)
@@ -209,9 +302,13 @@ TEST_F(RefusedWritesTest, TheBlockShowsThePrintersValueAgainAndSaysSo)
         ASSERT_TRUE(QTest::qWaitFor([&] { return c.shown(*block) == c.printerValue; }, kHangGuardMs))
             << c.shown(*block);
 
-        refuseAs(printer, c.profile);
+        if (c.profile != nullptr) {
+            refuseAs(printer, c.profile);
+        } else {
+            refuseCommand(printer, c.refusedCommand);
+        }
         printer.clearRecord();
-        c.change(*block, c.refused);
+        c.change(*block, c.refused, clock_);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !notice->isHidden(); }, kHangGuardMs));
         EXPECT_EQ(count(printer, c.write), 1) << "the change reached the printer";
         EXPECT_EQ(
@@ -237,7 +334,7 @@ TEST_F(RefusedWritesTest, TheBlockShowsThePrintersValueAgainAndSaysSo)
                 });
             }
         }
-        c.change(*block, c.taken);
+        c.change(*block, c.taken, clock_);
         EXPECT_TRUE(notice->isHidden()) << "a new change clears the warning";
         ASSERT_TRUE(QTest::qWaitFor([&] { return stored > 0; }, kHangGuardMs));
         EXPECT_EQ(count(printer, c.takenWrite), 1);
