@@ -12,6 +12,7 @@
 #include "LaminationInfo.h"
 #include "LaminationParameters.h"
 #include "LaminationSettings.h"
+#include "NetworkInfoWidget.h"
 #include "NuvMultiButtonWidget.h"
 #include "PrinterStandbyMode.h"
 #include "RefusedWriteNotice.h"
@@ -35,6 +36,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTest>
 
 #include <algorithm>
@@ -111,6 +113,10 @@ void clickOn(NuvMultiButtonWidget* buttons, int id)
         buttons->buttonGroup()->button(id)->click();
     }
 }
+
+// The host names of the host name case, by number.
+const QStringList kHostNames{QStringLiteral("corvel-lab"), QStringLiteral("corvel-9"),
+                             QStringLiteral("corvel-7")};
 
 RefusedWriteNotice* noticeOf(FunctionalWidget& block)
 {
@@ -203,6 +209,14 @@ const Case kCases[] = {
          clickOn(as<CardInputOutput>(b).outputSideButtons(), v);
      },
      0, 1, "Pce;R", 2, "Pce;V"},
+    {"host name", kCorvel2, nullptr, "Pehn", maker<NetworkInfoWidget>(),
+     [](FunctionalWidget& b) { return int(kHostNames.indexOf(as<NetworkInfoWidget>(b).hostname()->text())); },
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
+         // The IP settings' Apply in DHCP mode.
+         as<NetworkInfoWidget>(b).hostname()->setText(kHostNames.value(v));
+         as<NetworkInfoWidget>(b).setValues();
+     },
+     0, 1, "Pehn;corvel-9", 2, "Pehn;corvel-7"},
 };
 
 class RefusedWritesTest : public blockstest::EmulatedPrinterSet
@@ -233,6 +247,8 @@ protected:
                 s.autoShutdownSeconds = initial.autoShutdownSeconds;
                 s.settings.speedMode = defaults.speedMode;
                 s.settings.cardOutputSide = defaults.cardOutputSide;
+                s.settings.dhcp = defaults.dhcp;
+                s.settings.hostName = defaults.hostName;
             });
         }
         EmulatedPrinterSet::TearDown();
@@ -268,6 +284,8 @@ protected:
             s.autoShutdownSeconds = "1800";
             s.settings.speedMode = "D";
             s.settings.cardOutputSide = "0";
+            s.settings.dhcp = true;
+            s.settings.hostName = "corvel-lab";
         });
     }
     static int count(const nuvemu::Printer& printer, const std::string& command)
@@ -309,8 +327,15 @@ TEST_F(RefusedWritesTest, TheBlockShowsThePrintersValueAgainAndSaysSo)
         }
         printer.clearRecord();
         c.change(*block, c.refused, clock_);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !notice->isHidden(); }, kHangGuardMs));
-        EXPECT_EQ(count(printer, c.write), 1) << "the change reached the printer";
+        // A case whose refusal is not told goes no further; the next ones
+        // still run.
+        const bool told = QTest::qWaitFor([&] { return !notice->isHidden(); }, kHangGuardMs);
+        EXPECT_EQ(count(printer, c.write), 1)
+            << "the change reached the printer: " << ::testing::PrintToString(printer.commands());
+        if (!told) {
+            ADD_FAILURE() << "the refusal is not told";
+            continue;
+        }
         EXPECT_EQ(
             notice->textLabel()->text().toStdString(),
             "The printer did not accept the new value: the value the printer works with is shown again.");
