@@ -62,6 +62,7 @@
 #include <nuvcommon/BrandIdentity.h>
 #include <nuvcommon/FontManager.h>
 
+#include <nuvemu/ControlChannel.h>
 #include <nuvemu/PrinterProfile.h>
 #include <nuvtest/ScreenshotProgram.h>
 #include <nuvtest/Screenshots.h>
@@ -274,6 +275,43 @@ TEST_F(SettingPagesScreenshotTest, ThePagesOfACorvel2OnItsOwnPpdWithThePrintersV
         ASSERT_EQ(frame.pageStack()->currentWidget(), frame.page(page.id)) << page.name;
         keep(QStringLiteral("settings-printer-values-%1-page").arg(QString::fromLatin1(page.name)), frame);
     }
+
+    // A standby delay and a printing mode the printer refuses: each block
+    // shows the printer's value again and says so.
+    nuvemu::Printer& emulated = emulatorOf(kOwnPpd).printer();
+    ASSERT_EQ(nuvemu::ControlChannel::execute(emulated, "reply Pst ERR BAD PARAMETER"), "ok");
+    ASSERT_EQ(nuvemu::ControlChannel::execute(emulated, "reply Popt ERR BAD PARAMETER"), "ok");
+    const auto showPage = [&](P::PageID id) {
+        QTreeWidgetItem* item = frame.item(id);
+        ASSERT_NE(item, nullptr);
+        frame.tree()->setCurrentItem(item);
+        emit frame.tree()->itemClicked(item, 0);
+        ASSERT_EQ(frame.pageStack()->currentWidget(), frame.page(id));
+    };
+    const auto told = [](const FunctionalWidget* block) {
+        return block->refusedWriteNotice() != nullptr && !block->refusedWriteNotice()->isHidden();
+    };
+    showPage(P::PRINTER_PAGE);
+    PrinterStandbyMode* standby = printer->standbyMode();
+    standby->standbyTime()->setValue(11);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            // The typed delay settles on the manager's clock.
+            clock_.advance(std::chrono::milliseconds(250));
+            return told(standby) && standby->standbyTime()->value() == 10;
+        },
+        framestest::kHangGuardMs))
+        << standby->standbyTime()->value();
+    keep(QStringLiteral("settings-printer-page-refused-standby"), frame);
+    showPage(P::RESOLUTION_SPEED_PAGE);
+    GraphicalProcessing* processing = optimization->graphicalProcessing();
+    processing->printingModeButtons()->buttonGroup()->button(1)->click();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return told(processing) && checked(processing->printingModeButtons()) == 0; },
+                        framestest::kHangGuardMs))
+        << checked(processing->printingModeButtons());
+    keep(QStringLiteral("settings-resolution-speed-page-refused-printing-mode"), frame);
+    emulated.resetCommands();
 }
 
 // The scanner page of the three capability sets: the direct-to-card printer
