@@ -12,6 +12,7 @@
 #include "LaminationInfo.h"
 #include "LaminationParameters.h"
 #include "LaminationSettings.h"
+#include "LisquelSecurity.h"
 #include "NetworkInfoWidget.h"
 #include "NuvMultiButtonWidget.h"
 #include "PrinterStandbyMode.h"
@@ -88,6 +89,8 @@ struct Case
     const char* write;
     int taken; // the operator's value the printer then takes
     const char* takenWrite;
+    // What the printer needs beyond the start values, if anything.
+    std::function<void(nuvemu::Printer&)> prepare = {};
 };
 
 template <typename Block>
@@ -209,6 +212,16 @@ const Case kCases[] = {
          clickOn(as<CardInputOutput>(b).outputSideButtons(), v);
      },
      0, 1, "Pce;R", 2, "Pce;V"},
+    {"Lisquel printing", kCorvel2, nullptr, "Plisq;D", maker<LisquelSecurity>(),
+     [](FunctionalWidget& b) { return int(as<LisquelSecurity>(b).lisquelCheckBox()->isChecked()); },
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
+         as<LisquelSecurity>(b).lisquelCheckBox()->setChecked(v != 0);
+     },
+     1, 0, "Plisq;D", 0, "Plisq;D",
+     [](nuvemu::Printer& printer) {
+         ASSERT_EQ(nuvemu::ControlChannel::execute(printer, "raise CFG_LISQ"), "ok");
+         printer.update([](nuvemu::PrinterState& s) { s.lisquelMode = "E"; });
+     }},
     {"host name", kCorvel2, nullptr, "Pehn", maker<NetworkInfoWidget>(),
      [](FunctionalWidget& b) { return int(kHostNames.indexOf(as<NetworkInfoWidget>(b).hostname()->text())); },
      [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
@@ -249,7 +262,9 @@ protected:
                 s.settings.cardOutputSide = defaults.cardOutputSide;
                 s.settings.dhcp = defaults.dhcp;
                 s.settings.hostName = defaults.hostName;
+                s.lisquelMode = initial.lisquelMode;
             });
+            (void)printer.clearFlag("CFG_LISQ");
         }
         EmulatedPrinterSet::TearDown();
     }
@@ -304,6 +319,9 @@ TEST_F(RefusedWritesTest, TheBlockShowsThePrintersValueAgainAndSaysSo)
         nuvemu::Printer& printer = emulatorOf(c.printer).printer();
         printer.resetCommands();
         startValues(printer);
+        if (c.prepare) {
+            c.prepare(printer);
+        }
         DeviceHandler& handler = handlerFor(c.printer);
         std::unique_ptr<FunctionalWidget> block = c.make(handler);
         block->uiAdvancedDisplay(true);
