@@ -92,7 +92,7 @@ TEST_F(ColorAdjustmentTest, AGlobalBrightnessChangeSendsOneRequestReadBackFromTh
 {
     CountedFront block(*handler, nullptr);
     sent.watch(block);
-    EXPECT_EQ(block.setReceivers(), 2) << "the handler once, the recorder";
+    EXPECT_EQ(block.setReceivers(), 3) << "the handler once, the recorder, the refused-write notice";
     block.globalBrightness()->setValue(14);
     EXPECT_EQ(sent.take(), QStringList{QStringLiteral("SetFColorBrightness(14)")});
 

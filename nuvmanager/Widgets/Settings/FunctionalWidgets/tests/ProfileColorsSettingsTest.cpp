@@ -576,7 +576,7 @@ TEST_F(ProfileColorsSettingsTest, LinkedSidesWriteBothOnceEach)
     }
     CountedFront block(*handler, nullptr);
     sent.watch(block);
-    EXPECT_EQ(block.backModeReceivers(), 2) << "the handler once, the recorder";
+    EXPECT_EQ(block.backModeReceivers(), 3) << "the handler once, the recorder, the refused-write notice";
     deliverText<UIFColorProfileNameSettingInfos>(block, &P::GetUIFColorProfileName, "/profiles/mine.icc");
     showFront(block, 1, 1);
     sent.take();
@@ -594,8 +594,8 @@ TEST_F(ProfileColorsSettingsTest, LinkedSidesWriteBothOnceEach)
     block.connectToVerso(true);
     block.connectToVerso(true);
     EXPECT_EQ(block.sideMode(), 0);
-    EXPECT_EQ(block.backModeReceivers(), 2);
-    EXPECT_EQ(block.backCustomReceivers(), 2);
+    EXPECT_EQ(block.backModeReceivers(), 3);
+    EXPECT_EQ(block.backCustomReceivers(), 3);
     sent.take();
     block.profileCombo()->setID(P::DoNotApply, false);
     EXPECT_EQ(sent.take(), (QStringList{"SetIFColorProfileMode(0)", "SetIFColorProfile(1)"}));
