@@ -393,7 +393,7 @@ int NuvConnection::_readWriteMagTracks(nuvara_mag_tracks_s* readTracks, nuvara_m
             if (!readTracks->enabled[track]) {
                 continue;
             }
-            char command[8];
+            char command[16];
             std::snprintf(command, sizeof command, "Rmb;%d", track + 1);
             char* text = readTracks->data[track];
             text[0] = '\0';
