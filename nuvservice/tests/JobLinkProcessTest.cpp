@@ -199,6 +199,9 @@ TEST_F(JobLinkProcessTest, AfterACrashTheServiceSupervisesThePrinterAgainAndPrin
 #endif
     if (!startService())
         return;
+    // A read the printer answers with a value, not an empty text.
+    const std::string network = ask("CMD.SendCommand", R"({"device":"P","command":"Rwifi;WSI0"})");
+    EXPECT_EQ(ManagedPrinterService::resultText(network), "NONE") << network;
     ASSERT_TRUE(locked());
     service_->kill();
     ASSERT_TRUE(locked());

@@ -571,6 +571,16 @@ void CommandTable::remove(const std::string& pattern)
     entries_.erase(pattern);
 }
 
+std::vector<std::string> CommandTable::patterns() const
+{
+    std::vector<std::string> all;
+    all.reserve(entries_.size());
+    for (const auto& entry : entries_) {
+        all.push_back(entry.first);
+    }
+    return all;
+}
+
 const CommandHandler* CommandTable::find(std::string_view command) const
 {
     std::string_view key = command;

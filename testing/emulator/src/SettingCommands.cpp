@@ -25,6 +25,8 @@ constexpr std::uint64_t kMaxCardType = 0xFFFFFFFFu;
 constexpr std::uint64_t kMaxOffset = 9999;
 // The connection state "Cwifi;RP2" reports once the printer joined its network.
 constexpr int kWifiConnected = 4;
+// The network name "Rwifi;WSI0" reads while none is set.
+constexpr std::string_view kNoWifiNetwork = "NONE";
 
 using Field = std::string SettingValues::*;
 
@@ -225,8 +227,11 @@ std::string wifiSetting(const std::string& command, PrinterState& state)
     }
     const std::string_view key = std::string_view(command).substr(prefix.size());
     const SettingValues& s = state.settings;
+    // A module without a network answers a name of its own for it, never
+    // an empty text.
+    const std::string ssid = s.wifiSsid.empty() ? std::string(kNoWifiNetwork) : s.wifiSsid;
     const std::pair<std::string_view, const std::string*> readable[] = {
-        {"WLCH", &s.wifiChannel}, {"MDE", &s.wifiMode}, {"WSI0", &s.wifiSsid}, {"WST0", &s.wifiSecurity}};
+        {"WLCH", &s.wifiChannel}, {"MDE", &s.wifiMode}, {"WSI0", &ssid}, {"WST0", &s.wifiSecurity}};
     std::string all;
     for (const auto& [name, value] : readable) {
         if (key == name) {

@@ -224,6 +224,10 @@ TEST_F(FramesScreenshotTest, TheHomePageOfEachPrinterAndState)
         } else if (c.flag != nullptr) {
             ASSERT_TRUE(printer.raiseFlag(c.flag));
         }
+        // The defaults first, as the device manager prepares a printer it
+        // finds: the ribbon's handler takes the first delivery of the ribbon
+        // for its default, and the printer's ribbon comes next.
+        handler.prepareDevice();
         emit page->AskDeviceOfflineInfos();
         emit page->AskDeviceInfos();
         emit page->AskCleanInfos();

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nuvemu {
 
@@ -31,6 +32,8 @@ public:
 
     // Null when no entry answers the command.
     const CommandHandler* find(std::string_view command) const;
+    // The patterns of the entries, in order.
+    std::vector<std::string> patterns() const;
 
     // A command text matches `pattern` when it equals it or begins with it and ";".
     static bool matches(std::string_view command, std::string_view pattern);

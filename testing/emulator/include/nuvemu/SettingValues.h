@@ -56,7 +56,8 @@ struct SettingValues
 
     // Wi-Fi, each "Pwifi;<key>;<value>" ("Rwifi;<key>" reads the first four
     // back, "Rwifi;all" all four as "<key>=<value>" lines): channel WLCH,
-    // mode MDE, network name WSI0, security type WST0, and the secrets that
+    // mode MDE, network name WSI0 (empty: no network set, read back as
+    // "NONE"), security type WST0, and the secrets that
     // are never read back (key WKY0, passphrase WPP0, enterprise login EUSN
     // and password EPSW). "Cwifi;RP20" answers the networks in reach (one
     // per line, lines joined by CR LF), "Cwifi;RP2" the connection as

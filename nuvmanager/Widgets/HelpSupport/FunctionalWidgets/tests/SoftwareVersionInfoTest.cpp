@@ -199,7 +199,7 @@ TEST_F(SoftwareVersionInfoTest, TheModuleRowsFollowTheEmulatorsAnswers)
         ASSERT_TRUE(publishStatus(handler));
         ASSERT_TRUE(QTest::qWaitFor([&] { return shown(block, "lcdUpdateBtn") == lcd; }, kHangGuardMs));
     }
-    ASSERT_TRUE(publishStatus(handler));
+    // The last status is published already: one more, unchanged, would not be.
     publish(handler, GenericInfos::IT_DeviceInfos);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !child<QLabel>(block, "printerFirmwareVersion")->text().isEmpty(); }, kHangGuardMs));
