@@ -413,11 +413,16 @@ void CommandTable::reset()
     }
     entries_["Psmgr"] = setSupervision;
     entries_["Rsmgr"] = decimalOf(&PrinterState::supervisionMode);
-    // The supervising service's identity, the ribbon-change acknowledgement
-    // and the buzzer pattern of a released printer.
-    for (const char* supervision : {"Ppcid", "Prca", "Mc"}) {
+    // The supervising service's identity and the buzzer pattern of a
+    // released printer.
+    for (const char* supervision : {"Ppcid", "Mc"}) {
         entries_[supervision] = constant(kOk);
     }
+    // The acknowledgement of a ribbon change ends its flag.
+    entries_["Prca"] = [](const std::string&, PrinterState& state) {
+        JobModel::setFlag(state, StatusFlags::kRibbonChanged, false);
+        return std::string(kOk);
+    };
     entries_["Rmc;1"] = [](const std::string&, PrinterState& state) {
         return std::string(1, state.coercivity);
     };

@@ -300,6 +300,9 @@ void JobModel::changeRibbon(PrinterState& state, int remaining)
         state.ribbonProgress = std::to_string(progress);
     }
     updateRibbonFlags(state, true);
+    // A ribbon put in is told until the supervising service acknowledges it
+    // ("Prca;0").
+    setFlag(state, StatusFlags::kRibbonChanged, true);
 }
 
 void JobModel::montaroCommand(PrinterState& state, std::string_view command)

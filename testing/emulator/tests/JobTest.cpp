@@ -245,6 +245,10 @@ TEST(Job, FeederRunsOutAndRibbonEnds)
     EXPECT_FALSE(flagOn(printer, StatusFlags::kRibbonEnded));
     EXPECT_FALSE(flagOn(printer, StatusFlags::kRibbonLow));
     EXPECT_NE(replyTo(printer, "Rrt;all").find("count: 99\n"), std::string::npos);
+    // The new ribbon is told until the service acknowledges it.
+    EXPECT_TRUE(flagOn(printer, StatusFlags::kRibbonChanged));
+    EXPECT_EQ(replyTo(printer, "Prca;0"), "OK");
+    EXPECT_FALSE(flagOn(printer, StatusFlags::kRibbonChanged));
 }
 
 TEST(Job, HopperAndManualFeed)
