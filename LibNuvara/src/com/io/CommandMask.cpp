@@ -5,6 +5,7 @@
 #include <cctype>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nuvara {
@@ -23,6 +24,10 @@ constexpr std::string_view kBase64Prefix = "base64:";
 // What of a request's Base64 command is decoded to see whether it reads a
 // secret back: the beginning of the command is enough.
 constexpr std::size_t kReadCheckLetters = 4096;
+// The JSON escapes of a control character other than "\u", with the
+// character each stands for; any other escaped character stands for itself.
+constexpr std::pair<char, char> kControlEscapes[] = {
+    {'b', '\b'}, {'f', '\f'}, {'n', '\n'}, {'r', '\r'}, {'t', '\t'}};
 
 // A command ends at its CR, at the NUL that follows a frame, or where the
 // next frame begins; a reply line at CR or LF.
@@ -163,42 +168,27 @@ JsonString readString(std::string_view text, std::size_t quote)
         }
         const char escaped = text[i + 1];
         i += 2;
-        switch (escaped) {
-        case 'b':
-            read.value.push_back('\b');
-            break;
-        case 'f':
-            read.value.push_back('\f');
-            break;
-        case 'n':
-            read.value.push_back('\n');
-            break;
-        case 'r':
-            read.value.push_back('\r');
-            break;
-        case 't':
-            read.value.push_back('\t');
-            break;
-        case 'u': {
-            unsigned codePoint = 0;
-            std::size_t digits = 0;
-            while (digits < 4 && i + digits < text.size() &&
-                   std::isxdigit(static_cast<unsigned char>(text[i + digits])) != 0) {
-                const char digit =
-                    static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + digits])));
-                codePoint =
-                    codePoint * 16 + static_cast<unsigned>(digit <= '9' ? digit - '0' : digit - 'a' + 10);
-                ++digits;
+        if (escaped != 'u') {
+            char meant = escaped;
+            for (const auto& [letter, control] : kControlEscapes) {
+                if (letter == escaped) {
+                    meant = control;
+                }
             }
-            i += digits;
-            if (digits == 4) {
-                appendUtf8(read.value, codePoint);
-            }
-            break;
+            read.value.push_back(meant);
+            continue;
         }
-        default:
-            read.value.push_back(escaped);
-            break;
+        unsigned codePoint = 0;
+        std::size_t digits = 0;
+        while (digits < 4 && i + digits < text.size() &&
+               std::isxdigit(static_cast<unsigned char>(text[i + digits])) != 0) {
+            const char digit = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + digits])));
+            codePoint = codePoint * 16 + static_cast<unsigned>(digit <= '9' ? digit - '0' : digit - 'a' + 10);
+            ++digits;
+        }
+        i += digits;
+        if (digits == 4) {
+            appendUtf8(read.value, codePoint);
         }
     }
     read.end = i;
