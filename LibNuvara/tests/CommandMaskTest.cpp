@@ -76,6 +76,11 @@ TEST(CommandMask, Replies)
         {"\x1BRwifi;epsw\r", "pa;ss", "********"},
         {"Rwifi;EUSN", "", ""},
         {"Rwifi;WSI0", "home", "home"},
+        // A magnetic track read back: the track text.
+        {"Rmb;1", "%ALICE^SMITH?", "********"},
+        {"\x1Brmb;3\r", "0123456789", "********"},
+        {"Rmb", "ALICE", "********"},
+        {"Rmbx;1", "ALICE", "ALICE"},
         // A reply that repeats the command.
         {"Pwifi;WPP0;s3cret", "ERR Pwifi;WPP0;s3cret", "ERR Pwifi;WPP0;********"},
         {"Pwifi;WPP0;s3cret", "OK", "OK"},
@@ -140,6 +145,8 @@ TEST(CommandMask, RpcReplyLines)
         R"({"id":"7","jsonrpc":"2.0","method":"CMD.SendCommand","params":{"command":"base64:)" +
         base64("\x1BRwifi;WPP0\r") + R"(","device":"P"}})";
     const std::string readsSsid = R"({"method":"CMD.SendCommand","params":{"command":"Rwifi;WSI0"}})";
+    const std::string readsTrack =
+        R"({"method":"CMD.SendCommand","params":{"command":"base64:)" + base64("\x1BRmb;2\r") + "\"}}";
     const struct
     {
         std::string request;
@@ -150,6 +157,8 @@ TEST(CommandMask, RpcReplyLines)
          R"({"id":"7","jsonrpc":"2.0","result":"********"})"},
         {readsSsid, R"({"id":"7","jsonrpc":"2.0","result":"home"})",
          R"({"id":"7","jsonrpc":"2.0","result":"home"})"},
+        {readsTrack, R"({"id":"7","jsonrpc":"2.0","result":"base64:)" + base64("%ALICE^SMITH?") + "\"}",
+         R"({"id":"7","jsonrpc":"2.0","result":"base64:)" + base64("********") + "\"}"},
         // A listing, and a reply that repeats the command.
         {"", R"({"result":"WSI0=home\r\nWPP0=s3cret"})",
          R"({"result":"WSI0=home\u000D\u000AWPP0=********"})"},

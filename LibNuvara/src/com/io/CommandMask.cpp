@@ -20,6 +20,8 @@ constexpr std::string_view kSecretKeys[] = {"WKY0", "WPP0", "EUSN", "EPSW"};
 constexpr std::string_view kSetPrefix = "Pwifi;";
 constexpr std::string_view kReadPrefix = "Rwifi;";
 constexpr std::string_view kTrackPrefix = "Dm;";
+// The read of a magnetic track ("Rmb;<track>"): its reply is the track text.
+constexpr std::string_view kTrackReadPrefix = "Rmb";
 constexpr std::string_view kBase64Prefix = "base64:";
 // What of a request's Base64 command is decoded to see whether it reads a
 // secret back: the beginning of the command is enough.
@@ -102,22 +104,29 @@ void appendMasked(std::string& shown, std::size_t from, std::size_t end)
     }
 }
 
-// "Rwifi;<secret key>", framed or not.
+// The length of the command at `at` if it reads a secret back
+// ("Rwifi;<secret key>", or a magnetic track's "Rmb"), else 0.
+std::size_t secretReadAt(std::string_view text, std::size_t at)
+{
+    if (hasAt(text, at, kReadPrefix)) {
+        const std::size_t key = secretKeyAt(text, at + kReadPrefix.size());
+        return key != 0 ? kReadPrefix.size() + key : 0;
+    }
+    return hasAt(text, at, kTrackReadPrefix) ? kTrackReadPrefix.size() : 0;
+}
+
+// A command that reads a secret back, framed or not.
 bool readsSecret(std::string_view command)
 {
     std::size_t at = 0;
     while (at < command.size() && (command[at] == kEsc || isBlank(command[at]))) {
         ++at;
     }
-    if (!hasAt(command, at, kReadPrefix)) {
+    const std::size_t length = secretReadAt(command, at);
+    if (length == 0) {
         return false;
     }
-    at += kReadPrefix.size();
-    const std::size_t key = secretKeyAt(command, at);
-    if (key == 0) {
-        return false;
-    }
-    const std::size_t after = at + key;
+    const std::size_t after = at + length;
     return after == command.size() || endsCommand(command[after]) || isBlank(command[after]) ||
            command[after] == ';';
 }

@@ -22,7 +22,8 @@ std::string maskCommand(std::string_view command);
 
 // The printer's reply to `command` as a log may show it: the whole reply
 // becomes "********" when the command reads one of those four secrets back
-// ("Rwifi;WPP0" and so on); in any reply, the value of a line
+// ("Rwifi;WPP0" and so on) or reads a magnetic track ("Rmb;<track>", whose
+// reply is the track text); in any reply, the value of a line
 // "<secret key>=<value>" (the form of the "Rwifi;all" listing, as in
 // "WPP0=<passphrase>") becomes "********", and a command of the list above
 // inside the reply is masked as maskCommand() does. `command` may be empty
@@ -35,8 +36,8 @@ std::string maskReply(std::string_view command, std::string_view reply);
 // maskReply() masks a reply of an unknown command (a Base64 value then holds
 // the Base64 of the masked bytes, so that a log can still be decoded), and
 // so is any text outside the values. For a reply, `request` is the request
-// it answers: when a command of that request reads one of the four secrets
-// back, the reply's "result" becomes "********". Names of members and every
+// it answers: when a command of that request reads a secret back (one of the
+// four, or a magnetic track), the reply's "result" becomes "********". Names of members and every
 // value that hides nothing come back unchanged, byte for byte.
 std::string maskRpcText(std::string_view text, std::string_view request = {});
 
