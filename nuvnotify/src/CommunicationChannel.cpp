@@ -2,6 +2,7 @@
 
 #include "ReplyFraming.h"
 #include "UnexpectedEventUserAction.h"
+#include <nuvara/com/io/CommandMask.h>
 #include <nuvcommon/Utils.h>
 #include <nuvcore/Log.h>
 #include <nuvcore/SystemPaths.h>
@@ -29,6 +30,15 @@ const char* const kScanRequest =
 void logLine(Poco::Message::Priority priority, const std::string& text)
 {
     nuvcore::LogMessage(kLogger, priority, __FILE__, __LINE__).log() << text;
+}
+
+// What a log line shows of a request or a reply text: no printer command's
+// secret, and in a reply to `request` no secret that the printer read back.
+std::string shownText(const QByteArray& text, const QByteArray& request = QByteArray())
+{
+    return nuvara::maskRpcText(
+        std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+        std::string_view(request.constData(), static_cast<std::size_t>(request.size())));
 }
 
 // A value written as JSON string content.
@@ -115,7 +125,7 @@ void CommunicationChannel::_refreshInfo()
     const QByteArray request(kInfoRequest);
     _sendIfIdle(_infoSocket, _infoRequest, _askInfoRequestFailed,
                 {"Info socket stuck, close it", "Info socket still open, _askInfoRequestFailed="}, request,
-                "Send SUPERVISION.GetInfos => " + request.toStdString());
+                "Send SUPERVISION.GetInfos => " + shownText(request));
 }
 
 QByteArray CommunicationChannel::commandRequest(const QString& printer, const QString& command)
@@ -128,10 +138,12 @@ void CommunicationChannel::sendCommand(QString printer, QString command)
     const QByteArray request = commandRequest(printer, command);
     const std::string sentLog = request.size() > kFirmwareLogLimit
                                     ? std::string("Send CMD.SendCommand => Send firmware ")
-                                    : "Send CMD.SendCommand => " + request.toStdString();
-    _sendIfIdle(_cmdSocket, _cmdRequest, _askCmdRequestFailed,
-                {"Cmd socket stuck, close it", "CMD socket still open, _askCmdRequestFailed="}, request,
-                sentLog);
+                                    : "Send CMD.SendCommand => " + shownText(request);
+    if (_sendIfIdle(_cmdSocket, _cmdRequest, _askCmdRequestFailed,
+                    {"Cmd socket stuck, close it", "CMD socket still open, _askCmdRequestFailed="}, request,
+                    sentLog)) {
+        _cmdAsked = request;
+    }
 }
 
 void CommunicationChannel::sendStatusRequest(QString printer)
@@ -139,7 +151,7 @@ void CommunicationChannel::sendStatusRequest(QString printer)
     const QByteArray request = QString(kStatusRequest).arg(jsonText(printer)).toUtf8();
     _sendIfIdle(_statusSocket, _statusRequest, _askStatusRequestFailed,
                 {"Status socket stuck, close it", "Status socket still open, _askStatusRequestFailed="},
-                request, "Send CMD.GetStatus => " + request.toStdString());
+                request, "Send CMD.GetStatus => " + shownText(request));
 }
 
 void CommunicationChannel::sendScanRequest(QString const& method, QString const& printer)
@@ -147,7 +159,7 @@ void CommunicationChannel::sendScanRequest(QString const& method, QString const&
     const QByteArray request = QString(kScanRequest).arg(jsonText(method), jsonText(printer)).toUtf8();
     _sendIfIdle(_scanSocket, _scanRequest, _askScanRequestFailed,
                 {"Scan socket stuck, close it", "Scan socket still open, _askScanRequestFailed="}, request,
-                "Send SCAN." + method.toStdString() + " => " + request.toStdString());
+                "Send SCAN." + method.toStdString() + " => " + shownText(request));
 }
 
 void CommunicationChannel::setUnexpectedEventUserAction(UnexpectedEventUserAction* action)
@@ -175,7 +187,7 @@ void CommunicationChannel::_sendNextUserAction()
         return;
     }
     _userActionRequest = _userActionQueue.dequeue();
-    logLine(Poco::Message::PRIO_DEBUG, "Send SUPERVISION.SetEvent => " + _userActionRequest.toStdString());
+    logLine(Poco::Message::PRIO_DEBUG, "Send SUPERVISION.SetEvent => " + shownText(_userActionRequest));
     _connectToService(_userActionSocket);
     _userActionWait->start();
 }
@@ -246,7 +258,7 @@ void CommunicationChannel::_handleReply(QLocalSocket* socket, const QByteArray& 
     }
     const QJsonDocument document = QJsonDocument::fromJson(reply);
     if (socket == _infoSocket) {
-        logLine(Poco::Message::PRIO_DEBUG, "SUPERVISION.GetInfos response => " + reply.toStdString());
+        logLine(Poco::Message::PRIO_DEBUG, "SUPERVISION.GetInfos response => " + shownText(reply));
         _askInfoRequestFailed = 0;
         _printersInfo.clear();
         if (document.isObject()) {
@@ -255,7 +267,7 @@ void CommunicationChannel::_handleReply(QLocalSocket* socket, const QByteArray& 
         _finish(socket);
         emit printersInfoAvailable();
     } else if (socket == _cmdSocket) {
-        logLine(Poco::Message::PRIO_DEBUG, "CMD.SendCommand response => " + reply.toStdString());
+        logLine(Poco::Message::PRIO_DEBUG, "CMD.SendCommand response => " + shownText(reply, _cmdAsked));
         _askCmdRequestFailed = 0;
         _cmdResponse.clear();
         if (document.isObject()) {
@@ -264,7 +276,7 @@ void CommunicationChannel::_handleReply(QLocalSocket* socket, const QByteArray& 
         _finish(socket);
         emit cmdResponseAvailable();
     } else if (socket == _statusSocket) {
-        logLine(Poco::Message::PRIO_DEBUG, "CMD.GetStatus response => " + reply.toStdString());
+        logLine(Poco::Message::PRIO_DEBUG, "CMD.GetStatus response => " + shownText(reply));
         _askStatusRequestFailed = 0;
         _statusResponse.clear();
         if (document.isObject()) {
@@ -273,7 +285,7 @@ void CommunicationChannel::_handleReply(QLocalSocket* socket, const QByteArray& 
         _finish(socket);
         emit statusResponseAvailable();
     } else if (socket == _scanSocket) {
-        logLine(Poco::Message::PRIO_DEBUG, "SCAN.SendCommand response => " + reply.toStdString());
+        logLine(Poco::Message::PRIO_DEBUG, "SCAN.SendCommand response => " + shownText(reply));
         _askScanRequestFailed = 0;
         _scanResponse.clear();
         if (document.isObject()) {

@@ -105,6 +105,8 @@ private:
     QByteArray _userActionRequest;
     QLocalSocket* _cmdSocket = nullptr;
     QByteArray _cmdRequest;
+    // The command request last sent, which its reply's log line is masked against.
+    QByteArray _cmdAsked;
     QString _cmdResponse;
     QLocalSocket* _statusSocket = nullptr;
     QByteArray _statusRequest;

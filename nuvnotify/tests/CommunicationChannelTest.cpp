@@ -143,6 +143,37 @@ TEST_F(CommunicationChannelTest, ValuesAreWrittenAsJsonStringContent)
     EXPECT_EQ(request.param("device"), "p%1\"");
 }
 
+// A command that carries a secret, or reads one back, shows it in no line
+// of the log: neither in the request sent nor in the service's reply.
+TEST_F(CommunicationChannelTest, NoLogLineShowsTheSecretOfACommandOrOfItsReply)
+{
+    const struct
+    {
+        const char* command;
+        const char* reply;
+        const char* secret;
+    } cases[] = {
+        {"Pwifi;WPP0;Corr3ctHorseBattery", "OK", "Corr3ctHorseBattery"},
+        {"\x1BPwifi;EPSW;EapPa55w0rdZebra\r", "OK", "EapPa55w0rdZebra"},
+        {"Dm;1;HOLDERNAMEXYZW4912", "OK", "HOLDERNAMEXYZW4912"},
+        {"Rwifi;WKY0", "Wep0123456789KeyQ", "Wep0123456789KeyQ"},
+        {"Rmb;2", "HOLDERNAMEXYZW4912", "HOLDERNAMEXYZW4912"},
+        {"Rwifi;all", "WSI0=home\r\nEUSN=corp-alice-Login77", "corp-alice-Login77"},
+    };
+    for (const auto& c : cases) {
+        service.answer("CMD.SendCommand", ServiceAnswer::result(std::string(c.reply)));
+        CommunicationChannel channel(nullptr, kNoPolling);
+        QSignalSpy commands(&channel, &CommunicationChannel::cmdResponseAvailable);
+        channel.sendCommand("Corvel-1", c.command);
+        ASSERT_TRUE(waitFor([&] { return commands.count() == 1; })) << c.command;
+        EXPECT_EQ(channel.cmdResponse(), QString(c.reply)) << c.command;
+        EXPECT_TRUE(linesWith(c.secret).empty()) << c.command;
+    }
+    // The lines looked at were written.
+    EXPECT_EQ(linesWith("D Send CMD.SendCommand => {").size(), std::size(cases));
+    EXPECT_EQ(linesWith("D CMD.SendCommand response => {").size(), std::size(cases));
+}
+
 // Names beyond ASCII reach the service as UTF-8 in every request and come
 // back from a poll unchanged.
 TEST_F(CommunicationChannelTest, NamesBeyondAsciiTravelAsUtf8)
