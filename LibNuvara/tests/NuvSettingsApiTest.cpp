@@ -426,20 +426,21 @@ TEST_F(NuvSettingsOnPrinter, SetWritesAcceptedValuesAtOnce)
     }
 }
 
-TEST_F(NuvSettingsOnPrinter, CardDataIsMaskedBelowTrace)
+TEST_F(NuvSettingsOnPrinter, CardDataIsMaskedAtEveryLevel)
 {
     const std::string track = "%B4111111111111111^HOLDER/CARD^2512?";
-    nuvcore::Log::get("LibNuvara").setLevel(Poco::Message::PRIO_DEBUG);
-    NuvSettings_SetValue(handle_, NUVSETTINGS_KEY_Track1Data, track.c_str());
-    NuvSettings_SetValue_WithRules(handle_, NUVSETTINGS_KEY_Track2Data, track.c_str());
+    const std::string masked(track.size(), '*');
+    for (const auto& [level, name] :
+         {std::pair{Poco::Message::PRIO_DEBUG, "Debug"}, std::pair{Poco::Message::PRIO_TRACE, "Trace"}}) {
+        nuvcore::Log::get("LibNuvara").setLevel(level);
+        NuvSettings_SetValue(handle_, NUVSETTINGS_KEY_Track1Data, track.c_str());
+        NuvSettings_SetValue_WithRules(handle_, NUVSETTINGS_KEY_Track2Data, track.c_str());
+        EXPECT_TRUE(logged(std::string(name) + "|NuvSettings_SetValue value=" + masked)) << logText();
+        // Other values show.
+        NuvSettings_SetValue(handle_, NUVSETTINGS_KEY_IGMonochromeSpeed, "3");
+        EXPECT_TRUE(logged(std::string(name) + "|NuvSettings_SetValue value=3"));
+    }
     EXPECT_EQ(logText().find("4111111111111111"), std::string::npos) << logText();
-    EXPECT_TRUE(logged("Debug|NuvSettings_SetValue value=" + std::string(track.size(), '*'))) << logText();
-    // Other values show; at trace the value shows whole.
-    NuvSettings_SetValue(handle_, NUVSETTINGS_KEY_IGMonochromeSpeed, "3");
-    EXPECT_TRUE(logged("Debug|NuvSettings_SetValue value=3"));
-    nuvcore::Log::get("LibNuvara").setLevel(Poco::Message::PRIO_TRACE);
-    NuvSettings_SetValue(handle_, NUVSETTINGS_KEY_Track1Data, track.c_str());
-    EXPECT_TRUE(logged("Trace|NuvSettings_SetValue value=" + track));
 }
 
 TEST_F(NuvSettingsOnPrinter, SetWithRulesReportsTheSetAndTheRules)

@@ -223,6 +223,12 @@ TEST_F(PrintJobDataTest, SettingsTextsAndForcedValues)
     EXPECT_NE(vsdk.back(), ';');
     const std::string payload = data->settingsToString('\0', '\0');
     EXPECT_NE(payload.find(std::string("A\0x;y\0", 6)), std::string::npos);
+    // A magnetic track's text goes into the texts, and into no log line.
+    const std::string track = "%B4111111111111111^HOLDER/CARD^2512?";
+    data->_setSetting("Track1Data", track, false);
+    EXPECT_NE(data->settingsToVsdk().find("Track1Data=" + track), std::string::npos);
+    EXPECT_TRUE(logged("Debug|toString: Track1Data=" + std::string(track.size(), '*'))) << logText();
+    EXPECT_EQ(logText().find("4111111111111111"), std::string::npos) << logText();
 }
 
 TEST_F(PrintJobDataTest, MonochromeRibbonMovesTheBlackLayerIntoTheMainImage)

@@ -3,6 +3,7 @@
 
 #include "capi/nuvara_p.h"
 #include <nuvara/c/nuvara.h>
+#include <nuvara/com/io/CommandMask.h>
 
 #include <nuvara/settings/AllSettings.h>
 #include <nuvara/settings/Setting.h>
@@ -52,27 +53,24 @@ void logCall(const char* function)
     NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG) << function << "(...)";
 }
 
-// Magnetic track text is card holder data.
-bool isCardData(nuvsettings_key_e key)
-{
-    return key == NUVSETTINGS_KEY_Track1Data || key == NUVSETTINGS_KEY_Track2Data ||
-           key == NUVSETTINGS_KEY_Track3Data;
-}
-
-// The value given to a set function: whole at trace; below trace card data
-// shows as '*' (its length stays visible) and long values are cut.
+// The value given to a set function: whole at trace, cut when long below
+// trace; card data shows as '*' at every level (its length stays visible).
 void logValue(const char* function, nuvsettings_key_e key, const std::string& value)
 {
     const nuvcore::Log& log = nuvcore::Log::get(kLogger);
-    if (log.passes(Poco::Message::PRIO_TRACE)) {
-        NUV_LOG(kLogger, Poco::Message::PRIO_TRACE) << function << " value=" << value;
-    } else if (log.passes(Poco::Message::PRIO_DEBUG)) {
-        std::string shown = isCardData(key) ? std::string(value.size(), '*') : value;
-        if (shown.size() > kShownValueChars) {
-            shown = shown.substr(0, kShownValueChars) + "... (" + std::to_string(value.size()) + " bytes)";
-        }
-        NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG) << function << " value=" << shown;
+    if (!log.passes(Poco::Message::PRIO_DEBUG)) {
+        return;
     }
+    const char* name = nuvara::SettingsUtils::keyToString(key);
+    std::string shown = nuvara::maskSettingValue(name != nullptr ? name : "", value);
+    if (log.passes(Poco::Message::PRIO_TRACE)) {
+        NUV_LOG(kLogger, Poco::Message::PRIO_TRACE) << function << " value=" << shown;
+        return;
+    }
+    if (shown.size() > kShownValueChars) {
+        shown = shown.substr(0, kShownValueChars) + "... (" + std::to_string(value.size()) + " bytes)";
+    }
+    NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG) << function << " value=" << shown;
 }
 
 // The setting of the model's table of defaults, or null.

@@ -5,6 +5,7 @@
 #include "print/BmpParser.h"
 #include "print/NuvPrnFile.h"
 #include <nuvara/com/Connection.h>
+#include <nuvara/com/io/CommandMask.h>
 #include <nuvara/print/PrintSession.h>
 #include <nuvara/settings/AllSettings.h>
 #include <nuvara/settings/SettingsManager.h>
@@ -182,7 +183,8 @@ const std::string& PrintExecutionData::getSetting(const std::string& name) const
 void PrintExecutionData::_setSetting(const std::string& name, const std::string& value, bool forced)
 {
     NUV_LOG(kLogger, Poco::Message::PRIO_TRACE)
-        << "_setSetting(" << name << ", " << value << ", " << (forced ? "true" : "false") << ")";
+        << "_setSetting(" << name << ", " << maskSettingValue(name, value) << ", "
+        << (forced ? "true" : "false") << ")";
     SettingEntry& entry = _settings[name];
     if (!forced && entry.forced)
         return;
@@ -264,7 +266,8 @@ std::string PrintExecutionData::settingsToString(char keySeparator, char entrySe
         std::string value = entry.value;
         if (entrySeparator == ';')
             std::replace(value.begin(), value.end(), ';', ':');
-        NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG) << "toString: " << name << "=" << value;
+        NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG)
+            << "toString: " << name << "=" << maskSettingValue(name, value);
         text += name;
         text += keySeparator;
         text += value;

@@ -23,6 +23,8 @@ constexpr std::string_view kTrackPrefix = "Dm;";
 // The read of a magnetic track ("Rmb;<track>"): its reply is the track text.
 constexpr std::string_view kTrackReadPrefix = "Rmb";
 constexpr std::string_view kBase64Prefix = "base64:";
+// The settings that hold a magnetic track's text.
+constexpr std::string_view kTrackSettings[] = {"Track1Data", "Track2Data", "Track3Data"};
 // What of a request's Base64 command is decoded to see whether it reads a
 // secret back: the beginning of the command is enough.
 constexpr std::size_t kReadCheckLetters = 4096;
@@ -407,6 +409,16 @@ std::string maskRpcText(std::string_view text, std::string_view request)
         copied = i = read.end;
     }
     return shown;
+}
+
+std::string maskSettingValue(std::string_view name, std::string_view value)
+{
+    for (const std::string_view track : kTrackSettings) {
+        if (name == track) {
+            return std::string(value.size(), '*');
+        }
+    }
+    return std::string(value);
 }
 
 } // namespace nuvara

@@ -41,4 +41,10 @@ std::string maskReply(std::string_view command, std::string_view reply);
 // value that hides nothing come back unchanged, byte for byte.
 std::string maskRpcText(std::string_view text, std::string_view request = {});
 
+// The value of the setting named `name` as a log may show it: the text of a
+// magnetic track ("Track1Data", "Track2Data", "Track3Data") is card holder
+// data, each of its characters becomes '*' as in maskCommand(); any other
+// value comes back unchanged.
+std::string maskSettingValue(std::string_view name, std::string_view value);
+
 } // namespace nuvara
