@@ -735,6 +735,43 @@ TEST_F(NuvServiceTest, HiddenResultsAndBase64PayloadsStayOutOfTheDebugLogAndTheT
         << logText();
 }
 
+// A request that reads a secret back (a Wi-Fi passphrase, a magnetic track),
+// sent raw or without the hidden flag: its reply's result shows in no line,
+// at debug or at trace.
+TEST_F(NuvServiceTest, RepliesToASecretReadShowNoSecret)
+{
+    const struct
+    {
+        const char* command;
+        const char* secret;
+    } cases[] = {
+        {"Rwifi;WPP0", "Corr3ctHorseBattery"},
+        {"base64:G1JtYjsxDQ==", "HOLDERNAMEXYZW4912"}, // ESC "Rmb;1" CR
+    };
+    for (const Poco::Message::Priority level : {Poco::Message::PRIO_DEBUG, Poco::Message::PRIO_TRACE}) {
+        nuvcore::Log::get("LibNuvara").setLevel(level);
+        for (const auto& c : cases) {
+            standIn_.answer("CMD.SendCommand", ServiceAnswer::result(std::string(c.secret)));
+            std::string text;
+            ASSERT_EQ(service_.sendRequest(&text, "CMD.SendCommand", false, "ss", "command", c.command,
+                                           "device", "P1"),
+                      0);
+            EXPECT_EQ(text, c.secret);
+            Poco::JSON::Object reply;
+            ASSERT_TRUE(service_.sendRawRequest(
+                R"({"id":"1","jsonrpc":"2.0","method":"CMD.SendCommand","params":{"command":")" +
+                    std::string(c.command) + R"(","device":"P1"}})",
+                &reply, 5000));
+            EXPECT_EQ(reply.getValue<std::string>("result"), c.secret);
+            EXPECT_FALSE(loggedContaining(c.secret)) << logText();
+        }
+    }
+    EXPECT_TRUE(loggedContaining("sendRawRequest response => : [com.nuvara.nuvservice] "
+                                 R"({"id":"1","jsonrpc":"2.0","result":"********"})"))
+        << logText();
+    nuvcore::Log::get("LibNuvara").setLevel(Poco::Message::PRIO_DEBUG);
+}
+
 TEST_F(NuvServiceTest, DebugFolderReceivesEveryRequestAndReply)
 {
     const std::string folder = root_.base() + "/dumps";

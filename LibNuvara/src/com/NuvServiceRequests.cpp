@@ -453,13 +453,13 @@ int NuvService::_exchange(const std::string& request, Poco::JSON::Object* reply,
     }
     // Anything after the object belongs to no request of this connection.
     text.resize(framer.length());
-    if (!parse(text, reply)) {
+    if (!parse(text, reply, request)) {
         return NUVARA_RC_SVC_EREPLY;
     }
     return NUVARA_RC_OK;
 }
 
-bool NuvService::parse(const std::string& text, Poco::JSON::Object* reply) const
+bool NuvService::parse(const std::string& text, Poco::JSON::Object* reply, std::string_view request) const
 {
     Poco::JSON::Object::Ptr object;
     try {
@@ -479,17 +479,18 @@ bool NuvService::parse(const std::string& text, Poco::JSON::Object* reply) const
         *reply = *object;
     }
     if (libraryLog().passes(Poco::Message::PRIO_DEBUG) || _nuvara_service_dbg_folder != nullptr) {
-        _logRequestResponse(*object);
+        _logRequestResponse(*object, request);
     }
     // A hidden result (a printer's reply, which may list a secret) stays out
     // of the trace too: the line above shows the rest of the reply.
     if (libraryLog().passes(Poco::Message::PRIO_TRACE) && !hidesResult(*object)) {
-        NUV_LOG("LibNuvara", Poco::Message::PRIO_TRACE) << "sendRawRequest response => " << maskRpcText(text);
+        NUV_LOG("LibNuvara", Poco::Message::PRIO_TRACE)
+            << "sendRawRequest response => " << maskRpcText(text, request);
     }
     return true;
 }
 
-void NuvService::_logRequestResponse(Poco::JSON::Object reply) const
+void NuvService::_logRequestResponse(Poco::JSON::Object reply, std::string_view request) const
 {
     try {
         if (hidesResult(reply)) {
@@ -497,7 +498,7 @@ void NuvService::_logRequestResponse(Poco::JSON::Object reply) const
         }
         std::ostringstream out;
         reply.stringify(out);
-        const std::string text = maskRpcText(out.str());
+        const std::string text = maskRpcText(out.str(), request);
         NUV_LOG("LibNuvara", Poco::Message::PRIO_DEBUG)
             << "sendRawRequest response => : [" << _name << "] " << truncateBase64Data(text);
         _logToFile(text, true);

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern "C" {
@@ -123,7 +124,9 @@ public:
     bool sendRawRequest(const std::string& request, Poco::JSON::Object* reply, int timeout) const;
 
     // True when `text` is one JSON object; it is then copied into *reply.
-    bool parse(const std::string& text, Poco::JSON::Object* reply) const;
+    // `request`, when known, is the request it answers: the log lines of the
+    // reply then hide a secret that the request read back.
+    bool parse(const std::string& text, Poco::JSON::Object* reply, std::string_view request = {}) const;
     // The outcome of a parsed reply to the request of `id`, as sendRequest
     // answers it (0 with *result, the service's error code, -1 or
     // NUVARA_RC_SVC_EREPLY); never throws.
@@ -180,7 +183,7 @@ private:
                      const char* types, va_list args) const;
     // The exchange behind sendRawRequest: 0, or one of the failure codes of sendRequest.
     int _exchange(const std::string& request, Poco::JSON::Object* reply, int timeout) const;
-    void _logRequestResponse(Poco::JSON::Object reply) const;
+    void _logRequestResponse(Poco::JSON::Object reply, std::string_view request) const;
     static void _logToFile(const std::string& text, bool isReply);
 
     std::string _name;
