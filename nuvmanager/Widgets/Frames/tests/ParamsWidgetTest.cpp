@@ -291,7 +291,7 @@ TEST_F(ParamsDialog, OfFortyExtraOptionsTheFirstThirtyTwoAreTaken)
     const auto params = paramsOf(handler);
     std::string xml = "<?xml version=\"1.0\"?>\n<settings version=\"9.6.0.10906\">";
     for (int i = 0; i < 40; ++i) {
-        char name[8];
+        char name[16];
         std::snprintf(name, sizeof name, "opt%02d", i);
         xml += std::string("<setting name=\"") + name + "\" value=\"" + std::to_string(i) +
                "\" is_option=\"true\"/>";
