@@ -167,6 +167,11 @@ void IpSettings::askNetworkValues()
 {
     emit AskHostname();
     emit AskIpAdrressType();
+    askAddresses();
+}
+
+void IpSettings::askAddresses()
+{
     emit AskIpAdrress();
     emit AskSubnetMask();
     emit AskGatewayAddress();
@@ -179,7 +184,13 @@ void IpSettings::ipModeChange()
         edit->setEnabled(type != kDhcp);
     }
     emit SetIpAdrressType(NuvVariant(type));
-    askNetworkValues();
+    // Not the type: its cached value, still the old one, would come back at
+    // once, inside the click, and the row would show the old type while
+    // taking the new one for its current one, so that the same button
+    // clicked again after a refusal would write nothing. The write's answer
+    // brings the type.
+    emit AskHostname();
+    askAddresses();
 }
 
 void IpSettings::refreshNetworkInfo()

@@ -13,12 +13,13 @@ class QRegularExpressionValidator;
 // The printer's IPv4 addressing: DHCP or a static address with its subnet
 // mask and gateway, and the multicast address it listens to (shown only).
 // Picking DHCP or "Static IP" writes the addressing type at once and reads
-// the network values back; Apply writes the static address, mask and gateway
-// (in DHCP mode it asks the network page to write the host name instead).
-// An address that is not four complete octets, or a text that could end a
-// printer command early, is refused: the field is marked and nothing is
-// written. Editable only while the printer is on and not reached through the
-// network. Values from the printer never send anything. GUI thread.
+// the host name and addresses back (the type comes back with the write's
+// answer); Apply writes the static address, mask and gateway (in DHCP mode
+// it asks the network page to write the host name instead). An address that
+// is not four complete octets, or a text that could end a printer command
+// early, is refused: the field is marked and nothing is written. Editable
+// only while the printer is on and not reached through the network. Values
+// from the printer never send anything. GUI thread.
 class IpSettings : public FunctionalWidget
 {
     Q_OBJECT
@@ -67,6 +68,7 @@ protected slots:
 private:
     void setWidgetsAccess();
     void askNetworkValues();
+    void askAddresses();
 
     int _addressType = 0;
     int _connectionType = 0;

@@ -3,7 +3,8 @@
 // Emulated printers of several capability sets behind queues of one private
 // cupsd: a Corvel 2 ("C2"), the kiosk printer, a Tavik Prime ("Kiosk"), a
 // Brisca ("RT", retransfer, card output side), a Jarvo Flex ("JF", card
-// formats) and a QTX200 ("Q2", thin-card ejection). Each test builds the
+// formats), a QTX200 ("Q2", thin-card ejection) and a Holma100 ("H1", ribbon
+// synchronization). Each test builds the
 // real device handlers it needs (their request threads open the queues);
 // the manager's clock is the test's.
 #include "DeviceHandler.h"
@@ -39,18 +40,19 @@ inline constexpr PrinterKind kKiosk{"Kiosk", 32, "Tavik Prime"};
 inline constexpr PrinterKind kBrisca{"RT", 45, "Brisca"};
 inline constexpr PrinterKind kJarvoFlex{"JF", 24, "Jarvo Flex"};
 inline constexpr PrinterKind kQtx200{"Q2", 51, "QTX200"};
+inline constexpr PrinterKind kHolma{"H1", 26, "Holma100"};
 
 class EmulatedPrinterSet : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
     {
-        for (const PrinterKind& kind : {kCorvel2, kKiosk, kBrisca, kJarvoFlex, kQtx200}) {
+        for (const PrinterKind& kind : {kCorvel2, kKiosk, kBrisca, kJarvoFlex, kQtx200, kHolma}) {
             emulators_.emplace(kind.queue, std::make_unique<nuvemu::Emulator>(profileOf(kind)));
         }
         nuvtest::SuiteCupsd::start("nuvsettingsprinters", [](nuvtest::PrivateCupsd& cupsd) {
             const std::string ppds(NUVTEST_CUPS_PPD_DIR);
-            for (const PrinterKind& kind : {kCorvel2, kKiosk, kBrisca, kJarvoFlex, kQtx200}) {
+            for (const PrinterKind& kind : {kCorvel2, kKiosk, kBrisca, kJarvoFlex, kQtx200, kHolma}) {
                 cupsd.addQueueFromPpd(kind.queue, emulators_.at(kind.queue)->uri(),
                                       ppds + "/nuvara-settings.ppd",
                                       std::string("Nuvara ") + kind.typeName + " CUPS v1.0");

@@ -76,6 +76,8 @@ public:
 
 const QStringList kAsks{"AskHostname", "AskIpAdrressType", "AskIpAdrress", "AskSubnetMask",
                         "AskGatewayAddress"};
+// After a change of the addressing type, whose own answer brings the type.
+const QStringList kModeAsks{"AskHostname", "AskIpAdrress", "AskSubnetMask", "AskGatewayAddress"};
 
 std::unique_ptr<IpAdrressTypeSettingInfos> addressType(int value)
 {
@@ -339,8 +341,9 @@ TEST_F(NetworkBlocksTest, TheAddressValidatorTakesFourOctetsOfAtMost255)
     }
 }
 
-// Picking a type writes it at once and reads the network values back.
-TEST_F(NetworkBlocksTest, PickingATypeWritesItAndAsksTheFiveValuesInOrder)
+// Picking a type writes it at once and reads the host name and addresses
+// back; Refresh reads the five values.
+TEST_F(NetworkBlocksTest, PickingATypeWritesItAndAsksTheHostNameAndAddressesInOrder)
 {
     const auto block = detachedIpSettings(0);
     NetworkSignals recorded(*block);
@@ -348,12 +351,12 @@ TEST_F(NetworkBlocksTest, PickingATypeWritesItAndAsksTheFiveValuesInOrder)
         EXPECT_FALSE(edit->isEnabled());
     }
     block->addressingType()->buttons()[1]->click();
-    EXPECT_EQ(recorded.take(), QStringList{"SetIpAdrressType(1)"} + kAsks);
+    EXPECT_EQ(recorded.take(), QStringList{"SetIpAdrressType(1)"} + kModeAsks);
     for (QLineEdit* edit : {block->ipAddress(), block->subnetMask(), block->gateway()}) {
         EXPECT_TRUE(edit->isEnabled());
     }
     block->addressingType()->buttons()[0]->click();
-    EXPECT_EQ(recorded.take(), QStringList{"SetIpAdrressType(0)"} + kAsks);
+    EXPECT_EQ(recorded.take(), QStringList{"SetIpAdrressType(0)"} + kModeAsks);
     for (QLineEdit* edit : {block->ipAddress(), block->subnetMask(), block->gateway()}) {
         EXPECT_FALSE(edit->isEnabled());
     }

@@ -8,6 +8,7 @@
 #include "CardInputOutput.h"
 #include "ClockedSpinBox.h"
 #include "GraphicalProcessing.h"
+#include "IpSettings.h"
 #include "LaminationEdit.h"
 #include "LaminationInfo.h"
 #include "LaminationParameters.h"
@@ -19,6 +20,8 @@
 #include "RefusedWriteNotice.h"
 #include "RetransferHeating.h"
 #include "RetransfertSettings.h"
+#include "RibbonSynchronization.h"
+#include "WiFiConfig.h"
 
 #include "EmulatedPrinterSet.h"
 #include "GlobalTranslator.h"
@@ -51,6 +54,7 @@ namespace {
 using blockstest::kBrisca;
 using blockstest::kCorvel2;
 using blockstest::kHangGuardMs;
+using blockstest::kHolma;
 using blockstest::PrinterKind;
 
 // The refusals of the profile, on the running printer.
@@ -75,7 +79,9 @@ struct Case
     const char* name;
     PrinterKind printer;
     // The refusal profile, or the command refused through the control
-    // channel ("reply <command> ERR BAD PARAMETER").
+    // channel ("reply <command> ERR BAD PARAMETER"). An Apply that writes
+    // several values has its own value refused only: the writes of the
+    // values the previous case's Apply kept may still be on their way.
     const char* profile;
     const char* refusedCommand;
     std::function<std::unique_ptr<FunctionalWidget>(DeviceHandler&)> make;
@@ -91,6 +97,11 @@ struct Case
     const char* takenWrite;
     // What the printer needs beyond the start values, if anything.
     std::function<void(nuvemu::Printer&)> prepare = {};
+    // A secret is never read back: after its refusal the block has no value
+    // of the printer's to show, only the notice; and its write taken brings
+    // no new value. This asks the printer for another value that it changes
+    // first: the answer, queued after the write, tells that the write ended.
+    std::function<void(FunctionalWidget&, nuvemu::Printer&)> readAfterSecret = {};
 };
 
 template <typename Block>
@@ -120,6 +131,53 @@ void clickOn(NuvMultiButtonWidget* buttons, int id)
 // The host names of the host name case, by number.
 const QStringList kHostNames{QStringLiteral("corvel-lab"), QStringLiteral("corvel-9"),
                              QStringLiteral("corvel-7")};
+
+// The texts of the network cases, by number.
+const QStringList kAddresses{QStringLiteral("192.168.1.50"), QStringLiteral("192.168.1.60"),
+                             QStringLiteral("192.168.1.70")};
+const QStringList kMasks{QStringLiteral("255.255.255.0"), QStringLiteral("255.255.0.0"),
+                         QStringLiteral("255.0.0.0")};
+const QStringList kGateways{QStringLiteral("192.168.1.1"), QStringLiteral("192.168.1.254"),
+                            QStringLiteral("192.168.1.2")};
+const QStringList kNetworkNames{QStringLiteral("corvel-lab"), QStringLiteral("office"),
+                                QStringLiteral("guest")};
+const QStringList kPassphrases{QString(), QStringLiteral("refused-words"), QStringLiteral("taken-words")};
+
+// The slot of the block's Apply button, whatever the button's access (the
+// printer's status and link, which these cases do not wait for).
+void apply(FunctionalWidget& block)
+{
+    EXPECT_TRUE(QMetaObject::invokeMethod(&block, "setValues"));
+}
+
+// The IP settings' Apply with the field set to the case's text.
+void applyAddress(FunctionalWidget& block, QLineEdit* field, const QStringList& texts, int v)
+{
+    field->setText(texts.value(v));
+    apply(block);
+}
+
+// The Wi-Fi settings' Apply with the network name set to the case's text.
+void applyNetworkName(FunctionalWidget& block, int v)
+{
+    as<WiFiConfig>(block).ssid()->setText(kNetworkNames.value(v));
+    apply(block);
+}
+
+void staticAddressing(nuvemu::Printer& printer)
+{
+    printer.update([](nuvemu::PrinterState& s) { s.settings.dhcp = false; });
+}
+
+void wifiNetwork(nuvemu::Printer& printer)
+{
+    printer.update([](nuvemu::PrinterState& s) {
+        s.settings.wifiSsid = "corvel-lab";
+        s.settings.wifiSecurity = "3";
+        s.settings.wifiChannel = "6";
+        s.settings.wifiMode = "2";
+    });
+}
 
 RefusedWriteNotice* noticeOf(FunctionalWidget& block)
 {
@@ -230,6 +288,75 @@ const Case kCases[] = {
          as<NetworkInfoWidget>(b).setValues();
      },
      0, 1, "Pehn;corvel-9", 2, "Pehn;corvel-7"},
+    // A retry of the same change, once the printer takes it.
+    {"IP addressing type", kCorvel2, nullptr, "Pip", maker<IpSettings>(),
+     [](FunctionalWidget& b) { return checkedOf(as<IpSettings>(b).addressingType()); },
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
+         clickOn(as<IpSettings>(b).addressingType(), v);
+     },
+     0, 1, "Pip;192.168.1.50", 1, "Pip;192.168.1.50"},
+    {"IP address", kCorvel2, nullptr, "Pip;192.168.1.60", maker<IpSettings>(),
+     [](FunctionalWidget& b) { return int(kAddresses.indexOf(as<IpSettings>(b).ipAddress()->text())); },
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
+         applyAddress(b, as<IpSettings>(b).ipAddress(), kAddresses, v);
+     },
+     0, 1, "Pip;192.168.1.60", 2, "Pip;192.168.1.70", staticAddressing},
+    {"subnet mask", kCorvel2, nullptr, "Penm;255.255.0.0", maker<IpSettings>(),
+     [](FunctionalWidget& b) { return int(kMasks.indexOf(as<IpSettings>(b).subnetMask()->text())); },
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
+         applyAddress(b, as<IpSettings>(b).subnetMask(), kMasks, v);
+     },
+     0, 1, "Penm;255.255.0.0", 2, "Penm;255.0.0.0", staticAddressing},
+    {"gateway", kCorvel2, nullptr, "Pegw;192.168.1.254", maker<IpSettings>(),
+     [](FunctionalWidget& b) { return int(kGateways.indexOf(as<IpSettings>(b).gateway()->text())); },
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
+         applyAddress(b, as<IpSettings>(b).gateway(), kGateways, v);
+     },
+     0, 1, "Pegw;192.168.1.254", 2, "Pegw;192.168.1.2", staticAddressing},
+    {"Wi-Fi network name", kCorvel2, nullptr, "Pwifi;WSI0", maker<WiFiConfig>(),
+     [](FunctionalWidget& b) { return int(kNetworkNames.indexOf(as<WiFiConfig>(b).ssid()->text())); },
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock&) { applyNetworkName(b, v); }, 0, 1,
+     "Pwifi;WSI0;office", 2, "Pwifi;WSI0;guest", wifiNetwork},
+    {"Wi-Fi security", kCorvel2, nullptr, "Pwifi;WST0", maker<WiFiConfig>(),
+     [](FunctionalWidget& b) { return as<WiFiConfig>(b).security()->getID(); },
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
+         as<WiFiConfig>(b).security()->setID(v, false);
+         apply(b);
+     },
+     3, 0, "Pwifi;WST0;0", 4, "Pwifi;WST0;4", wifiNetwork},
+    {"Wi-Fi passphrase", kCorvel2, nullptr, "Pwifi;WPP0", maker<WiFiConfig>(),
+     [](FunctionalWidget& b) { return int(kPassphrases.indexOf(as<WiFiConfig>(b).passphrase()->text())); },
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
+         as<WiFiConfig>(b).passphrase()->setText(kPassphrases.value(v));
+         apply(b);
+     },
+     0, 1, "Pwifi;WPP0;refused-words", 2, "Pwifi;WPP0;taken-words", wifiNetwork,
+     [](FunctionalWidget& b, nuvemu::Printer& printer) {
+         // After the Apply's last write, so that its own network name does
+         // not come after this one.
+         ASSERT_TRUE(
+             printer.waitForCommand("Pwifi;WPP0;taken-words", std::chrono::milliseconds(kHangGuardMs)));
+         printer.update([](nuvemu::PrinterState& s) { s.settings.wifiSsid = "read-after"; });
+         emit b.AskWifiSSID();
+     }},
+    {"Wi-Fi on", kCorvel2, nullptr, "Pwifi;MDE", maker<WiFiConfig>(),
+     [](FunctionalWidget& b) { return int(as<WiFiConfig>(b).onOffBox()->isChecked()); },
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
+         as<WiFiConfig>(b).onOffBox()->setChecked(v != 0);
+     },
+     1, 0, "Pwifi;MDE;0", 0, "Pwifi;MDE;0", wifiNetwork},
+    {"ribbon synchronization", kHolma, nullptr, "Prm;s", maker<RibbonSynchronization>(),
+     [](FunctionalWidget& b) { return int(as<RibbonSynchronization>(b).checkBox()->isChecked()); },
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
+         as<RibbonSynchronization>(b).checkBox()->setChecked(v != 0);
+     },
+     1, 0, "Prm;s;0", 0, "Prm;s;0"},
+    {"retransfer card type", kBrisca, nullptr, "Pcard;t", maker<RetransfertSettings>(),
+     [](FunctionalWidget& b) { return as<RetransfertSettings>(b).cardTypeCombo()->getID(); },
+     [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
+         as<RetransfertSettings>(b).cardTypeCombo()->setID(v, false);
+     },
+     10, 20, "Pcard;t;20", 30, "Pcard;t;30"},
 };
 
 class RefusedWritesTest : public blockstest::EmulatedPrinterSet
@@ -243,7 +370,7 @@ protected:
     void TearDown() override
     {
         // The suite's printers as the other tests know them.
-        for (const PrinterKind& kind : {kCorvel2, kBrisca}) {
+        for (const PrinterKind& kind : {kCorvel2, kBrisca, kHolma}) {
             nuvemu::Printer& printer = emulatorOf(kind).printer();
             printer.resetCommands();
             (void)printer.clearFlag("CFG_LAMINATOR");
@@ -262,6 +389,16 @@ protected:
                 s.settings.cardOutputSide = defaults.cardOutputSide;
                 s.settings.dhcp = defaults.dhcp;
                 s.settings.hostName = defaults.hostName;
+                s.settings.ribbonSync = defaults.ribbonSync;
+                s.settings.cardType = defaults.cardType;
+                s.settings.wifiSsid = defaults.wifiSsid;
+                s.settings.wifiSecurity = defaults.wifiSecurity;
+                s.settings.wifiChannel = defaults.wifiChannel;
+                s.settings.wifiMode = defaults.wifiMode;
+                s.settings.wifiPassphrase = defaults.wifiPassphrase;
+                s.ipAddress = initial.ipAddress;
+                s.subnetMask = initial.subnetMask;
+                s.gateway = initial.gateway;
                 s.lisquelMode = initial.lisquelMode;
             });
             (void)printer.clearFlag("CFG_LISQ");
@@ -301,6 +438,12 @@ protected:
             s.settings.cardOutputSide = "0";
             s.settings.dhcp = true;
             s.settings.hostName = "corvel-lab";
+            s.settings.ribbonSync = "1";
+            s.settings.cardType = "10";
+            const nuvemu::PrinterState initial;
+            s.ipAddress = initial.ipAddress;
+            s.subnetMask = initial.subnetMask;
+            s.gateway = initial.gateway;
         });
     }
     static int count(const nuvemu::Printer& printer, const std::string& command)
@@ -357,8 +500,10 @@ TEST_F(RefusedWritesTest, TheBlockShowsThePrintersValueAgainAndSaysSo)
         EXPECT_EQ(
             notice->textLabel()->text().toStdString(),
             "The printer did not accept the new value: the value the printer works with is shown again.");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return c.shown(*block) == c.printerValue; }, kHangGuardMs))
-            << "the printer's value again, not " << c.shown(*block);
+        if (!c.readAfterSecret) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return c.shown(*block) == c.printerValue; }, kHangGuardMs))
+                << "the printer's value again, not " << c.shown(*block);
+        }
 
         // The printer takes the next change: no warning once its Set has
         // ended (the new value reaches the cache). Only what the caches
@@ -379,7 +524,11 @@ TEST_F(RefusedWritesTest, TheBlockShowsThePrintersValueAgainAndSaysSo)
         }
         c.change(*block, c.taken, clock_);
         EXPECT_TRUE(notice->isHidden()) << "a new change clears the warning";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return stored > 0; }, kHangGuardMs));
+        if (c.readAfterSecret) {
+            c.readAfterSecret(*block, printer);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stored > 0; }, kHangGuardMs))
+            << ::testing::PrintToString(printer.commands());
         EXPECT_EQ(count(printer, c.takenWrite), 1);
         EXPECT_TRUE(notice->isHidden());
         EXPECT_EQ(c.shown(*block), c.taken);
