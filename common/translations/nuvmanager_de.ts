@@ -1408,6 +1408,14 @@ Es wird empfohlen, ein Laminiermodul zu verwenden, um die Karte zu schützen und
         <source>The printer did not accept the new value: the value the printer works with is shown again.</source>
         <translation>Der Drucker hat den neuen Wert nicht übernommen: Der Wert, mit dem der Drucker arbeitet, wird wieder angezeigt.</translation>
     </message>
+    <message>
+        <source>The print queue did not accept the new value: the value the queue keeps is shown again.</source>
+        <translation>Die Druckwarteschlange hat den neuen Wert nicht angenommen: Der Wert, den sie behält, wird wieder angezeigt.</translation>
+    </message>
+    <message>
+        <source>The printer's settings files did not take the new value: the value they keep is shown again.</source>
+        <translation>Die Einstellungsdateien des Druckers haben den neuen Wert nicht übernommen: Der Wert, den sie behalten, wird wieder angezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>RestartPrinterControlWidget</name>

@@ -1328,6 +1328,14 @@ The use of a lamination module is recommended in order to protect the card and p
         <source>The printer did not accept the new value: the value the printer works with is shown again.</source>
         <translation>The printer did not accept the new value: the value the printer works with is shown again.</translation>
     </message>
+    <message>
+        <source>The print queue did not accept the new value: the value the queue keeps is shown again.</source>
+        <translation>The print queue did not accept the new value: the value the queue keeps is shown again.</translation>
+    </message>
+    <message>
+        <source>The printer's settings files did not take the new value: the value they keep is shown again.</source>
+        <translation>The printer's settings files did not take the new value: the value they keep is shown again.</translation>
+    </message>
 </context>
 <context>
     <name>RestartPrinterControlWidget</name>

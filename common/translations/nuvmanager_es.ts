@@ -1408,6 +1408,14 @@ Se recomienda utilizar un módulo de laminación para proteger la tarjeta y evit
         <source>The printer did not accept the new value: the value the printer works with is shown again.</source>
         <translation>La impresora no ha aceptado el nuevo valor: se vuelve a mostrar el valor con el que trabaja la impresora.</translation>
     </message>
+    <message>
+        <source>The print queue did not accept the new value: the value the queue keeps is shown again.</source>
+        <translation>La cola de impresión no aceptó el nuevo valor: se vuelve a mostrar el valor que conserva.</translation>
+    </message>
+    <message>
+        <source>The printer's settings files did not take the new value: the value they keep is shown again.</source>
+        <translation>Los archivos de configuración de la impresora no aceptaron el nuevo valor: se vuelve a mostrar el valor que conservan.</translation>
+    </message>
 </context>
 <context>
     <name>RestartPrinterControlWidget</name>

@@ -1408,6 +1408,14 @@ L'utilisation d'un module de lamination est recommandée afin de protéger la ca
         <source>The printer did not accept the new value: the value the printer works with is shown again.</source>
         <translation>L'imprimante n'a pas accepté la nouvelle valeur : la valeur utilisée par l'imprimante est de nouveau affichée.</translation>
     </message>
+    <message>
+        <source>The print queue did not accept the new value: the value the queue keeps is shown again.</source>
+        <translation>La file d'impression n'a pas accepté la nouvelle valeur : la valeur qu'elle conserve est de nouveau affichée.</translation>
+    </message>
+    <message>
+        <source>The printer's settings files did not take the new value: the value they keep is shown again.</source>
+        <translation>Les fichiers de réglages de l'imprimante n'ont pas pris la nouvelle valeur : la valeur qu'ils conservent est de nouveau affichée.</translation>
+    </message>
 </context>
 <context>
     <name>RestartPrinterControlWidget</name>

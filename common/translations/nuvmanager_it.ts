@@ -1408,6 +1408,14 @@ Si consiglia di utilizzare un modulo di laminazione per proteggere la card ed ev
         <source>The printer did not accept the new value: the value the printer works with is shown again.</source>
         <translation>La stampante non ha accettato il nuovo valore: viene visualizzato di nuovo il valore in uso nella stampante.</translation>
     </message>
+    <message>
+        <source>The print queue did not accept the new value: the value the queue keeps is shown again.</source>
+        <translation>La coda di stampa non ha accettato il nuovo valore: viene mostrato di nuovo il valore che conserva.</translation>
+    </message>
+    <message>
+        <source>The printer's settings files did not take the new value: the value they keep is shown again.</source>
+        <translation>I file delle impostazioni della stampante non hanno accettato il nuovo valore: viene mostrato di nuovo il valore che conservano.</translation>
+    </message>
 </context>
 <context>
     <name>RestartPrinterControlWidget</name>

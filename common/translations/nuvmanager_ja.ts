@@ -1408,6 +1408,14 @@ The use of a lamination module is recommended in order to protect the card and p
         <source>The printer did not accept the new value: the value the printer works with is shown again.</source>
         <translation>プリンターが新しい値を受け付けませんでした。プリンターで使用中の値を再表示しています。</translation>
     </message>
+    <message>
+        <source>The print queue did not accept the new value: the value the queue keeps is shown again.</source>
+        <translation>印刷キューは新しい値を受け付けませんでした。キューが保持している値を再表示します。</translation>
+    </message>
+    <message>
+        <source>The printer's settings files did not take the new value: the value they keep is shown again.</source>
+        <translation>プリンターの設定ファイルは新しい値を受け付けませんでした。設定ファイルが保持している値を再表示します。</translation>
+    </message>
 </context>
 <context>
     <name>RestartPrinterControlWidget</name>

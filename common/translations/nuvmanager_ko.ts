@@ -1408,6 +1408,14 @@ The use of a lamination module is recommended in order to protect the card and p
         <source>The printer did not accept the new value: the value the printer works with is shown again.</source>
         <translation>프린터가 새 값을 받아들이지 않았습니다. 프린터에서 사용 중인 값이 다시 표시됩니다.</translation>
     </message>
+    <message>
+        <source>The print queue did not accept the new value: the value the queue keeps is shown again.</source>
+        <translation>인쇄 대기열이 새 값을 받아들이지 않았습니다. 대기열에 저장된 값을 다시 표시합니다.</translation>
+    </message>
+    <message>
+        <source>The printer's settings files did not take the new value: the value they keep is shown again.</source>
+        <translation>프린터 설정 파일이 새 값을 받아들이지 않았습니다. 설정 파일에 저장된 값을 다시 표시합니다.</translation>
+    </message>
 </context>
 <context>
     <name>RestartPrinterControlWidget</name>

@@ -1408,6 +1408,14 @@ Het gebruik van een lamineermodule wordt aanbevolen om de kaart te beschermen en
         <source>The printer did not accept the new value: the value the printer works with is shown again.</source>
         <translation>De printer heeft de nieuwe waarde niet geaccepteerd: de waarde waarmee de printer werkt, wordt opnieuw weergegeven.</translation>
     </message>
+    <message>
+        <source>The print queue did not accept the new value: the value the queue keeps is shown again.</source>
+        <translation>De afdrukwachtrij heeft de nieuwe waarde niet geaccepteerd: de waarde die de wachtrij bewaart, wordt weer weergegeven.</translation>
+    </message>
+    <message>
+        <source>The printer's settings files did not take the new value: the value they keep is shown again.</source>
+        <translation>De instellingenbestanden van de printer hebben de nieuwe waarde niet overgenomen: de waarde die ze bewaren, wordt weer weergegeven.</translation>
+    </message>
 </context>
 <context>
     <name>RestartPrinterControlWidget</name>

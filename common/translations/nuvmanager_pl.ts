@@ -1408,6 +1408,14 @@ W celu ochrony karty i zapobiegania ewentualnym uszkodzeniom zaleca się użycie
         <source>The printer did not accept the new value: the value the printer works with is shown again.</source>
         <translation>Drukarka nie przyjęła nowej wartości: ponownie wyświetlono wartość, z którą pracuje drukarka.</translation>
     </message>
+    <message>
+        <source>The print queue did not accept the new value: the value the queue keeps is shown again.</source>
+        <translation>Kolejka wydruku nie przyjęła nowej wartości: ponownie wyświetlana jest wartość, którą przechowuje.</translation>
+    </message>
+    <message>
+        <source>The printer's settings files did not take the new value: the value they keep is shown again.</source>
+        <translation>Pliki ustawień drukarki nie przyjęły nowej wartości: ponownie wyświetlana jest wartość, którą przechowują.</translation>
+    </message>
 </context>
 <context>
     <name>RestartPrinterControlWidget</name>

@@ -1408,6 +1408,14 @@ Recomenda-se a utilização de um módulo de laminação para proteger o cartão
         <source>The printer did not accept the new value: the value the printer works with is shown again.</source>
         <translation>A impressora não aceitou o novo valor: é novamente apresentado o valor com que a impressora trabalha.</translation>
     </message>
+    <message>
+        <source>The print queue did not accept the new value: the value the queue keeps is shown again.</source>
+        <translation>A fila de impressão não aceitou o novo valor: o valor que ela mantém é mostrado novamente.</translation>
+    </message>
+    <message>
+        <source>The printer's settings files did not take the new value: the value they keep is shown again.</source>
+        <translation>Os arquivos de configuração da impressora não aceitaram o novo valor: o valor que eles mantêm é mostrado novamente.</translation>
+    </message>
 </context>
 <context>
     <name>RestartPrinterControlWidget</name>

@@ -1408,6 +1408,14 @@ The use of a lamination module is recommended in order to protect the card and p
         <source>The printer did not accept the new value: the value the printer works with is shown again.</source>
         <translation>Принтер не принял новое значение: снова показано значение, с которым работает принтер.</translation>
     </message>
+    <message>
+        <source>The print queue did not accept the new value: the value the queue keeps is shown again.</source>
+        <translation>Очередь печати не приняла новое значение: снова показано значение, которое она хранит.</translation>
+    </message>
+    <message>
+        <source>The printer's settings files did not take the new value: the value they keep is shown again.</source>
+        <translation>Файлы настроек принтера не приняли новое значение: снова показано значение, которое в них хранится.</translation>
+    </message>
 </context>
 <context>
     <name>RestartPrinterControlWidget</name>

@@ -1408,6 +1408,14 @@ Kartı korumak ve olası hasarları önlemek için laminasyon modülü kullanıl
         <source>The printer did not accept the new value: the value the printer works with is shown again.</source>
         <translation>Yazıcı yeni değeri kabul etmedi: yazıcının kullandığı değer yeniden gösteriliyor.</translation>
     </message>
+    <message>
+        <source>The print queue did not accept the new value: the value the queue keeps is shown again.</source>
+        <translation>Yazdırma kuyruğu yeni değeri kabul etmedi: kuyruğun tuttuğu değer yeniden gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>The printer's settings files did not take the new value: the value they keep is shown again.</source>
+        <translation>Yazıcının ayar dosyaları yeni değeri almadı: dosyalarda tutulan değer yeniden gösteriliyor.</translation>
+    </message>
 </context>
 <context>
     <name>RestartPrinterControlWidget</name>

@@ -1408,6 +1408,14 @@ The use of a lamination module is recommended in order to protect the card and p
         <source>The printer did not accept the new value: the value the printer works with is shown again.</source>
         <translation>打印机未接受新值，已重新显示打印机当前使用的值。</translation>
     </message>
+    <message>
+        <source>The print queue did not accept the new value: the value the queue keeps is shown again.</source>
+        <translation>打印队列未接受新值：重新显示队列保存的值。</translation>
+    </message>
+    <message>
+        <source>The printer's settings files did not take the new value: the value they keep is shown again.</source>
+        <translation>打印机的设置文件未接受新值：重新显示设置文件保存的值。</translation>
+    </message>
 </context>
 <context>
     <name>RestartPrinterControlWidget</name>

@@ -1408,6 +1408,14 @@ The use of a lamination module is recommended in order to protect the card and p
         <source>The printer did not accept the new value: the value the printer works with is shown again.</source>
         <translation>印表機未接受新的值：已重新顯示印表機目前使用的值。</translation>
     </message>
+    <message>
+        <source>The print queue did not accept the new value: the value the queue keeps is shown again.</source>
+        <translation>列印佇列未接受新值：重新顯示佇列保存的值。</translation>
+    </message>
+    <message>
+        <source>The printer's settings files did not take the new value: the value they keep is shown again.</source>
+        <translation>印表機的設定檔未接受新值：重新顯示設定檔保存的值。</translation>
+    </message>
 </context>
 <context>
     <name>RestartPrinterControlWidget</name>

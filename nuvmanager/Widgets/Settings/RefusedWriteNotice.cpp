@@ -3,12 +3,15 @@
 #include "ConnectedQWidget.h"
 #include "DeviceLink.h"
 #include "InfosHandler.h"
+#include "InfosHandlerConfig.h"
 #include "InfosHandlerContainer.h"
 #include "NuvTranslatedControls.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+
+#include <nuvara/settings/AllSettings.h>
 
 namespace {
 
@@ -31,6 +34,37 @@ RefusedWriteNotice::RefusedWriteNotice(ConnectedQWidget& block) : QFrame(&block)
     row->addWidget(icon, 0, Qt::AlignTop);
     row->addWidget(_text, 1, Qt::AlignTop);
     hide();
+}
+
+RefusedWriteNotice::Store RefusedWriteNotice::storeOf(GenericInfos::InfosType type)
+{
+    if ((InfosHandlerConfig::getConfig(type).flags & InfosHandlerConfig::FLAG_REAL) == 0) {
+        return Store::Printer;
+    }
+    // The manager's settings requests write through the driver's stores
+    // only; the printer gets these settings when they are synchronised.
+    const int stores =
+        nuvara::AllSettings::GetGlobalSetting(static_cast<nuvsettings_key_e>(type)).GetConnectors();
+    if ((stores & NUVSETTINGS_CONNECTOR_CUPS) != 0) {
+        return Store::Queue;
+    }
+    if ((stores & (NUVSETTINGS_CONNECTOR_CONF | NUVSETTINGS_CONNECTOR_SOLO)) != 0) {
+        return Store::Files;
+    }
+    return Store::Printer;
+}
+
+const char* RefusedWriteNotice::textOf(Store store)
+{
+    switch (store) {
+    case Store::Queue:
+        return kQueueText;
+    case Store::Files:
+        return kFilesText;
+    case Store::Printer:
+        break;
+    }
+    return kText;
 }
 
 void RefusedWriteNotice::watch(DeviceLink& handler, GenericInfos::InfosType type)
@@ -61,6 +95,7 @@ void RefusedWriteNotice::_refused(GenericInfos::InfosType type)
     if (!_pending.remove(type)) {
         return;
     }
+    _text->setTextTR(textOf(storeOf(type)));
     show();
     // The printer's handler hands its value (the printer's, the refused one
     // never entered it) straight back to the block, and reads it again.

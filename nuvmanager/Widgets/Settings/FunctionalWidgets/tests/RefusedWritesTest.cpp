@@ -6,6 +6,7 @@
 // again and its warning says the printer did not take the change; the next
 // change, which the printer takes, hides the warning.
 #include "CardInputOutput.h"
+#include "CardSize.h"
 #include "ClockedSpinBox.h"
 #include "GraphicalProcessing.h"
 #include "IpSettings.h"
@@ -40,6 +41,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -55,6 +57,8 @@ using blockstest::kBrisca;
 using blockstest::kCorvel2;
 using blockstest::kHangGuardMs;
 using blockstest::kHolma;
+using blockstest::kJarvoFlex;
+using G = GenericInfos;
 using blockstest::PrinterKind;
 
 // The refusals of the profile, on the running printer.
@@ -313,18 +317,18 @@ const Case kCases[] = {
          applyAddress(b, as<IpSettings>(b).gateway(), kGateways, v);
      },
      0, 1, "Pegw;192.168.1.254", 2, "Pegw;192.168.1.2", staticAddressing},
-    {"Wi-Fi network name", kCorvel2, nullptr, "Pwifi;WSI0", maker<WiFiConfig>(),
+    {"Wi-Fi network name", kCorvel2, nullptr, "Pwifi;WSI0;office", maker<WiFiConfig>(),
      [](FunctionalWidget& b) { return int(kNetworkNames.indexOf(as<WiFiConfig>(b).ssid()->text())); },
      [](FunctionalWidget& b, int v, nuvtest::ManualClock&) { applyNetworkName(b, v); }, 0, 1,
      "Pwifi;WSI0;office", 2, "Pwifi;WSI0;guest", wifiNetwork},
-    {"Wi-Fi security", kCorvel2, nullptr, "Pwifi;WST0", maker<WiFiConfig>(),
+    {"Wi-Fi security", kCorvel2, nullptr, "Pwifi;WST0;0", maker<WiFiConfig>(),
      [](FunctionalWidget& b) { return as<WiFiConfig>(b).security()->getID(); },
      [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
          as<WiFiConfig>(b).security()->setID(v, false);
          apply(b);
      },
      3, 0, "Pwifi;WST0;0", 4, "Pwifi;WST0;4", wifiNetwork},
-    {"Wi-Fi passphrase", kCorvel2, nullptr, "Pwifi;WPP0", maker<WiFiConfig>(),
+    {"Wi-Fi passphrase", kCorvel2, nullptr, "Pwifi;WPP0;refused-words", maker<WiFiConfig>(),
      [](FunctionalWidget& b) { return int(kPassphrases.indexOf(as<WiFiConfig>(b).passphrase()->text())); },
      [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
          as<WiFiConfig>(b).passphrase()->setText(kPassphrases.value(v));
@@ -339,7 +343,7 @@ const Case kCases[] = {
          printer.update([](nuvemu::PrinterState& s) { s.settings.wifiSsid = "read-after"; });
          emit b.AskWifiSSID();
      }},
-    {"Wi-Fi on", kCorvel2, nullptr, "Pwifi;MDE", maker<WiFiConfig>(),
+    {"Wi-Fi on", kCorvel2, nullptr, "Pwifi;MDE;0", maker<WiFiConfig>(),
      [](FunctionalWidget& b) { return int(as<WiFiConfig>(b).onOffBox()->isChecked()); },
      [](FunctionalWidget& b, int v, nuvtest::ManualClock&) {
          as<WiFiConfig>(b).onOffBox()->setChecked(v != 0);
@@ -535,6 +539,62 @@ TEST_F(RefusedWritesTest, TheBlockShowsThePrintersValueAgainAndSaysSo)
         block.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A card format is kept in the print queue, which refuses it here (the
+// suite's queues have no card format option in their PPD): the notice names
+// the queue, and the block shows the queue's format again.
+TEST_F(RefusedWritesTest, ARefusalByThePrintQueueNamesTheQueue)
+{
+    DeviceHandler& handler = handlerFor(kJarvoFlex);
+    CardSize block(handler, nullptr);
+    block.uiAdvancedDisplay(true);
+    RefusedWriteNotice* notice = noticeOf(block);
+    ASSERT_NE(notice, nullptr);
+    emit block.AskPaperSize();
+    const InfosHandler* cache =
+        handler.getInfosHandlerContainer().getInfosHandler(G::IT_PaperSizeSettingInfos);
+    ASSERT_NE(cache, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cache->isValidData(); }, kHangGuardMs));
+    // The queue's format, from the cache at once.
+    emit block.AskPaperSize();
+    QComboBox* combo = block.paperSizeCombo()->comboBox();
+    ASSERT_GT(combo->count(), 1);
+    ASSERT_GE(combo->currentIndex(), 0);
+    const int kept = block.paperSizeCombo()->getID();
+    const int other = combo->itemData(combo->currentIndex() == 0 ? 1 : 0).toInt();
+
+    block.paperSizeCombo()->setID(other, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notice->isHidden(); }, kHangGuardMs));
+    EXPECT_EQ(notice->textLabel()->text().toStdString(),
+              "The print queue did not accept the new value: the value the queue keeps is shown again.");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return block.paperSizeCombo()->getID() == kept; }, kHangGuardMs))
+        << block.paperSizeCombo()->getID();
+}
+
+// The store each kind of setting is written to, as the settings library's
+// table gives it: the printer's own commands, the print queue, the
+// configuration files.
+TEST(RefusedWriteNoticeStore, EachSettingIsToldAsItsStoresRefusal)
+{
+    using Store = RefusedWriteNotice::Store;
+    const std::pair<G::InfosType, Store> cases[] = {
+        {G::IT_StandBySettingInfos, Store::Printer},
+        {G::IT_WifiSSIDSettingInfos, Store::Printer},
+        {G::IT_FrontLaminationSpeed1SettingInfos, Store::Printer},
+        {G::IT_GMagCoercivitySettingInfos, Store::Queue},
+        {G::IT_GMagT1EncodingSettingInfos, Store::Queue},
+        {G::IT_GInputTraySettingInfos, Store::Queue},
+        {G::IT_IGMonochromeSpeedSettingInfos, Store::Queue},
+        {G::IT_BDualDepositeSettingInfos, Store::Files},
+        {G::IT_FUvBrightnessSettingInfos, Store::Files},
+    };
+    for (const auto& [type, store] : cases) {
+        EXPECT_EQ(RefusedWriteNotice::storeOf(type), store) << type;
+    }
+    EXPECT_STREQ(RefusedWriteNotice::textOf(Store::Printer), RefusedWriteNotice::kText);
+    EXPECT_STREQ(RefusedWriteNotice::textOf(Store::Queue), RefusedWriteNotice::kQueueText);
+    EXPECT_STREQ(RefusedWriteNotice::textOf(Store::Files), RefusedWriteNotice::kFilesText);
 }
 
 } // namespace
