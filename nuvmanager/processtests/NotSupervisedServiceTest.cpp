@@ -78,21 +78,9 @@ TEST(NotSupervisedPrinter, TheManagerShowsOneSteadyStateForAMinute)
     setting._value = true;
     managed->setInfos(setting);
 
-    // A poll ends with one of the status thread's result lines.
-    const auto polled = [&] {
-        std::size_t count = 0;
-        for (const std::string& line : log.lines()) {
-            if (line.find("[(Status)   P] ") != std::string::npos &&
-                (line.find(" == request ") != std::string::npos ||
-                 line.find(" == reserve ") != std::string::npos)) {
-                ++count;
-            }
-        }
-        return count;
-    };
     for (std::size_t poll = 1; poll <= kPollsInAMinute; ++poll) {
         status->UpdateInfos();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return polled() >= poll; }, kHangGuardMs))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return processtest::statusPolls(log) >= poll; }, kHangGuardMs))
             << "poll " << poll << "\n"
             << log.text();
     }

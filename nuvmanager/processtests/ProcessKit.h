@@ -10,11 +10,13 @@
 #include "ManagedPrinterService.h"
 
 #include <nuvara/com/NuvService.h>
+#include <nuvtest/LogCapture.h>
 #include <nuvtest/Skip.h>
 
 #include <QCoreApplication>
 #include <QMap>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -58,6 +60,21 @@ inline std::unique_ptr<DeviceHandler> fixturePrinterHandler()
         DeviceHandlerFactory::newDeviceHandler(record, true, shared, DeviceComStrategy::NuvManager));
     handler->init(record, shared, DeviceComStrategy::NuvManager);
     return handler;
+}
+
+// The manager's status polls logged so far: each ends with one of the
+// status thread's result lines.
+inline std::size_t statusPolls(const nuvtest::LogCapture& log)
+{
+    std::size_t count = 0;
+    for (const std::string& line : log.lines()) {
+        if (line.find("[(Status)   P] ") != std::string::npos &&
+            (line.find(" == request ") != std::string::npos ||
+             line.find(" == reserve ") != std::string::npos)) {
+            ++count;
+        }
+    }
+    return count;
 }
 
 } // namespace processtest

@@ -53,21 +53,6 @@ bool waitFor(const std::function<bool()>& done)
     return QTest::qWaitFor(done, kHangGuardMs);
 }
 
-// The manager's status polls so far, each ending with one of the status
-// thread's result lines.
-std::size_t statusPolls(const nuvtest::LogCapture& log)
-{
-    std::size_t count = 0;
-    for (const std::string& line : log.lines()) {
-        if (line.find("[(Status)   P] ") != std::string::npos &&
-            (line.find(" == request ") != std::string::npos ||
-             line.find(" == reserve ") != std::string::npos)) {
-            ++count;
-        }
-    }
-    return count;
-}
-
 std::size_t countOf(const std::vector<std::string>& commands, const std::string& command)
 {
     return static_cast<std::size_t>(std::count(commands.begin(), commands.end(), command));
@@ -183,9 +168,10 @@ TEST(RibbonAndCoverThroughTheService, TheHomePageFollowsTheRibbonAndTheCoverWhil
         })) << shown();
 
         // The cover, opened between two polls, is shown by the next one.
-        const std::size_t before = statusPolls(log);
+        const std::size_t before = processtest::statusPolls(log);
         service.printer().openCover();
-        ASSERT_TRUE(waitFor([&] { return statusPolls(log) >= before + kPollsToSeeTheCover; })) << shown();
+        ASSERT_TRUE(waitFor([&] { return processtest::statusPolls(log) >= before + kPollsToSeeTheCover; }))
+            << shown();
         EXPECT_EQ(home.minorStateLabel()->text(), "Cover open") << shown();
         service.printer().closeCover();
         EXPECT_TRUE(waitFor([&] { return home.minorStateLabel()->text() != "Cover open"; })) << shown();
