@@ -152,6 +152,17 @@ protected:
         return *handlers_.back();
     }
 
+    // Asks the status with the handler's copy marked stale, so that its
+    // answer is published even when the printer's status has not changed
+    // (a status is published only when it differs, or is valid again).
+    static void askStatusPublished(DeviceHandler& handler)
+    {
+        InfosHandler* status =
+            handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_StatusInfos);
+        status->setValidData(false);
+        status->UpdateInfos();
+    }
+
     // Asks the printer's status and waits until the handler published it
     // (isPrinterReady comes last).
     static bool publishStatus(DeviceHandler& handler)
@@ -159,7 +170,7 @@ protected:
         int publications = 0;
         QObject context;
         QObject::connect(&handler, &DeviceHandler::isPrinterReady, &context, [&] { ++publications; });
-        handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_StatusInfos)->UpdateInfos();
+        askStatusPublished(handler);
         return QTest::qWaitFor([&] { return publications > 0; }, kHangGuardMs);
     }
 

@@ -141,7 +141,7 @@ TEST_F(WindowScreenshotTest, MainWindowWithTwoPrintersAndPreferences)
             int published = 0;
             const QMetaObject::Connection counting =
                 QObject::connect(handler, &DeviceHandler::isPrinterReady, [&published] { ++published; });
-            handler->getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_StatusInfos)->UpdateInfos();
+            askStatusPublished(*handler);
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] {
                     clock_.advance(std::chrono::milliseconds(250));

@@ -125,6 +125,17 @@ protected:
         return makeHandler(*recordOf(name, model, modelName, uri()));
     }
 
+    // Asks the status with the handler's copy marked stale, so that its
+    // answer is published even when the printer's status has not changed
+    // (a status is published only when it differs, or is valid again).
+    static void askStatusPublished(DeviceHandler& handler)
+    {
+        InfosHandler* status =
+            handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_StatusInfos);
+        status->setValidData(false);
+        status->UpdateInfos();
+    }
+
     // Asks the printer's status and waits until the handler has published
     // it (isPrinterReady comes last).
     static bool publishStatus(DeviceHandler& handler)
@@ -132,7 +143,7 @@ protected:
         int published = 0;
         QObject context;
         QObject::connect(&handler, &DeviceHandler::isPrinterReady, &context, [&] { ++published; });
-        handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_StatusInfos)->UpdateInfos();
+        askStatusPublished(handler);
         const bool done = QTest::qWaitFor([&] { return published > 0; }, kHangGuardMs);
         QCoreApplication::processEvents();
         return done;
