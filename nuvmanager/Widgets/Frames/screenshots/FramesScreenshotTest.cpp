@@ -245,7 +245,9 @@ TEST_F(FramesScreenshotTest, TheHomePageOfEachPrinterAndState)
             framestest::kHangGuardMs);
         if (c.flag == nullptr) {
             // Asked again while the printer, busy with the handler's other
-            // threads, has not answered.
+            // threads, has not answered. Each answer is published (the
+            // copies marked stale): the ribbon's handler takes the first for
+            // its default; the page shows the ribbon at the status after it.
             const auto shown = [&] {
                 return page->ribbonCapacity()->text() == numbertext::percent(64) &&
                        (!retransfer || page->retransferFilm()->capacity()->text() == numbertext::percent(80));
@@ -255,9 +257,11 @@ TEST_F(FramesScreenshotTest, TheHomePageOfEachPrinterAndState)
                     for (const GenericInfos::InfosType type :
                          {GenericInfos::IT_RibbonInfos, GenericInfos::IT_FilmInfos}) {
                         if (InfosHandler* source = handler.getInfosHandlerContainer().getInfosHandler(type)) {
+                            source->setValidData(false);
                             source->UpdateInfos();
                         }
                     }
+                    askStatusPublished(handler);
                     return QTest::qWaitFor(shown, 1000);
                 },
                 framestest::kHangGuardMs))
