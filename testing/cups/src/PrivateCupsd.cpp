@@ -43,6 +43,9 @@ constexpr const char* kServerRootVariable = "CUPS_SERVERROOT";
 constexpr const char* kAdministrationOperations =
     "CUPS-Add-Modify-Printer CUPS-Delete-Printer CUPS-Add-Modify-Class CUPS-Delete-Class CUPS-Set-Default "
     "Pause-Printer Resume-Printer";
+// The policy of the queues that refuse changes from anyone but the
+// administrator (refuseQueueChanges); "default" is every other queue's.
+constexpr const char* kGuardedPolicy = "nuvtest-guarded";
 // sun_path is 108 bytes on Linux; keep a margin for the socket's file name.
 constexpr std::size_t kMaxFolderLength = 90;
 
@@ -266,14 +269,15 @@ void PrivateCupsd::writeConfiguration() const
          << "DefaultShared No\n"
          << "WebInterface No\n"
          << "DefaultAuthType None\n"
-         << "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-         << "<Policy default>\n";
-    if (restrictedAdministration_) {
-        // As a system's policy limits them to its administrators.
-        conf << "  <Limit " << kAdministrationOperations << ">\n    Require user " << kAdministrator
-             << "\n    Order allow,deny\n    Allow all\n  </Limit>\n";
-    }
-    conf << "  <Limit All>\n    Order allow,deny\n    Allow all\n  </Limit>\n</Policy>\n";
+         << "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n";
+    // As a system's policy limits them to its administrators.
+    const std::string restricted = std::string("  <Limit ") + kAdministrationOperations +
+                                   ">\n    Require user " + kAdministrator +
+                                   "\n    Order allow,deny\n    Allow all\n  </Limit>\n";
+    const char* const everyone =
+        "  <Limit All>\n    Order allow,deny\n    Allow all\n  </Limit>\n</Policy>\n";
+    conf << "<Policy default>\n" << (restrictedAdministration_ ? restricted : std::string()) << everyone;
+    conf << "<Policy " << kGuardedPolicy << ">\n" << restricted << everyone;
     if (!files || !conf) {
         throw std::runtime_error("PrivateCupsd: cannot write the configuration in " + folder_);
     }
@@ -504,12 +508,49 @@ ipp_t* PrivateCupsd::newAdminRequest(int operation, const std::string& name) con
 {
     ipp_t* request = ippNewRequest(static_cast<ipp_op_t>(operation));
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(name).c_str());
-    // With no authentication, cupsd takes the user a request names.
-    if (restrictedAdministration_) {
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-                     kAdministrator);
-    }
+    // With no authentication, cupsd takes the user a request names. Any
+    // queue may be guarded (refuseQueueChanges): always the administrator.
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, kAdministrator);
     return request;
+}
+
+void PrivateCupsd::refuseQueueChanges(const std::string& name, bool refuse)
+{
+    if (!isRunning()) {
+        throw std::logic_error("PrivateCupsd: refuse a queue's changes after start()");
+    }
+    // An existing queue's changes are checked against its own operation
+    // policy, which an Add-Modify-Printer request that names no device, PPD
+    // or state switches alone.
+    ipp_t* request = newAdminRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER, name);
+    ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-op-policy", nullptr,
+                 refuse ? kGuardedPolicy : "default");
+    adminRequest(request, nullptr,
+                 std::string(refuse ? "refuse" : "accept") + " the changes of queue " + name);
+}
+
+std::string PrivateCupsd::queueDefault(const std::string& name, const std::string& option) const
+{
+    if (!isRunning()) {
+        throw std::logic_error("PrivateCupsd: read a queue's PPD after start()");
+    }
+    // The PPD that the scheduler installed for the queue, which it rewrites
+    // before it answers a request that brings a new one.
+    const std::string path = folder_ + "/root/ppd/" + name + ".ppd";
+    std::ifstream in(path);
+    if (!in) {
+        throw std::runtime_error(fail("no PPD of queue " + name + " (" + path + ")"));
+    }
+    const std::string key = "*Default" + option + ":";
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(key, 0) == 0) {
+            const std::size_t first = line.find_first_not_of(" \t", key.size());
+            const std::size_t last = line.find_last_not_of(" \t\r");
+            return first == std::string::npos ? std::string() : line.substr(first, last + 1 - first);
+        }
+    }
+    return {};
 }
 
 void PrivateCupsd::restrictQueueAdministration()

@@ -1,7 +1,9 @@
 #include "nuvtest/PrivateCupsd.h"
 #include "nuvtest/Files.h"
+#include "nuvtest/QueueJobs.h"
 #include "nuvtest/Skip.h"
 
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -63,6 +65,41 @@ TEST_F(PrivateCupsdHelpers, HelperNamesMustBePlainFileNames)
         EXPECT_THROW(cupsd.installFilter(name, program), std::invalid_argument) << name;
     }
     EXPECT_THROW(cupsd.installBackend("nuvtestbe", cupsd.folder() + "/missing"), std::runtime_error);
+}
+
+// A change of the queue's description by this process's user, as a program
+// of the suite asks it: the scheduler's answer.
+ipp_status_t describe(const std::string& queue, const std::string& info)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0, "/printers/%s",
+                     queue.c_str());
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_TEXT, "printer-info", nullptr, info.c_str());
+    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));
+    return cupsLastError();
+}
+
+// A queue that refuses changes keeps printing its job, and the other queues
+// take theirs; once it accepts them again, it takes the same change.
+TEST_F(PrivateCupsdHelpers, AQueueRefusesChangesUntilItAcceptsThemAgain)
+{
+    cupsd.addProcessingQueue("busy", "Nuvara Test");
+    cupsd.addQueue("other", "socket://127.0.0.1:9", "Nuvara Test");
+
+    cupsd.refuseQueueChanges("busy", true);
+    EXPECT_EQ(describe("busy", "refused"), IPP_STATUS_ERROR_FORBIDDEN) << cupsLastErrorString();
+    EXPECT_EQ(describe("other", "taken"), IPP_STATUS_OK) << cupsLastErrorString();
+    EXPECT_EQ(cupsd.queueState("busy"), nuvtest::PrivateCupsd::kProcessing);
+    EXPECT_EQ(nuvtest::jobsOf("busy").size(), 1u);
+    EXPECT_EQ(cupsd.queueDefault("busy", "PageSize"), "CR80");
+
+    cupsd.refuseQueueChanges("busy", false);
+    EXPECT_EQ(describe("busy", "taken"), IPP_STATUS_OK) << cupsLastErrorString();
+    EXPECT_EQ(cupsd.queueState("busy"), nuvtest::PrivateCupsd::kProcessing);
+    EXPECT_EQ(nuvtest::jobsOf("busy").size(), 1u);
 }
 
 } // namespace

@@ -48,8 +48,8 @@ public:
     PrivateCupsd(const PrivateCupsd&) = delete;
     PrivateCupsd& operator=(const PrivateCupsd&) = delete;
 
-    // The user the fixture's own requests name once the queue administration
-    // is restricted.
+    // The user the fixture's own requests that change queues name: the
+    // scheduler takes them from that user whatever its policies.
     static constexpr const char* kAdministrator = "nuvtest-admin";
 
     // Before start(): the scheduler takes the requests that add, change,
@@ -59,6 +59,18 @@ public:
     // recognises on its socket) is answered Forbidden, one that names another
     // user Unauthorized. Throws std::logic_error once started.
     void restrictQueueAdministration();
+    // Once started: the scheduler refuses (`refuse` true) the requests that
+    // change, pause or remove the queue `name` from any user but
+    // kAdministrator, answered as restrictQueueAdministration() answers them,
+    // or takes them again from everyone (false, unless the administration is
+    // restricted). The queue keeps its options, state and jobs; the other
+    // queues are not touched. Takes effect at once: the queue's
+    // printer-op-policy is switched, cupsd is not reloaded.
+    void refuseQueueChanges(const std::string& name, bool refuse);
+    // The choice that the queue's PPD, as the scheduler keeps it, gives for
+    // the option (its *Default<option> line); "" when it has none. Throws when
+    // the scheduler has no PPD for the queue.
+    std::string queueDefault(const std::string& name, const std::string& option) const;
 
     // Empty when a scheduler can be started on this machine, otherwise why it
     // cannot (for GTEST_SKIP).
@@ -135,7 +147,7 @@ public:
 private:
     std::string fail(const std::string& what) const;
     // A request of `operation` (ipp_op_t) for the queue `name`, named as the
-    // fixture's administrator's when the administration is restricted.
+    // fixture's administrator's (whom every policy of the scheduler lets in).
     _ipp_s* newAdminRequest(int operation, const std::string& name) const;
     void adminRequest(_ipp_s* request, const char* file, const std::string& what) const;
     void writeConfiguration() const;
