@@ -4,10 +4,14 @@
 // through the printers' real device handlers: the operator's change reaches
 // the printer, which keeps its value; the block shows the printer's value
 // again and its warning says the printer did not take the change; the next
-// change, which the printer takes, hides the warning.
+// change, which the printer takes, hides the warning. The blocks whose
+// values the print queue keeps are tried the same way against a queue that
+// refuses changes and then takes them again.
 #include "CardInputOutput.h"
 #include "CardSize.h"
 #include "ClockedSpinBox.h"
+#include "Coercivity.h"
+#include "FrontBackOptions.h"
 #include "GraphicalProcessing.h"
 #include "IpSettings.h"
 #include "LaminationEdit.h"
@@ -15,10 +19,15 @@
 #include "LaminationParameters.h"
 #include "LaminationSettings.h"
 #include "LisquelSecurity.h"
+#include "MagTrackSettings.h"
+#include "MonochromeAdjustment.h"
 #include "NetworkInfoWidget.h"
 #include "NuvMultiButtonWidget.h"
+#include "OverlayContrast.h"
 #include "PrinterStandbyMode.h"
+#include "PrintingOptions.h"
 #include "RefusedWriteNotice.h"
+#include "ResolutionPrintSpeed.h"
 #include "RetransferHeating.h"
 #include "RetransfertSettings.h"
 #include "RibbonSynchronization.h"
@@ -35,6 +44,7 @@
 #include <nuvemu/ControlChannel.h>
 #include <nuvemu/PrinterProfile.h>
 #include <nuvtest/ManualClock.h>
+#include <nuvtest/SuiteCupsd.h>
 
 #include <gtest/gtest.h>
 
@@ -363,6 +373,121 @@ const Case kCases[] = {
      10, 20, "Pcard;t;20", 30, "Pcard;t;30"},
 };
 
+// A value that the print queue keeps (the option's default in the queue's
+// PPD), written by its block. The queue first refuses the operator's value,
+// then takes the same value.
+struct QueueCase
+{
+    const char* name;
+    PrinterKind printer;
+    G::InfosType type;
+    const char* option; // the PPD option of the queue
+    std::function<std::unique_ptr<FunctionalWidget>(DeviceHandler&)> make;
+    // The value the control shows, as a number.
+    std::function<int(FunctionalWidget&)> shown;
+    // The operator sets the control to the value.
+    std::function<void(FunctionalWidget&, int)> change;
+    int kept; // the queue's value from the start, and its choice
+    const char* keptChoice;
+    int value; // the operator's value, and the choice the queue then holds
+    const char* valueChoice;
+};
+
+std::function<int(FunctionalWidget&)> checked(std::function<QAbstractButton*(FunctionalWidget&)> box)
+{
+    return [box](FunctionalWidget& b) { return int(box(b)->isChecked()); };
+}
+
+std::function<void(FunctionalWidget&, int)> check(std::function<QAbstractButton*(FunctionalWidget&)> box)
+{
+    return [box](FunctionalWidget& b, int v) { box(b)->setChecked(v != 0); };
+}
+
+std::function<int(FunctionalWidget&)> choiceOf(std::function<NuvMultiButtonWidget*(FunctionalWidget&)> row)
+{
+    return [row](FunctionalWidget& b) { return checkedOf(row(b)); };
+}
+
+std::function<void(FunctionalWidget&, int)>
+choose(std::function<NuvMultiButtonWidget*(FunctionalWidget&)> row)
+{
+    return [row](FunctionalWidget& b, int v) { clickOn(row(b), v); };
+}
+
+std::function<int(FunctionalWidget&)> entryOf(std::function<NuvQComboBox*(FunctionalWidget&)> combo)
+{
+    return [combo](FunctionalWidget& b) { return combo(b)->getID(); };
+}
+
+std::function<void(FunctionalWidget&, int)> pick(std::function<NuvQComboBox*(FunctionalWidget&)> combo)
+{
+    return [combo](FunctionalWidget& b, int v) { combo(b)->setID(v, false); };
+}
+
+std::function<int(FunctionalWidget&)> positionOf(std::function<NuvSliderWidget*(FunctionalWidget&)> slider)
+{
+    return [slider](FunctionalWidget& b) { return slider(b)->getValue(); };
+}
+
+std::function<void(FunctionalWidget&, int)> slide(std::function<NuvSliderWidget*(FunctionalWidget&)> slider)
+{
+    return [slider](FunctionalWidget& b, int v) { slider(b)->setValue(v); };
+}
+
+const auto kInputTray = [](FunctionalWidget& b) { return as<CardInputOutput>(b).inputCombo(); };
+const auto kOutputTray = [](FunctionalWidget& b) { return as<CardInputOutput>(b).outputCombo(); };
+const auto kRejectBox = [](FunctionalWidget& b) { return as<CardInputOutput>(b).rejectCombo(); };
+const auto kCoercivity = [](FunctionalWidget& b) { return as<Coercivity>(b).buttons(); };
+const auto kTrack1 = [](FunctionalWidget& b) { return as<MagTrackSettings>(b).trackCombo(1); };
+const auto kMonochromeSpeed = [](FunctionalWidget& b) {
+    return as<GraphicalProcessing>(b).monochromeSpeedSlider();
+};
+const auto kPreloading = [](FunctionalWidget& b) -> QAbstractButton* {
+    return as<GraphicalProcessing>(b).preloadingCheckBox();
+};
+const auto kSmoothing = [](FunctionalWidget& b) { return as<ResolutionPrintSpeed>(b).smoothingButtons(); };
+const auto kOrientation = [](FunctionalWidget& b) { return as<PrintingOptions>(b).orientationButtons(); };
+const auto kFrontRotation = [](FunctionalWidget& b) -> QAbstractButton* {
+    return as<PrintingOptions>(b).frontRotationCheckBox();
+};
+const auto kDuplex = [](FunctionalWidget& b) -> QAbstractButton* {
+    return as<FrontBackOptions>(b).duplexCheckBox();
+};
+const auto kOverlayContrast = [](FunctionalWidget& b) { return as<OverlayContrast>(b).contrastSlider(); };
+const auto kResin = [](FunctionalWidget& b) { return as<MonochromeAdjustment>(b).resinSlider(); };
+
+// The queues start from the choices of nuvara-settings.ppd.
+const QueueCase kQueueCases[] = {
+    {"card input tray", kCorvel2, G::IT_GInputTraySettingInfos, "GInputTray", maker<CardInputOutput>(),
+     entryOf(kInputTray), pick(kInputTray), 0, "PRINTER", 1, "FEEDER"},
+    {"card output tray", kCorvel2, G::IT_GOutputTraySettingInfos, "GOutputTray", maker<CardInputOutput>(),
+     entryOf(kOutputTray), pick(kOutputTray), 0, "PRINTER", 1, "HOPPER"},
+    {"reject box", kCorvel2, G::IT_GRejectBoxSettingInfos, "GRejectBox", maker<CardInputOutput>(),
+     entryOf(kRejectBox), pick(kRejectBox), 0, "PRINTER", 1, "DEFAULTREJECT"},
+    {"coercivity", kCorvel2, G::IT_GMagCoercivitySettingInfos, "GMagCoercivity", maker<Coercivity>(),
+     choiceOf(kCoercivity), choose(kCoercivity), 2, "HICO", 1, "LOCO"},
+    {"track 1 encoding", kCorvel2, G::IT_GMagT1EncodingSettingInfos, "GMagT1Encoding",
+     maker<MagTrackSettings>(), entryOf(kTrack1), pick(kTrack1), 7, "NONE", 0, "ISO1"},
+    {"monochrome printing speed", kCorvel2, G::IT_IGMonochromeSpeedSettingInfos, "IGMonochromeSpeed",
+     maker<GraphicalProcessing>(), positionOf(kMonochromeSpeed), slide(kMonochromeSpeed), 10, "VAL10", 4,
+     "VAL4"},
+    {"card preloading", kCorvel2, G::IT_GCardPreloadingSettingInfos, "GCardPreloading",
+     maker<GraphicalProcessing>(), checked(kPreloading), check(kPreloading), 0, "OFF", 1, "ON"},
+    {"smoothing", kCorvel2, G::IT_GSmoothingSettingInfos, "GSmoothing", maker<ResolutionPrintSpeed>(),
+     choiceOf(kSmoothing), choose(kSmoothing), 1, "ADVSMOOTH", 2, "NOSMOOTH"},
+    {"orientation", kCorvel2, G::IT_OrientationSettingInfos, "Orientation", maker<PrintingOptions>(),
+     choiceOf(kOrientation), choose(kOrientation), 1, "PORTRAIT", 0, "LANDSCAPE_CC90"},
+    {"front rotation", kCorvel2, G::IT_FPageRotate180SettingInfos, "FPageRotate180", maker<PrintingOptions>(),
+     checked(kFrontRotation), check(kFrontRotation), 0, "OFF", 1, "ON"},
+    {"two-sided printing", kCorvel2, G::IT_DuplexSettingInfos, "Duplex", maker<FrontBackOptions>(),
+     checked(kDuplex), check(kDuplex), 0, "None", 1, "DuplexNoTumble"},
+    {"front overlay contrast", kCorvel2, G::IT_FOverlayContrastSettingInfos, "FOverlayContrast",
+     maker<OverlayContrastFront>(), positionOf(kOverlayContrast), slide(kOverlayContrast), 10, "VAL10", 5,
+     "VAL5"},
+    {"front monochrome contrast", kCorvel2, G::IT_FMonochromeContrastSettingInfos, "FMonochromeContrast",
+     maker<MonochromeAdjustmentFront>(), positionOf(kResin), slide(kResin), 10, "VAL10", 6, "VAL6"},
+};
+
 class RefusedWritesTest : public blockstest::EmulatedPrinterSet
 {
 protected:
@@ -570,6 +695,65 @@ TEST_F(RefusedWritesTest, ARefusalByThePrintQueueNamesTheQueue)
               "The print queue did not accept the new value: the value the queue keeps is shown again.");
     EXPECT_TRUE(QTest::qWaitFor([&] { return block.paperSizeCombo()->getID() == kept; }, kHangGuardMs))
         << block.paperSizeCombo()->getID();
+}
+
+// The queue refuses the block's write (its administration is left to
+// another user): the queue keeps its value, the block shows it again and
+// says the queue did not take the change. The same write, once the queue
+// takes changes again, reaches the queue and hides the notice.
+TEST_F(RefusedWritesTest, ARefusingQueueKeepsItsValueAndTheBlockSaysSo)
+{
+    nuvtest::PrivateCupsd& cupsd = nuvtest::SuiteCupsd::cupsd();
+    for (const QueueCase& c : kQueueCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RefusedWriteNotice::storeOf(c.type), RefusedWriteNotice::Store::Queue);
+        const std::string queue = c.printer.queue;
+        ASSERT_EQ(cupsd.queueDefault(queue, c.option), c.keptChoice);
+        DeviceHandler& handler = handlerFor(c.printer);
+        std::unique_ptr<FunctionalWidget> block = c.make(handler);
+        block->uiAdvancedDisplay(true);
+        RefusedWriteNotice* notice = noticeOf(*block);
+        ASSERT_NE(notice, nullptr);
+        ASSERT_TRUE(notice->watches(c.type));
+        const InfosHandler* cache = handler.getInfosHandlerContainer().getInfosHandler(c.type);
+        ASSERT_NE(cache, nullptr);
+        const auto ask = ConnectedQWidget::_askSettingFunc.constFind(c.type);
+        ASSERT_NE(ask, ConnectedQWidget::_askSettingFunc.constEnd());
+        const auto askValue = [&] { emit(block.get()->*(*ask))(); };
+        // Some blocks take a value from its second delivery on.
+        askValue();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cache->isValidData(); }, kHangGuardMs));
+        askValue();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.shown(*block) == c.kept; }, kHangGuardMs))
+            << c.shown(*block);
+
+        cupsd.refuseQueueChanges(queue, true);
+        c.change(*block, c.value);
+        const bool told = QTest::qWaitFor([&] { return !notice->isHidden(); }, kHangGuardMs);
+        cupsd.refuseQueueChanges(queue, false);
+        EXPECT_EQ(cupsd.queueDefault(queue, c.option), c.keptChoice) << "the queue keeps its value";
+        if (!told) {
+            ADD_FAILURE() << "the refusal is not told";
+            continue;
+        }
+        EXPECT_EQ(notice->textLabel()->text().toStdString(),
+                  "The print queue did not accept the new value: the value the queue keeps is shown again.");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return c.shown(*block) == c.kept; }, kHangGuardMs))
+            << "the queue's value again, not " << c.shown(*block);
+
+        c.change(*block, c.value);
+        EXPECT_TRUE(notice->isHidden()) << "a new change clears the warning";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return cupsd.queueDefault(queue, c.option) == c.valueChoice; },
+                                    kHangGuardMs))
+            << cupsd.queueDefault(queue, c.option);
+        // Read back once the queue holds it: the write has ended.
+        askValue();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return c.shown(*block) == c.value; }, kHangGuardMs))
+            << c.shown(*block);
+        EXPECT_TRUE(notice->isHidden());
+        block.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The store each kind of setting is written to, as the settings library's
