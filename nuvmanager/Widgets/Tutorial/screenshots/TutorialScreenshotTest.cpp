@@ -8,7 +8,10 @@
 // screen is grabbed into PNG files of the artefact folder
 // (NUVMANAGER_SCREENSHOT_DIR) for a person to look at. Without Xvfb the
 // tests are skipped, except in CI, where they fail.
+#include "CentralWidget.h"
+#include "DeviceConfig.h"
 #include "GlobalTranslator.h"
+#include "HomePageCentralWidget.h"
 #include "MainWidget.h"
 #include "ManagerEntry.h"
 #include "NuvTranslatedControls.h"
@@ -42,6 +45,11 @@ class TutorialScreenshotTest : public windowtest::PrinterSuite
 protected:
     static void SetUpTestSuite()
     {
+        // The models' ribbons, as the program reads them at start: without
+        // them no ribbon is known and the home page's gauge stays empty.
+        if (DeviceConfig::_ribbons.isEmpty()) {
+            DeviceConfig::initRibbonConfig();
+        }
         if (unavailable().empty()) {
             startPrinters(nullptr, {});
         }
@@ -116,6 +124,17 @@ TEST_F(TutorialScreenshotTest, TourStepsAndWarnings)
         DeviceHandler& handler = *manager->findDeviceHandler("Desk");
         ASSERT_TRUE(waitReady(handler, true));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 20000));
+        // The tour is drawn over the home page once it shows the printer's
+        // ribbon, as the operator sees it a moment after the start.
+        const HomePageCentralWidget* home = window.centralPages()->findDeviceRef("Desk")->home;
+        ASSERT_NE(home, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                clock_.advance(250ms);
+                return home->ribbonCapacity()->text().endsWith('%');
+            },
+            windowtest::kHangGuardMs))
+            << "the ribbon gauge";
 
         TutorialManager* tutorial = TutorialManager::get();
         ASSERT_NE(tutorial, nullptr);
