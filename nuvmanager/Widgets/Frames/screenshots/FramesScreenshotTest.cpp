@@ -225,8 +225,9 @@ TEST_F(FramesScreenshotTest, TheHomePageOfEachPrinterAndState)
             ASSERT_TRUE(printer.raiseFlag(c.flag));
         }
         // The defaults first, as the device manager prepares a printer it
-        // finds: the ribbon's handler takes the first delivery of the ribbon
-        // for its default, and the printer's ribbon comes next.
+        // finds: the ribbon's handler takes the first delivery of each of its
+        // settings for their default, and tells the pages of the ribbon once
+        // their values and the printer's ribbon have come.
         handler.prepareDevice();
         emit page->AskDeviceOfflineInfos();
         emit page->AskDeviceInfos();
@@ -246,8 +247,8 @@ TEST_F(FramesScreenshotTest, TheHomePageOfEachPrinterAndState)
         if (c.flag == nullptr) {
             // Asked again while the printer, busy with the handler's other
             // threads, has not answered. Each answer is published (the
-            // copies marked stale): the ribbon's handler takes the first for
-            // its default; the page shows the ribbon at the status after it.
+            // copies marked stale), and a status after it: the page shows the
+            // ribbon once the ribbon's handler tells it, or at that status.
             const auto shown = [&] {
                 return page->ribbonCapacity()->text() == numbertext::percent(64) &&
                        (!retransfer || page->retransferFilm()->capacity()->text() == numbertext::percent(80));
