@@ -9,7 +9,6 @@
 #include "CardPage.h"
 #include "ClockedSpinBox.h"
 #include "Coercivity.h"
-#include "DeviceConfig.h"
 #include "GraphicalProcessing.h"
 #include "HomePageCentralWidget.h"
 #include "MagneticEncodingPage.h"
@@ -95,14 +94,7 @@ TEST(PagesThroughTheService, TheRibbonAndTheSettingsShownAreThoseOfTheSupervised
         const std::string failure = service.startSupervised();
         ASSERT_TRUE(failure.empty()) << failure;
     }
-    processtest::addressFixtureService();
-    // The models' ribbons, as the program reads them at start.
-    if (DeviceConfig::_ribbons.isEmpty()) {
-        DeviceConfig::initRibbonConfig();
-    }
-
-    std::unique_ptr<DeviceHandler> handler = processtest::fixturePrinterHandler();
-    handler->prepareDevice();
+    std::unique_ptr<DeviceHandler> handler = processtest::preparedFixturePrinterHandler();
     {
         HomePageCentralWidget home(handler.get(), QStringLiteral("Corvel 2"));
         SettingsCentralWidget frame(*handler, QStringLiteral("Corvel 2"));

@@ -3,6 +3,7 @@
 // What the process tests share: the Qt application, the service fixture
 // they need, the process-wide service client addressed to the fixture's
 // socket, and a real handler of the fixture's supervised Corvel 2.
+#include "DeviceConfig.h"
 #include "DeviceHandler.h"
 #include "DeviceHandlerFactory.h"
 #include "InfosHandler.h"
@@ -59,6 +60,21 @@ inline std::unique_ptr<DeviceHandler> fixturePrinterHandler()
     std::unique_ptr<DeviceHandler> handler(
         DeviceHandlerFactory::newDeviceHandler(record, true, shared, DeviceComStrategy::NuvManager));
     handler->init(record, shared, DeviceComStrategy::NuvManager);
+    return handler;
+}
+
+// The printer's handler as the program has it when it shows the printer's
+// pages: the models' ribbons read, as at start, the manager's client on the
+// fixture's socket, and the handler made and prepared as the device manager
+// prepares a printer it finds.
+inline std::unique_ptr<DeviceHandler> preparedFixturePrinterHandler()
+{
+    addressFixtureService();
+    if (DeviceConfig::_ribbons.isEmpty()) {
+        DeviceConfig::initRibbonConfig();
+    }
+    std::unique_ptr<DeviceHandler> handler = fixturePrinterHandler();
+    handler->prepareDevice();
     return handler;
 }
 

@@ -6,7 +6,6 @@
 // home page at the next status poll. No read of the pages may wait for its
 // time-out meanwhile: such a wait held the printer's session, the service's
 // ribbon task could not claim the printer and the gauge kept the old ribbon.
-#include "DeviceConfig.h"
 #include "HomePageCentralWidget.h"
 #include "NuvTextEdit.h"
 #include "RibbonInformation.h"
@@ -92,13 +91,7 @@ TEST(RibbonAndCoverThroughTheService, TheHomePageFollowsTheRibbonAndTheCoverWhil
         const std::string failure = nuvtest::CupsPrintRoute::start(service);
         ASSERT_TRUE(failure.empty()) << failure;
     }
-    processtest::addressFixtureService();
-    if (DeviceConfig::_ribbons.isEmpty()) {
-        DeviceConfig::initRibbonConfig();
-    }
-
-    std::unique_ptr<DeviceHandler> handler = processtest::fixturePrinterHandler();
-    handler->prepareDevice();
+    std::unique_ptr<DeviceHandler> handler = processtest::preparedFixturePrinterHandler();
     {
         HomePageCentralWidget home(handler.get(), QStringLiteral("Corvel 2"));
         SettingsCentralWidget frame(*handler, QStringLiteral("Corvel 2"));

@@ -7,7 +7,6 @@
 // which takes the printer back. Each state is grabbed into a PNG file of the
 // artefact folder (NUVMANAGER_SCREENSHOT_DIR) for a person to look at.
 // Without Xvfb the test is skipped, except in CI, where it fails.
-#include "DeviceConfig.h"
 #include "DiscoveryReceiver.h"
 #include "HomePageCentralWidget.h"
 #include "ManagerEntry.h"
@@ -101,12 +100,7 @@ TEST(ServiceRestartScreenshots, TheHomePageBeforeTheServicesEndAfterItAndOnceItI
         const std::string failure = service.startSupervised();
         ASSERT_TRUE(failure.empty()) << failure;
     }
-    processtest::addressFixtureService();
-    if (DeviceConfig::_ribbons.isEmpty()) {
-        DeviceConfig::initRibbonConfig();
-    }
-    std::unique_ptr<DeviceHandler> handler = processtest::fixturePrinterHandler();
-    handler->prepareDevice();
+    std::unique_ptr<DeviceHandler> handler = processtest::preparedFixturePrinterHandler();
     ServiceNews news(*handler);
     ServiceDetectorThread detector(&news);
     detector.startDetection();
