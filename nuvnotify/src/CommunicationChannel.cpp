@@ -32,6 +32,15 @@ void logLine(Poco::Message::Priority priority, const std::string& text)
     nuvcore::LogMessage(kLogger, priority, __FILE__, __LINE__).log() << text;
 }
 
+// A debug line, whose text (a masked request or reply) is made only when
+// the notifier's log writes debug lines: the requests are polled every second.
+void debugLine(const std::function<std::string()>& text)
+{
+    if (nuvcore::Log::get(kLogger).passes(Poco::Message::PRIO_DEBUG)) {
+        logLine(Poco::Message::PRIO_DEBUG, text());
+    }
+}
+
 // What a log line shows of a request or a reply text: no printer command's
 // secret, and in a reply to `request` no secret that the printer read back.
 std::string shownText(const QByteArray& text, const QByteArray& request = QByteArray())
@@ -99,7 +108,7 @@ void CommunicationChannel::_connectToService(QLocalSocket* socket)
 
 bool CommunicationChannel::_sendIfIdle(QLocalSocket* socket, QByteArray& pending, int& failed,
                                        const BusyTexts& texts, const QByteArray& request,
-                                       const std::string& sentLog)
+                                       const std::function<std::string()>& sentLog)
 {
     if (failed >= kStuckAfter) {
         logLine(Poco::Message::PRIO_INFORMATION, texts.stuck);
@@ -115,7 +124,7 @@ bool CommunicationChannel::_sendIfIdle(QLocalSocket* socket, QByteArray& pending
         return false;
     }
     pending = request;
-    logLine(Poco::Message::PRIO_DEBUG, sentLog);
+    debugLine(sentLog);
     _connectToService(socket);
     return true;
 }
@@ -125,7 +134,7 @@ void CommunicationChannel::_refreshInfo()
     const QByteArray request(kInfoRequest);
     _sendIfIdle(_infoSocket, _infoRequest, _askInfoRequestFailed,
                 {"Info socket stuck, close it", "Info socket still open, _askInfoRequestFailed="}, request,
-                "Send SUPERVISION.GetInfos => " + shownText(request));
+                [&request] { return "Send SUPERVISION.GetInfos => " + shownText(request); });
 }
 
 QByteArray CommunicationChannel::commandRequest(const QString& printer, const QString& command)
@@ -136,9 +145,10 @@ QByteArray CommunicationChannel::commandRequest(const QString& printer, const QS
 void CommunicationChannel::sendCommand(QString printer, QString command)
 {
     const QByteArray request = commandRequest(printer, command);
-    const std::string sentLog = request.size() > kFirmwareLogLimit
-                                    ? std::string("Send CMD.SendCommand => Send firmware ")
-                                    : "Send CMD.SendCommand => " + shownText(request);
+    const auto sentLog = [&request] {
+        return request.size() > kFirmwareLogLimit ? std::string("Send CMD.SendCommand => Send firmware ")
+                                                  : "Send CMD.SendCommand => " + shownText(request);
+    };
     if (_sendIfIdle(_cmdSocket, _cmdRequest, _askCmdRequestFailed,
                     {"Cmd socket stuck, close it", "CMD socket still open, _askCmdRequestFailed="}, request,
                     sentLog)) {
@@ -151,7 +161,7 @@ void CommunicationChannel::sendStatusRequest(QString printer)
     const QByteArray request = QString(kStatusRequest).arg(jsonText(printer)).toUtf8();
     _sendIfIdle(_statusSocket, _statusRequest, _askStatusRequestFailed,
                 {"Status socket stuck, close it", "Status socket still open, _askStatusRequestFailed="},
-                request, "Send CMD.GetStatus => " + shownText(request));
+                request, [&request] { return "Send CMD.GetStatus => " + shownText(request); });
 }
 
 void CommunicationChannel::sendScanRequest(QString const& method, QString const& printer)
@@ -159,7 +169,7 @@ void CommunicationChannel::sendScanRequest(QString const& method, QString const&
     const QByteArray request = QString(kScanRequest).arg(jsonText(method), jsonText(printer)).toUtf8();
     _sendIfIdle(_scanSocket, _scanRequest, _askScanRequestFailed,
                 {"Scan socket stuck, close it", "Scan socket still open, _askScanRequestFailed="}, request,
-                "Send SCAN." + method.toStdString() + " => " + shownText(request));
+                [&] { return "Send SCAN." + method.toStdString() + " => " + shownText(request); });
 }
 
 void CommunicationChannel::setUnexpectedEventUserAction(UnexpectedEventUserAction* action)
@@ -187,7 +197,7 @@ void CommunicationChannel::_sendNextUserAction()
         return;
     }
     _userActionRequest = _userActionQueue.dequeue();
-    logLine(Poco::Message::PRIO_DEBUG, "Send SUPERVISION.SetEvent => " + shownText(_userActionRequest));
+    debugLine([this] { return "Send SUPERVISION.SetEvent => " + shownText(_userActionRequest); });
     _connectToService(_userActionSocket);
     _userActionWait->start();
 }
@@ -258,7 +268,7 @@ void CommunicationChannel::_handleReply(QLocalSocket* socket, const QByteArray& 
     }
     const QJsonDocument document = QJsonDocument::fromJson(reply);
     if (socket == _infoSocket) {
-        logLine(Poco::Message::PRIO_DEBUG, "SUPERVISION.GetInfos response => " + shownText(reply));
+        debugLine([&reply] { return "SUPERVISION.GetInfos response => " + shownText(reply); });
         _askInfoRequestFailed = 0;
         _printersInfo.clear();
         if (document.isObject()) {
@@ -267,7 +277,7 @@ void CommunicationChannel::_handleReply(QLocalSocket* socket, const QByteArray& 
         _finish(socket);
         emit printersInfoAvailable();
     } else if (socket == _cmdSocket) {
-        logLine(Poco::Message::PRIO_DEBUG, "CMD.SendCommand response => " + shownText(reply, _cmdAsked));
+        debugLine([&reply, this] { return "CMD.SendCommand response => " + shownText(reply, _cmdAsked); });
         _askCmdRequestFailed = 0;
         _cmdResponse.clear();
         if (document.isObject()) {
@@ -276,7 +286,7 @@ void CommunicationChannel::_handleReply(QLocalSocket* socket, const QByteArray& 
         _finish(socket);
         emit cmdResponseAvailable();
     } else if (socket == _statusSocket) {
-        logLine(Poco::Message::PRIO_DEBUG, "CMD.GetStatus response => " + shownText(reply));
+        debugLine([&reply] { return "CMD.GetStatus response => " + shownText(reply); });
         _askStatusRequestFailed = 0;
         _statusResponse.clear();
         if (document.isObject()) {
@@ -285,7 +295,7 @@ void CommunicationChannel::_handleReply(QLocalSocket* socket, const QByteArray& 
         _finish(socket);
         emit statusResponseAvailable();
     } else if (socket == _scanSocket) {
-        logLine(Poco::Message::PRIO_DEBUG, "SCAN.SendCommand response => " + shownText(reply));
+        debugLine([&reply] { return "SCAN.SendCommand response => " + shownText(reply); });
         _askScanRequestFailed = 0;
         _scanResponse.clear();
         if (document.isObject()) {

@@ -10,6 +10,9 @@
 #include <QQueue>
 #include <QTimer>
 
+#include <functional>
+#include <string>
+
 class UnexpectedEventUserAction;
 
 // The notifier's JSON-RPC 2.0 client of the service's request socket, one
@@ -85,7 +88,7 @@ private:
     // The busy rule of the polled and update requests; true when `request`
     // was stored and the socket asked to connect.
     bool _sendIfIdle(QLocalSocket* socket, QByteArray& pending, int& failed, const BusyTexts& texts,
-                     const QByteArray& request, const std::string& sentLog);
+                     const QByteArray& request, const std::function<std::string()>& sentLog);
     void _sendNextUserAction();
     // The answer in flight had no reply in time: dropped, the queue goes on.
     void _onUserActionWaitExpired();
