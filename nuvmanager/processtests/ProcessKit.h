@@ -46,6 +46,8 @@ inline void describeFixturePrinter(DeviceOfflineInfos& record)
 {
     record._deviceID = QString::fromLatin1(nuvtest::ManagedPrinterService::kPrinter);
     record._name = record._deviceID;
+    // The queue has no description: discovery shows its name.
+    record._displayName = record._deviceID;
     record._modelName = QStringLiteral("Nuvara Corvel 2");
     record._model = NUVARA_MODEL_CORVEL_2;
     record._isSupervised = true;
