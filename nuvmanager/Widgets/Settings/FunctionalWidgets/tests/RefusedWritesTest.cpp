@@ -11,6 +11,7 @@
 #include "CardSize.h"
 #include "ClockedSpinBox.h"
 #include "Coercivity.h"
+#include "ColorAdjustment.h"
 #include "FrontBackOptions.h"
 #include "GraphicalProcessing.h"
 #include "IpSettings.h"
@@ -30,12 +31,14 @@
 #include "ResolutionPrintSpeed.h"
 #include "RetransferHeating.h"
 #include "RetransfertSettings.h"
+#include "RewritableCardsOptions.h"
 #include "RibbonSynchronization.h"
 #include "WiFiConfig.h"
 
 #include "EmulatedPrinterSet.h"
 #include "GlobalTranslator.h"
 #include "InfosHandler.h"
+#include "InfosHandlerConfig.h"
 #include "InfosHandlerContainer.h"
 #include "NuvQSpinBox.h"
 #include "NuvSliderWidget.h"
@@ -455,6 +458,11 @@ const auto kDuplex = [](FunctionalWidget& b) -> QAbstractButton* {
 };
 const auto kOverlayContrast = [](FunctionalWidget& b) { return as<OverlayContrast>(b).contrastSlider(); };
 const auto kResin = [](FunctionalWidget& b) { return as<MonochromeAdjustment>(b).resinSlider(); };
+const auto kColourBrightness = [](FunctionalWidget& b) { return as<ColorAdjustment>(b).globalBrightness(); };
+const auto kRewritableCard = [](FunctionalWidget& b) {
+    return as<RewritableCardsOptions>(b).cardTypeCombo();
+};
+const auto kResolution = [](FunctionalWidget& b) { return as<ResolutionPrintSpeed>(b).resolutionButtons(); };
 
 // The queues start from the choices of nuvara-settings.ppd.
 const QueueCase kQueueCases[] = {
@@ -486,6 +494,15 @@ const QueueCase kQueueCases[] = {
      "VAL5"},
     {"front monochrome contrast", kCorvel2, G::IT_FMonochromeContrastSettingInfos, "FMonochromeContrast",
      maker<MonochromeAdjustmentFront>(), positionOf(kResin), slide(kResin), 10, "VAL10", 6, "VAL6"},
+    {"front colour brightness", kCorvel2, G::IT_FColorBrightnessSettingInfos, "FColorBrightness",
+     maker<ColorAdjustmentFront>(), positionOf(kColourBrightness), slide(kColourBrightness), 10, "VAL10", 14,
+     "VAL14"},
+    {"rewritable card type", kCorvel2, G::IT_GRwCardSettingInfos, "GRwCard", maker<RewritableCardsOptions>(),
+     entryOf(kRewritableCard), pick(kRewritableCard), 0, "MBLACK", 1, "MBLUE"},
+    // The queue's choices 300dpi and 600dpi are the printer's 300 dpi and
+    // 600 x 300 dpi.
+    {"resolution", kCorvel2, G::IT_ResolutionSettingInfos, "Resolution", maker<ResolutionPrintSpeed>(),
+     choiceOf(kResolution), choose(kResolution), 1, "300dpi", 2, "600dpi"},
 };
 
 class RefusedWritesTest : public blockstest::EmulatedPrinterSet
@@ -720,12 +737,25 @@ TEST_F(RefusedWritesTest, ARefusingQueueKeepsItsValueAndTheBlockSaysSo)
         const auto ask = ConnectedQWidget::_askSettingFunc.constFind(c.type);
         ASSERT_NE(ask, ConnectedQWidget::_askSettingFunc.constEnd());
         const auto askValue = [&] { emit(block.get()->*(*ask))(); };
+        // The block asks its other settings too: some blocks show one only
+        // once they know others. Not the printer's information and status,
+        // whose reading lets the settings rules change the queue's values.
+        for (const GenericInfos::InfosType type : block->connectedTypes()) {
+            const auto other = ConnectedQWidget::_askSettingFunc.constFind(type);
+            if ((InfosHandlerConfig::getConfig(type).flags & InfosHandlerConfig::FLAG_REAL) != 0 &&
+                other != ConnectedQWidget::_askSettingFunc.constEnd()) {
+                emit(block.get()->*(*other))();
+            }
+        }
         // Some blocks take a value from its second delivery on.
-        askValue();
         ASSERT_TRUE(QTest::qWaitFor([&] { return cache->isValidData(); }, kHangGuardMs));
         askValue();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return c.shown(*block) == c.kept; }, kHangGuardMs))
-            << c.shown(*block);
+        // A block that does not show the queue's value goes no further; the
+        // next ones still run.
+        if (!QTest::qWaitFor([&] { return c.shown(*block) == c.kept; }, kHangGuardMs)) {
+            ADD_FAILURE() << "the queue's value is not shown: " << c.shown(*block);
+            continue;
+        }
 
         cupsd.refuseQueueChanges(queue, true);
         c.change(*block, c.value);
