@@ -65,8 +65,10 @@ void NuvMultiButtonWidget::buttonToggle(int id, bool checked)
     if (!checked || id == _currentId) {
         return;
     }
-    emit buttonClicked(id);
+    // Before the signal: a receiver that checks another button meanwhile
+    // leaves that one current, so that a click on this one counts again.
     _currentId = id;
+    emit buttonClicked(id);
     resizeButtons();
 }
 

@@ -63,6 +63,27 @@ TEST_F(ValueControlsTest, ButtonRowsNameTheirButtonsByPosition)
     EXPECT_EQ(allowed->buttonGroup()->id(allowed->buttons()[1]), 1);
 }
 
+// A receiver of the click that shows another value meanwhile, its row's
+// signals blocked (a block that reads the stored value back at once, before
+// its write has ended): that button is the current one, and a click on the
+// first button again counts.
+TEST_F(ValueControlsTest, AButtonCheckedWhileTheClickIsHandledIsTheCurrentOne)
+{
+    NuvMultiButtonWidget row({{0, "Left"}, {1, "Right"}}, nullptr);
+    row.buttonGroup()->button(1)->setChecked(true);
+    QList<int> clicks;
+    QObject::connect(&row, &NuvMultiButtonWidget::buttonClicked, &row, [&](int id) {
+        clicks.append(id);
+        const QSignalBlocker blocked(&row);
+        row.buttonGroup()->button(1)->setChecked(true);
+    });
+    row.buttonGroup()->button(0)->click();
+    EXPECT_TRUE(row.buttonGroup()->button(1)->isChecked());
+    EXPECT_EQ(row.currentId(), 1);
+    row.buttonGroup()->button(0)->click();
+    EXPECT_EQ(clicks, (QList<int>{0, 0})) << "the second click is sent too";
+}
+
 TEST_F(ValueControlsTest, TheSliderReportsOnceAfterTheOperatorPauses)
 {
     NuvSliderWidget slider(0, 100, 50, nullptr);
