@@ -7,6 +7,7 @@
 // change, which the printer takes, hides the warning. The blocks whose
 // values the print queue keeps are tried the same way against a queue that
 // refuses changes and then takes them again.
+#include "BlackAdjustment.h"
 #include "CardInputOutput.h"
 #include "CardSize.h"
 #include "ClockedSpinBox.h"
@@ -35,6 +36,7 @@
 #include "RibbonSynchronization.h"
 #include "WiFiConfig.h"
 
+#include "DeviceConfig.h"
 #include "EmulatedPrinterSet.h"
 #include "GlobalTranslator.h"
 #include "InfosHandler.h"
@@ -198,7 +200,9 @@ void wifiNetwork(nuvemu::Printer& printer)
 
 RefusedWriteNotice* noticeOf(FunctionalWidget& block)
 {
-    const QList<RefusedWriteNotice*> notices = block.findChildren<RefusedWriteNotice*>();
+    // Its own: a block that hosts others has theirs below.
+    const QList<RefusedWriteNotice*> notices =
+        block.findChildren<RefusedWriteNotice*>(Qt::FindDirectChildrenOnly);
     return notices.size() == 1 ? notices.first() : nullptr;
 }
 
@@ -394,6 +398,8 @@ struct QueueCase
     const char* keptChoice;
     int value; // the operator's value, and the choice the queue then holds
     const char* valueChoice;
+    // What the printer's handler needs before the block is made, if anything.
+    std::function<void(DeviceHandler&)> prepare = {};
 };
 
 std::function<int(FunctionalWidget&)> checked(std::function<QAbstractButton*(FunctionalWidget&)> box)
@@ -463,6 +469,20 @@ const auto kRewritableCard = [](FunctionalWidget& b) {
     return as<RewritableCardsOptions>(b).cardTypeCombo();
 };
 const auto kResolution = [](FunctionalWidget& b) { return as<ResolutionPrintSpeed>(b).resolutionButtons(); };
+const auto kBlackElements = [](FunctionalWidget& b) { return as<BlackAdjustment>(b).blackElementsChoice(); };
+
+// The black block shows its choice once the defaults of its settings are
+// read too, as the device manager reads them when it finds the printer.
+void blackDefaults(DeviceHandler& handler)
+{
+    for (const G::InfosType type :
+         {G::IT_FBlackManagementSettingInfos, G::IT_IFRegionPrintingModeSettingInfos,
+          G::IT_IFTextRegionSettingInfos, G::IT_ResolutionSettingInfos}) {
+        InfosHandler* cache = handler.getInfosHandlerContainer().getInfosHandler(type);
+        ASSERT_NE(cache, nullptr) << type;
+        cache->UpdateDefaultInfos();
+    }
+}
 
 // The queues start from the choices of nuvara-settings.ppd.
 const QueueCase kQueueCases[] = {
@@ -503,11 +523,25 @@ const QueueCase kQueueCases[] = {
     // 600 x 300 dpi.
     {"resolution", kCorvel2, G::IT_ResolutionSettingInfos, "Resolution", maker<ResolutionPrintSpeed>(),
      choiceOf(kResolution), choose(kResolution), 1, "300dpi", 2, "600dpi"},
+    // Composite black is text in black with the region printed in resin
+    // (the printer's settings files keep the region's mode).
+    {"front black elements", kCorvel2, G::IT_FBlackManagementSettingInfos, "FBlackManagement",
+     maker<BlackAdjustmentFront>(), choiceOf(kBlackElements), choose(kBlackElements), 1, "ALLBLACKPOINT", 0,
+     "TEXTINBLACK", blackDefaults},
 };
 
 class RefusedWritesTest : public blockstest::EmulatedPrinterSet
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        // The ribbon table, as the manager loads it at start-up: the blocks
+        // that follow the ribbon show nothing of it otherwise.
+        if (DeviceConfig::_ribbons.isEmpty()) {
+            DeviceConfig::initRibbonConfig();
+        }
+        EmulatedPrinterSet::SetUpTestSuite();
+    }
     void SetUp() override
     {
         EmulatedPrinterSet::SetUp();
@@ -727,6 +761,9 @@ TEST_F(RefusedWritesTest, ARefusingQueueKeepsItsValueAndTheBlockSaysSo)
         const std::string queue = c.printer.queue;
         ASSERT_EQ(cupsd.queueDefault(queue, c.option), c.keptChoice);
         DeviceHandler& handler = handlerFor(c.printer);
+        if (c.prepare) {
+            c.prepare(handler);
+        }
         std::unique_ptr<FunctionalWidget> block = c.make(handler);
         block->uiAdvancedDisplay(true);
         RefusedWriteNotice* notice = noticeOf(*block);
