@@ -7,6 +7,7 @@
 // open the queues) and the frames on them, offscreen.
 #include "DeviceHandler.h"
 #include "DeviceHandlerFactory.h"
+#include "InfosClasses.h"
 #include "InfosHandler.h"
 #include "InfosHandlerConfig.h"
 #include "QSettingInfosHandler.h"
@@ -192,6 +193,23 @@ protected:
     static std::string control(const PrinterOf& printer, const std::string& line)
     {
         return nuvemu::ControlChannel::execute(emulatorOf(printer).printer(), line);
+    }
+
+    // Switches the emulated printer on or off and publishes statuses until
+    // the handler published the new state: a status read in flight at the
+    // switch tells the state from before it.
+    static bool switchPower(const PrinterOf& printer, DeviceHandler& handler, bool on)
+    {
+        if (control(printer, on ? "power on" : "power off") != "ok") {
+            return false;
+        }
+        std::optional<bool> publishedOff;
+        QObject context;
+        QObject::connect(handler.getInfosHandlerContainer().getInfosHandler(GenericInfos::IT_StatusInfos),
+                         &InfosHandler::newInfos, &context, [&](const GenericInfos& infos) {
+                             publishedOff = static_cast<const StatusInfos&>(infos).isPrinterOFF();
+                         });
+        return publishStatusUntil(handler, [&] { return publishedOff == !on; });
     }
 
     // Answers the next file dialog with `path` (cancels it when empty), as

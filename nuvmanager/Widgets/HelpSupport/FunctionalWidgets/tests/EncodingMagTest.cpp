@@ -173,7 +173,7 @@ TEST_F(EncodingMagTest, TheControlsFollowTheBoxesTheEncoderTheJisHeadAndThePower
 
     // A JIS head: track 1 only, at the next status.
     ASSERT_EQ(control(kDirect, "raise CFG_JIS_MAG_HEAD"), "ok");
-    ASSERT_TRUE(publishStatus(handler));
+    ASSERT_TRUE(publishStatusUntil(handler, [&] { return !block.trackBox(1)->isChecked(); }));
     EXPECT_TRUE(block.trackBox(0)->isChecked());
     EXPECT_FALSE(block.trackBox(1)->isChecked());
     EXPECT_FALSE(block.trackBox(2)->isChecked());
@@ -184,12 +184,10 @@ TEST_F(EncodingMagTest, TheControlsFollowTheBoxesTheEncoderTheJisHeadAndThePower
 
     // The printer off: the block disabled, the results neutral.
     block.trackIcon(0)->setPixmap(EncodingMag::successPicture());
-    ASSERT_EQ(control(kDirect, "power off"), "ok");
-    ASSERT_TRUE(publishStatus(handler));
+    ASSERT_TRUE(switchPower(kDirect, handler, false));
     EXPECT_FALSE(block.isEnabled());
     EXPECT_TRUE(iconIs(block, 0, EncodingMag::neutralPicture()));
-    ASSERT_EQ(control(kDirect, "power on"), "ok");
-    ASSERT_TRUE(publishStatus(handler));
+    ASSERT_TRUE(switchPower(kDirect, handler, true));
     EXPECT_TRUE(block.isEnabled());
 
     // A device information without encoder: not displayable, all off.

@@ -156,10 +156,8 @@ protected:
 
     static void powerCycle(const framestest::PrinterOf& printer, DeviceHandler& handler)
     {
-        ASSERT_EQ(control(printer, "power off"), "ok");
-        ASSERT_TRUE(publishStatus(handler));
-        ASSERT_EQ(control(printer, "power on"), "ok");
-        ASSERT_TRUE(publishStatus(handler));
+        ASSERT_TRUE(switchPower(printer, handler, false));
+        ASSERT_TRUE(switchPower(printer, handler, true));
     }
 
     // Validate, then Continue: the kit number sequence reaches the printer,
@@ -473,8 +471,7 @@ TEST_F(PrintHeadReplacementTest, TheCleaningOfferFollowsTheStatus)
     EXPECT_EQ(WizardManager::requests(), (QList<int>{2, 4}));
 
     // The printer off: both disabled, the warning hidden.
-    ASSERT_EQ(control(kDirect, "power off"), "ok");
-    ASSERT_TRUE(publishStatus(handler));
+    ASSERT_TRUE(switchPower(kDirect, handler, false));
     EXPECT_TRUE(block.cleaningWarning()->isHidden());
     EXPECT_FALSE(block.regularCleaningButton()->isEnabled());
     EXPECT_FALSE(block.advancedCleaningButton()->isEnabled());

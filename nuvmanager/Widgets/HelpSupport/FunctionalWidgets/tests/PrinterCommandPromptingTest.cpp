@@ -346,11 +346,9 @@ TEST_F(PrinterCommandPromptingTest, TheRestartWaitsForThePrinter)
         QTest::qWaitFor([&] { return count("Srs") == 1 && !restart->hasCommandInFlight(); }, kHangGuardMs));
     ASSERT_NE(block.progressDialog(), nullptr);
 
-    ASSERT_EQ(control(kDirect, "power off"), "ok");
-    ASSERT_TRUE(publishStatus(handler));
+    ASSERT_TRUE(switchPower(kDirect, handler, false));
     EXPECT_NE(block.progressDialog(), nullptr);
-    ASSERT_EQ(control(kDirect, "power on"), "ok");
-    ASSERT_TRUE(publishStatus(handler));
+    ASSERT_TRUE(switchPower(kDirect, handler, true));
     ASSERT_TRUE(QTest::qWaitFor([&] { return block.progressDialog() == nullptr; }, kHangGuardMs));
     EXPECT_EQ(wakeUps.count(), 1);
     EXPECT_EQ(count("Srs"), 1);
