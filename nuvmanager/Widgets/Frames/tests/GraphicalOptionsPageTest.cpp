@@ -116,8 +116,7 @@ TEST_F(GraphicalOptionsPageTest, TheOptionFollowsTheRibbonAndTheDisplay)
     DeviceHandler& handler = handlerOf(kDirect);
     // No flip module in the last status.
     EXPECT_EQ(control(kDirect, "clear CFG_FLIP"), "ok");
-    ASSERT_TRUE(publishStatus(handler));
-    ASSERT_FALSE(handler.hasFlip());
+    ASSERT_TRUE(publishStatusUntil(handler, [&] { return !handler.hasFlip(); }));
     GraphicalOptionsPage page(handler);
 
     struct Case

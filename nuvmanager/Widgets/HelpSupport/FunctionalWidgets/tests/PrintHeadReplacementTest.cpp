@@ -461,8 +461,7 @@ TEST_F(PrintHeadReplacementTest, TheCleaningOfferFollowsTheStatus)
     EXPECT_FALSE(block.regularCleaningButton()->isEnabled());
 
     ASSERT_EQ(control(kDirect, "raise INF_CLEAN_LAST_OUTWARRANTY"), "ok");
-    ASSERT_TRUE(publishStatus(handler));
-    EXPECT_FALSE(block.cleaningWarning()->isHidden());
+    ASSERT_TRUE(publishStatusUntil(handler, [&] { return !block.cleaningWarning()->isHidden(); }));
     EXPECT_TRUE(block.cleaningLabel()->isEnabled());
     EXPECT_TRUE(block.regularCleaningButton()->isEnabled());
     EXPECT_TRUE(block.advancedCleaningButton()->isEnabled());

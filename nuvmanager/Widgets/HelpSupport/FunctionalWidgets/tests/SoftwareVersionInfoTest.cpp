@@ -196,8 +196,7 @@ TEST_F(SoftwareVersionInfoTest, TheModuleRowsFollowTheEmulatorsAnswers)
     for (const bool lcd : {true, false}) {
         SCOPED_TRACE(lcd);
         ASSERT_EQ(control(kDirect, lcd ? "raise CFG_LCD" : "clear CFG_LCD"), "ok");
-        ASSERT_TRUE(publishStatus(handler));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(block, "lcdUpdateBtn") == lcd; }, kHangGuardMs));
+        ASSERT_TRUE(publishStatusUntil(handler, [&] { return shown(block, "lcdUpdateBtn") == lcd; }));
     }
     // The last status is published already: one more, unchanged, would not be.
     publish(handler, GenericInfos::IT_DeviceInfos);
