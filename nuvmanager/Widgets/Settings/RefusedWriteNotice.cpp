@@ -97,6 +97,7 @@ void RefusedWriteNotice::_refused(GenericInfos::InfosType type)
     }
     _text->setTextTR(textOf(storeOf(type)));
     show();
+    emit refused(type);
     // The printer's handler hands its value (the printer's, the refused one
     // never entered it) straight back to the block, and reads it again.
     const auto ask = ConnectedQWidget::_askSettingFunc.constFind(type);

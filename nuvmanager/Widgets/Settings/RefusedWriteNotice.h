@@ -59,6 +59,12 @@ public:
 
     NuvQLabel* textLabel() const { return _text; }
 
+signals:
+    // A store refused the block's write of the type; told before the block
+    // is handed the stored value back, so that a block whose other settings
+    // follow that value can put them in line with it.
+    void refused(GenericInfos::InfosType type);
+
 private:
     void _written(GenericInfos::InfosType type);
     void _refused(GenericInfos::InfosType type);

@@ -1,11 +1,13 @@
 #include "OverlayApplication.h"
 
 #include "DeviceHandler.h"
+#include "InfosHandler.h"
 #include "ManagerLog.h"
 #include "NuvHelpWidgets.h"
 #include "NuvMultiButtonWidget.h"
 #include "NuvTranslatedControls.h"
 #include "NuvVariant.h"
+#include "RefusedWriteNotice.h"
 #include "RibbonConfig.h"
 #include "RibbonHandler.h"
 #include "SettingInfos.h"
@@ -158,6 +160,13 @@ OverlayApplication::OverlayApplication(DeviceHandler& handler, OverlaySelectedMo
     connect(_modeSelector, &NuvMultiButtonWidget::buttonClicked, this,
             &OverlayApplication::setOverlayApplication);
     connect(_uvEffect, &UVEffectWidget::updateCardVisual, this, &OverlayApplication::updateCardVisualWithImg);
+    if (refusedWriteNotice() != nullptr) {
+        connect(refusedWriteNotice(), &RefusedWriteNotice::refused, this, [this](G::InfosType type) {
+            if (type == names().management) {
+                _restoreApplicationId = true;
+            }
+        });
+    }
 }
 
 void OverlayApplication::internalSetupWidget(DeviceHandler& handler)
@@ -442,6 +451,18 @@ void OverlayApplication::_applyManagement(const FaceSettings& face, const Generi
         break;
     default:
         break;
+    }
+
+    if (current && _restoreApplicationId) {
+        // The print queue kept its management after the operator's choice
+        // had been stored as the application id: the id goes back to the
+        // mode of the kept management, or the block would show the refused
+        // choice again whenever the id is read. Not the operator's write, so
+        // not through the block's signal, which would clear the notice.
+        _restoreApplicationId = false;
+        if (InfosHandler* id = _handler.getInfosHandlerContainer().getInfosHandler(face.applicationId)) {
+            id->changeInfos(NuvVariant(_mode));
+        }
     }
 }
 

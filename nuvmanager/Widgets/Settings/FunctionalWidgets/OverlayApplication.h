@@ -131,6 +131,9 @@ private:
     bool _doubleOverlay = false;
     bool _ribbonKnown = false;
     bool _applicationIdConnected = false;
+    // The management write was refused: the application id, written before
+    // it, follows the management handed back.
+    bool _restoreApplicationId = false;
     // Landscape until the printer's orientation arrives.
     int _regionOrientation = 0;
 

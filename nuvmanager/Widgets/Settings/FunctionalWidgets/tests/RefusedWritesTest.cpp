@@ -25,6 +25,7 @@
 #include "MonochromeAdjustment.h"
 #include "NetworkInfoWidget.h"
 #include "NuvMultiButtonWidget.h"
+#include "OverlayApplication.h"
 #include "OverlayContrast.h"
 #include "PrinterStandbyMode.h"
 #include "PrintingOptions.h"
@@ -33,6 +34,7 @@
 #include "RetransferHeating.h"
 #include "RetransfertSettings.h"
 #include "RewritableCardsOptions.h"
+#include "RibbonChoice.h"
 #include "RibbonSynchronization.h"
 #include "WiFiConfig.h"
 
@@ -59,11 +61,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -400,6 +404,11 @@ struct QueueCase
     const char* valueChoice;
     // What the printer's handler needs before the block is made, if anything.
     std::function<void(DeviceHandler&)> prepare = {};
+    // What the printer's handler tells a block once it is made, if anything.
+    std::function<void(DeviceHandler&)> made = {};
+    // For a block that stores more than the refused value: the other
+    // stores keep what goes with the kept value.
+    std::function<void(DeviceHandler&)> alsoKept = {};
 };
 
 std::function<int(FunctionalWidget&)> checked(std::function<QAbstractButton*(FunctionalWidget&)> box)
@@ -471,6 +480,42 @@ const auto kRewritableCard = [](FunctionalWidget& b) {
 const auto kResolution = [](FunctionalWidget& b) { return as<ResolutionPrintSpeed>(b).resolutionButtons(); };
 const auto kBlackElements = [](FunctionalWidget& b) { return as<BlackAdjustment>(b).blackElementsChoice(); };
 
+const auto kOverlayMode = [](FunctionalWidget& b) { return as<OverlayApplication>(b).modeSelector(); };
+
+// A ribbon with one front overlay panel (the full varnish is then the whole
+// surface), announced to the blocks.
+void singleFrontOverlay(DeviceHandler& handler)
+{
+    ASSERT_NE(ribbonchoice::useConfig(handler, false,
+                                      [](const RibbonConfig& c) {
+                                          return c.isRectoOverlay() && !c.isRectoDoubleOverlay() &&
+                                                 int(c.getRibbonType()) != 1;
+                                      }),
+              nullptr);
+}
+
+// The application id the configuration files hold: written before the
+// management, it goes back to the kept management's mode.
+void applicationIdKept(DeviceHandler& handler)
+{
+    InfosHandler* id =
+        handler.getInfosHandlerContainer().getInfosHandler(G::IT_Varnish_FApplicationIdSettingInfos);
+    ASSERT_NE(id, nullptr);
+    std::optional<int> stored;
+    QObject context;
+    QObject::connect(id, &InfosHandler::newInfos, &context, [&](const GenericInfos& infos) {
+        const auto* value = dynamic_cast<const IntSettingInfos*>(&infos);
+        if (value != nullptr && value->_valueKnown) {
+            stored = value->_value;
+        }
+    });
+    // Published again even when unchanged.
+    id->setValidData(false);
+    id->UpdateInfos();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored.has_value(); }, kHangGuardMs));
+    EXPECT_EQ(*stored, int(OverlayApplication::ENTIRE_SURFACE)) << "the stored application id";
+}
+
 // The black block shows its choice once the defaults of its settings are
 // read too, as the device manager reads them when it finds the printer.
 void blackDefaults(DeviceHandler& handler)
@@ -528,6 +573,22 @@ const QueueCase kQueueCases[] = {
     {"front black elements", kCorvel2, G::IT_FBlackManagementSettingInfos, "FBlackManagement",
      maker<BlackAdjustmentFront>(), choiceOf(kBlackElements), choose(kBlackElements), 1, "ALLBLACKPOINT", 0,
      "TEXTINBLACK", blackDefaults},
+    // The mode is the queue's management; the configuration files keep the
+    // mode's number, written before it.
+    {"front overlay application",
+     kCorvel2,
+     G::IT_FOverlayManagementSettingInfos,
+     "FOverlayManagement",
+     maker<OverlayApplicationFront>(),
+     choiceOf(kOverlayMode),
+     choose(kOverlayMode),
+     OverlayApplication::ENTIRE_SURFACE,
+     "FULLVARNISH",
+     OverlayApplication::NO_OVERLAY,
+     "NOVARNISH",
+     {},
+     singleFrontOverlay,
+     applicationIdKept},
 };
 
 class RefusedWritesTest : public blockstest::EmulatedPrinterSet
@@ -549,6 +610,8 @@ protected:
     }
     void TearDown() override
     {
+        // The overlay blocks store their mask defaults on the global pool.
+        QThreadPool::globalInstance()->waitForDone(kHangGuardMs);
         // The suite's printers as the other tests know them.
         for (const PrinterKind& kind : {kCorvel2, kBrisca, kHolma}) {
             nuvemu::Printer& printer = emulatorOf(kind).printer();
@@ -764,8 +827,15 @@ TEST_F(RefusedWritesTest, ARefusingQueueKeepsItsValueAndTheBlockSaysSo)
         if (c.prepare) {
             c.prepare(handler);
         }
-        std::unique_ptr<FunctionalWidget> block = c.make(handler);
-        block->uiAdvancedDisplay(true);
+        const auto make = [&] {
+            std::unique_ptr<FunctionalWidget> made = c.make(handler);
+            made->uiAdvancedDisplay(true);
+            if (c.made) {
+                c.made(handler);
+            }
+            return made;
+        };
+        std::unique_ptr<FunctionalWidget> block = make();
         RefusedWriteNotice* notice = noticeOf(*block);
         ASSERT_NE(notice, nullptr);
         ASSERT_TRUE(notice->watches(c.type));
@@ -777,16 +847,25 @@ TEST_F(RefusedWritesTest, ARefusingQueueKeepsItsValueAndTheBlockSaysSo)
         // The block asks its other settings too: some blocks show one only
         // once they know others. Not the printer's information and status,
         // whose reading lets the settings rules change the queue's values.
-        for (const GenericInfos::InfosType type : block->connectedTypes()) {
-            const auto other = ConnectedQWidget::_askSettingFunc.constFind(type);
-            if ((InfosHandlerConfig::getConfig(type).flags & InfosHandlerConfig::FLAG_REAL) != 0 &&
-                other != ConnectedQWidget::_askSettingFunc.constEnd()) {
-                emit(block.get()->*(*other))();
+        const auto settingsOf = [](const FunctionalWidget& asker) {
+            QList<G::InfosType> settings;
+            for (const G::InfosType type : asker.connectedTypes()) {
+                if ((InfosHandlerConfig::getConfig(type).flags & InfosHandlerConfig::FLAG_REAL) != 0 &&
+                    ConnectedQWidget::_askSettingFunc.contains(type)) {
+                    settings << type;
+                }
             }
-        }
-        // Some blocks take a value from its second delivery on.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return cache->isValidData(); }, kHangGuardMs));
-        askValue();
+            return settings;
+        };
+        const auto askAll = [&](FunctionalWidget& asker) {
+            for (const G::InfosType type : settingsOf(asker)) {
+                emit(asker.*ConnectedQWidget::_askSettingFunc.value(type))();
+            }
+            // Some blocks take a value from its second delivery on.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return cache->isValidData(); }, kHangGuardMs));
+            emit(asker.*(*ask))();
+        };
+        askAll(*block);
         // A block that does not show the queue's value goes no further; the
         // next ones still run.
         if (!QTest::qWaitFor([&] { return c.shown(*block) == c.kept; }, kHangGuardMs)) {
@@ -807,6 +886,18 @@ TEST_F(RefusedWritesTest, ARefusingQueueKeepsItsValueAndTheBlockSaysSo)
                   "The print queue did not accept the new value: the value the queue keeps is shown again.");
         EXPECT_TRUE(QTest::qWaitFor([&] { return c.shown(*block) == c.kept; }, kHangGuardMs))
             << "the queue's value again, not " << c.shown(*block);
+        {
+            // Opened again, the block shows the kept value too: no other
+            // store of the block's kept the refused one.
+            std::unique_ptr<FunctionalWidget> again = make();
+            askAll(*again);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return c.shown(*again) == c.kept; }, kHangGuardMs))
+                << "opened again: " << c.shown(*again);
+            if (c.alsoKept) {
+                c.alsoKept(handler);
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         c.change(*block, c.value);
         EXPECT_TRUE(notice->isHidden()) << "a new change clears the warning";
