@@ -85,6 +85,11 @@ void RefusedWriteNotice::watch(DeviceLink& handler, GenericInfos::InfosType type
 
 void RefusedWriteNotice::_written(GenericInfos::InfosType type)
 {
+    // What the block writes while it takes the stored value back (a value
+    // that follows the refused one) is not the operator's.
+    if (_handingBack) {
+        return;
+    }
     // A new value of the operator's: the earlier refusal is past.
     _pending.insert(type);
     hide();
@@ -102,6 +107,8 @@ void RefusedWriteNotice::_refused(GenericInfos::InfosType type)
     // never entered it) straight back to the block, and reads it again.
     const auto ask = ConnectedQWidget::_askSettingFunc.constFind(type);
     if (ask != ConnectedQWidget::_askSettingFunc.constEnd()) {
+        _handingBack = true;
         emit(_block.*(*ask))();
+        _handingBack = false;
     }
 }

@@ -75,4 +75,6 @@ private:
     // The watched types the block wrote since their last refusal: a write
     // of the same setting by another block is not this block's to report.
     QSet<GenericInfos::InfosType> _pending;
+    // The block is being handed the stored value of a refused type.
+    bool _handingBack = false;
 };

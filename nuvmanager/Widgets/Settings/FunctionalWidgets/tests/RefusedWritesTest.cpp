@@ -29,6 +29,7 @@
 #include "OverlayContrast.h"
 #include "PrinterStandbyMode.h"
 #include "PrintingOptions.h"
+#include "ProfileColorsSettings.h"
 #include "RefusedWriteNotice.h"
 #include "ResolutionPrintSpeed.h"
 #include "RetransferHeating.h"
@@ -480,6 +481,7 @@ const auto kRewritableCard = [](FunctionalWidget& b) {
 const auto kResolution = [](FunctionalWidget& b) { return as<ResolutionPrintSpeed>(b).resolutionButtons(); };
 const auto kBlackElements = [](FunctionalWidget& b) { return as<BlackAdjustment>(b).blackElementsChoice(); };
 
+const auto kColourProfile = [](FunctionalWidget& b) { return as<ProfileColorsSettings>(b).profileCombo(); };
 const auto kOverlayMode = [](FunctionalWidget& b) { return as<OverlayApplication>(b).modeSelector(); };
 
 // A ribbon with one front overlay panel (the full varnish is then the whole
@@ -516,18 +518,23 @@ void applicationIdKept(DeviceHandler& handler)
     EXPECT_EQ(*stored, int(OverlayApplication::ENTIRE_SURFACE)) << "the stored application id";
 }
 
-// The black block shows its choice once the defaults of its settings are
-// read too, as the device manager reads them when it finds the printer.
-void blackDefaults(DeviceHandler& handler)
+// Some blocks show a choice once the defaults of its settings are read too,
+// as the device manager reads them when it finds the printer.
+std::function<void(DeviceHandler&)> defaultsRead(std::vector<G::InfosType> types)
 {
-    for (const G::InfosType type :
-         {G::IT_FBlackManagementSettingInfos, G::IT_IFRegionPrintingModeSettingInfos,
-          G::IT_IFTextRegionSettingInfos, G::IT_ResolutionSettingInfos}) {
-        InfosHandler* cache = handler.getInfosHandlerContainer().getInfosHandler(type);
-        ASSERT_NE(cache, nullptr) << type;
-        cache->UpdateDefaultInfos();
-    }
+    return [types](DeviceHandler& handler) {
+        for (const G::InfosType type : types) {
+            InfosHandler* cache = handler.getInfosHandlerContainer().getInfosHandler(type);
+            ASSERT_NE(cache, nullptr) << type;
+            cache->UpdateDefaultInfos();
+        }
+    };
 }
+
+// The black block's settings.
+const auto blackDefaults =
+    defaultsRead({G::IT_FBlackManagementSettingInfos, G::IT_IFRegionPrintingModeSettingInfos,
+                  G::IT_IFTextRegionSettingInfos, G::IT_ResolutionSettingInfos});
 
 // The queues start from the choices of nuvara-settings.ppd.
 const QueueCase kQueueCases[] = {
@@ -573,6 +580,12 @@ const QueueCase kQueueCases[] = {
     {"front black elements", kCorvel2, G::IT_FBlackManagementSettingInfos, "FBlackManagement",
      maker<BlackAdjustmentFront>(), choiceOf(kBlackElements), choose(kBlackElements), 1, "ALLBLACKPOINT", 0,
      "TEXTINBLACK", blackDefaults},
+    // Not applying a profile keeps the standard profile's number, in the
+    // configuration files.
+    {"front colour profile", kCorvel2, G::IT_IFColorProfileModeSettingInfos, "IFColorProfileMode",
+     maker<ProfileColorsSettingsFront>(), entryOf(kColourProfile), pick(kColourProfile),
+     ProfileColorsSettings::StandardProfile, "DRIVERPROFILE", ProfileColorsSettings::DoNotApply, "NOPROFILE",
+     defaultsRead({G::IT_IFColorProfileModeSettingInfos, G::IT_IFColorProfileSettingInfos})},
     // The mode is the queue's management; the configuration files keep the
     // mode's number, written before it.
     {"front overlay application",
