@@ -129,12 +129,14 @@ TEST(ServiceRestartScreenshots, TheHomePageBeforeTheServicesEndAfterItAndOnceItI
         const auto state = [&] { return home->minorStateLabel()->text().toStdString(); };
         const auto serviceShown = [&] { return supervision->serviceLabel()->text().toStdString(); };
         const auto supervisionShown = [&] { return supervision->supervisionLabel()->text().toStdString(); };
-
-        ASSERT_TRUE(waitFor([&] {
+        // Ready and supervised, the ribbon through the service.
+        const auto supervisedAndReady = [&] {
             return home->ribbonCapacity()->text() == "64%" && state() == "Ready" &&
                    serviceShown() == "Running" && supervisionShown() == "Printer supervised";
-        })) << state()
-            << " / " << serviceShown() << " / " << supervisionShown();
+        };
+
+        ASSERT_TRUE(waitFor(supervisedAndReady))
+            << state() << " / " << serviceShown() << " / " << supervisionShown();
         keep("service-restart-1-supervised", window);
 
         // The page once the detector has found the service gone: the
@@ -173,11 +175,8 @@ TEST(ServiceRestartScreenshots, TheHomePageBeforeTheServicesEndAfterItAndOnceItI
         ASSERT_TRUE(waitFor([&] {
             return news.running_ == true && connections(log, "true") > supervisedBefore;
         })) << log.text();
-        ASSERT_TRUE(waitFor([&] {
-            return home->ribbonCapacity()->text() == "64%" && state() == "Ready" &&
-                   serviceShown() == "Running" && supervisionShown() == "Printer supervised";
-        })) << state()
-            << " / " << serviceShown() << " / " << supervisionShown();
+        ASSERT_TRUE(waitFor(supervisedAndReady))
+            << state() << " / " << serviceShown() << " / " << supervisionShown();
         keep("service-restart-3-supervised-again", window);
     }
     detector.stopDetection();
