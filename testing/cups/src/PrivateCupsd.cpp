@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -535,9 +536,14 @@ std::string PrivateCupsd::queueDefault(const std::string& name, const std::strin
         throw std::logic_error("PrivateCupsd: read a queue's PPD after start()");
     }
     // The PPD that the scheduler installed for the queue, which it rewrites
-    // before it answers a request that brings a new one.
+    // before it answers a request that brings a new one. A read while it
+    // replaces the file can find none for a moment: it is read again.
     const std::string path = folder_ + "/root/ppd/" + name + ".ppd";
     std::ifstream in(path);
+    for (int attempt = 0; !in && attempt < 200; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        in = std::ifstream(path);
+    }
     if (!in) {
         throw std::runtime_error(fail("no PPD of queue " + name + " (" + path + ")"));
     }

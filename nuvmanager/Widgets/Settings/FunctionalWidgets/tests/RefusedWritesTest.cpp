@@ -37,6 +37,7 @@
 #include "RewritableCardsOptions.h"
 #include "RibbonChoice.h"
 #include "RibbonSynchronization.h"
+#include "ShortPanels.h"
 #include "WiFiConfig.h"
 
 #include "DeviceConfig.h"
@@ -482,6 +483,7 @@ const auto kResolution = [](FunctionalWidget& b) { return as<ResolutionPrintSpee
 const auto kBlackElements = [](FunctionalWidget& b) { return as<BlackAdjustment>(b).blackElementsChoice(); };
 
 const auto kColourProfile = [](FunctionalWidget& b) { return as<ProfileColorsSettings>(b).profileCombo(); };
+const auto kShortPanels = [](FunctionalWidget& b) { return as<ShortPanels>(b).modeButtons(); };
 const auto kOverlayMode = [](FunctionalWidget& b) { return as<OverlayApplication>(b).modeSelector(); };
 
 // A ribbon with one front overlay panel (the full varnish is then the whole
@@ -493,6 +495,36 @@ void singleFrontOverlay(DeviceHandler& handler)
                                           return c.isRectoOverlay() && !c.isRectoDoubleOverlay() &&
                                                  int(c.getRibbonType()) != 1;
                                       }),
+              nullptr);
+}
+
+// The print queue's ribbon, written as the ribbon handler writes the
+// operator's choice: the settings rules follow it.
+void queueRibbon(DeviceHandler& handler, const char* ribbon)
+{
+    InfosHandler* type = handler.getInfosHandlerContainer().getInfosHandler(G::IT_GRibbonTypeSettingInfos);
+    ASSERT_NE(type, nullptr);
+    type->changeInfos(NuvVariant(QString::fromLatin1(ribbon)));
+    const std::string queue = handler.getPrinterName().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return nuvtest::SuiteCupsd::cupsd().queueDefault(queue, "GRibbonType") == ribbon; },
+        kHangGuardMs));
+}
+
+void shortPanelQueue(DeviceHandler& handler)
+{
+    queueRibbon(handler, "RC_YMCKOS");
+    // The rules that follow the ribbon are written after it.
+    const std::string queue = handler.getPrinterName().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return nuvtest::SuiteCupsd::cupsd().queueDefault(queue, "GShortPanelManagement") == "AUTO"; },
+        kHangGuardMs));
+}
+
+// A ribbon with short panels, announced to the blocks.
+void shortPanelRibbon(DeviceHandler& handler)
+{
+    ASSERT_NE(ribbonchoice::useConfig(handler, false, [](const RibbonConfig& c) { return c.isShort(); }),
               nullptr);
 }
 
@@ -588,20 +620,16 @@ const QueueCase kQueueCases[] = {
      defaultsRead({G::IT_IFColorProfileModeSettingInfos, G::IT_IFColorProfileSettingInfos})},
     // The mode is the queue's management; the configuration files keep the
     // mode's number, written before it.
-    {"front overlay application",
-     kCorvel2,
-     G::IT_FOverlayManagementSettingInfos,
-     "FOverlayManagement",
-     maker<OverlayApplicationFront>(),
-     choiceOf(kOverlayMode),
-     choose(kOverlayMode),
-     OverlayApplication::ENTIRE_SURFACE,
-     "FULLVARNISH",
-     OverlayApplication::NO_OVERLAY,
-     "NOVARNISH",
-     {},
-     singleFrontOverlay,
-     applicationIdKept},
+    {"front overlay application", kCorvel2, G::IT_FOverlayManagementSettingInfos, "FOverlayManagement",
+     maker<OverlayApplicationFront>(), choiceOf(kOverlayMode), choose(kOverlayMode),
+     OverlayApplication::ENTIRE_SURFACE, "FULLVARNISH", OverlayApplication::NO_OVERLAY, "NOVARNISH", nullptr,
+     singleFrontOverlay, applicationIdKept},
+    // The modes are the setting's choices in order: automatic, custom, off.
+    // Last: the queue's ribbon then has short panels, and the settings rules
+    // make them automatic.
+    {"short panels", kCorvel2, G::IT_GShortPanelManagementSettingInfos, "GShortPanelManagement",
+     maker<ShortPanels>(), choiceOf(kShortPanels), choose(kShortPanels), 0, "AUTO", 1, "CUSTOMMGT",
+     shortPanelQueue, shortPanelRibbon},
 };
 
 class RefusedWritesTest : public blockstest::EmulatedPrinterSet
@@ -835,11 +863,11 @@ TEST_F(RefusedWritesTest, ARefusingQueueKeepsItsValueAndTheBlockSaysSo)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(RefusedWriteNotice::storeOf(c.type), RefusedWriteNotice::Store::Queue);
         const std::string queue = c.printer.queue;
-        ASSERT_EQ(cupsd.queueDefault(queue, c.option), c.keptChoice);
         DeviceHandler& handler = handlerFor(c.printer);
         if (c.prepare) {
             c.prepare(handler);
         }
+        ASSERT_EQ(cupsd.queueDefault(queue, c.option), c.keptChoice);
         const auto make = [&] {
             std::unique_ptr<FunctionalWidget> made = c.make(handler);
             made->uiAdvancedDisplay(true);
@@ -920,7 +948,7 @@ TEST_F(RefusedWritesTest, ARefusingQueueKeepsItsValueAndTheBlockSaysSo)
         // Read back once the queue holds it: the write has ended.
         askValue();
         EXPECT_TRUE(QTest::qWaitFor([&] { return c.shown(*block) == c.value; }, kHangGuardMs))
-            << c.shown(*block);
+            << c.shown(*block) << ", the queue holding " << cupsd.queueDefault(queue, c.option);
         EXPECT_TRUE(notice->isHidden());
         block.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
