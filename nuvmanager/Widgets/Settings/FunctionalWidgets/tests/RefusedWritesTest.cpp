@@ -36,6 +36,7 @@
 #include "RetransfertSettings.h"
 #include "RewritableCardsOptions.h"
 #include "RibbonChoice.h"
+#include "RibbonInformation.h"
 #include "RibbonSynchronization.h"
 #include "ShortPanels.h"
 #include "WiFiConfig.h"
@@ -483,6 +484,7 @@ const auto kResolution = [](FunctionalWidget& b) { return as<ResolutionPrintSpee
 const auto kBlackElements = [](FunctionalWidget& b) { return as<BlackAdjustment>(b).blackElementsChoice(); };
 
 const auto kColourProfile = [](FunctionalWidget& b) { return as<ProfileColorsSettings>(b).profileCombo(); };
+const auto kManualRibbon = [](FunctionalWidget& b) { return as<RibbonInformation>(b).manualRibbons(); };
 const auto kShortPanels = [](FunctionalWidget& b) { return as<ShortPanels>(b).modeButtons(); };
 const auto kOverlayMode = [](FunctionalWidget& b) { return as<OverlayApplication>(b).modeSelector(); };
 
@@ -630,6 +632,11 @@ const QueueCase kQueueCases[] = {
     {"short panels", kCorvel2, G::IT_GShortPanelManagementSettingInfos, "GShortPanelManagement",
      maker<ShortPanels>(), choiceOf(kShortPanels), choose(kShortPanels), 0, "AUTO", 1, "CUSTOMMGT",
      shortPanelQueue, shortPanelRibbon},
+    // The manual choices are the model's ribbons by type; the queue holds
+    // the ribbon of the row before.
+    {"ribbon choice", kCorvel2, G::IT_GRibbonTypeSettingInfos, "GRibbonType", maker<RibbonInformation>(),
+     entryOf(kManualRibbon), pick(kManualRibbon), int(nuvara::Ribbon::YMCKOS), "RC_YMCKOS",
+     int(nuvara::Ribbon::YMCKO), "RC_YMCKO"},
 };
 
 class RefusedWritesTest : public blockstest::EmulatedPrinterSet
