@@ -895,19 +895,13 @@ TEST_F(RefusedWritesTest, ARefusingQueueKeepsItsValueAndTheBlockSaysSo)
         // The block asks its other settings too: some blocks show one only
         // once they know others. Not the printer's information and status,
         // whose reading lets the settings rules change the queue's values.
-        const auto settingsOf = [](const FunctionalWidget& asker) {
-            QList<G::InfosType> settings;
-            for (const G::InfosType type : asker.connectedTypes()) {
-                if ((InfosHandlerConfig::getConfig(type).flags & InfosHandlerConfig::FLAG_REAL) != 0 &&
-                    ConnectedQWidget::_askSettingFunc.contains(type)) {
-                    settings << type;
-                }
-            }
-            return settings;
-        };
         const auto askAll = [&](FunctionalWidget& asker) {
-            for (const G::InfosType type : settingsOf(asker)) {
-                emit(asker.*ConnectedQWidget::_askSettingFunc.value(type))();
+            for (const G::InfosType type : asker.connectedTypes()) {
+                const auto other = ConnectedQWidget::_askSettingFunc.constFind(type);
+                if ((InfosHandlerConfig::getConfig(type).flags & InfosHandlerConfig::FLAG_REAL) != 0 &&
+                    other != ConnectedQWidget::_askSettingFunc.constEnd()) {
+                    emit(asker.*(*other))();
+                }
             }
             // Some blocks take a value from its second delivery on.
             EXPECT_TRUE(QTest::qWaitFor([&] { return cache->isValidData(); }, kHangGuardMs));
