@@ -160,13 +160,19 @@ OverlayApplication::OverlayApplication(DeviceHandler& handler, OverlaySelectedMo
     connect(_modeSelector, &NuvMultiButtonWidget::buttonClicked, this,
             &OverlayApplication::setOverlayApplication);
     connect(_uvEffect, &UVEffectWidget::updateCardVisual, this, &OverlayApplication::updateCardVisualWithImg);
-    if (refusedWriteNotice() != nullptr) {
-        connect(refusedWriteNotice(), &RefusedWriteNotice::refused, this, [this](G::InfosType type) {
-            if (type == names().management) {
-                _restoreApplicationId = true;
-            }
-        });
+}
+
+void OverlayApplication::writeBound(DeviceLink& handler, G::InfosType type)
+{
+    FunctionalWidget::writeBound(handler, type);
+    if (type != names().management || refusedWriteNotice() == nullptr) {
+        return;
     }
+    connect(refusedWriteNotice(), &RefusedWriteNotice::refused, this, [this](G::InfosType refused) {
+        if (refused == names().management) {
+            _restoreApplicationId = true;
+        }
+    });
 }
 
 void OverlayApplication::internalSetupWidget(DeviceHandler& handler)

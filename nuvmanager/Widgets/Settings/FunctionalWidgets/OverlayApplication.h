@@ -108,6 +108,11 @@ public slots:
     void GetIBOverlayCustom(const GenericInfos& infos) override;
     void GetIGRegionOrientation(const GenericInfos& infos) override;
 
+protected:
+    // Once the face's management is bound, its refusals put the stored
+    // application id back in line with the management the queue kept.
+    void writeBound(DeviceLink& handler, GenericInfos::InfosType type) override;
+
 private:
     struct FaceSettings;
     static const FaceSettings kFront;
