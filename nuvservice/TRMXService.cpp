@@ -11,8 +11,10 @@
 #include <Poco/Util/OptionSet.h>
 
 #include <atomic>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 namespace {
 
@@ -190,17 +192,33 @@ int TRMXService::main(const std::vector<std::string>& args)
     if (command == "restart")
         return launched(client->restart(), "restart");
     if (command == "set-log-level" && args.size() >= 2) {
+        // The whole argument is the level: "abc" or "8x" must not quietly
+        // become 0 (logging off) or 8.
+        const std::string& text = args[1];
+        int level = 0;
+        const char* end = text.data() + text.size();
+        const auto parsed = std::from_chars(text.data(), end, level);
+        const bool number = !text.empty() && parsed.ec == std::errc() && parsed.ptr == end;
+        const bool inRange =
+            number && level >= LogManager::kLowestLevel && level <= LogManager::kHighestLevel;
+        if (!inRange) {
+            if (number) {
+                std::fprintf(stderr, "%s: level %d is not between %d and %d\n", command.c_str(), level,
+                             LogManager::kLowestLevel, LogManager::kHighestLevel);
+            } else {
+                std::fprintf(stderr, "%s: \"%s\" is not a level: a whole number from %d to %d\n",
+                             command.c_str(), text.c_str(), LogManager::kLowestLevel,
+                             LogManager::kHighestLevel);
+            }
+            std::fprintf(stderr, "usage: %s set-log-level N    (N from %d to %d)\n", commandName().c_str(),
+                         LogManager::kLowestLevel, LogManager::kHighestLevel);
+            return number ? EXIT_SOFTWARE : EXIT_USAGE;
+        }
         LogManager manager(this);
-        const int level = std::atoi(args[1].c_str());
         if (manager.setLevel(level))
             return EXIT_OK;
-        if (level < LogManager::kLowestLevel || level > LogManager::kHighestLevel) {
-            std::fprintf(stderr, "%s: level %d is not between %d and %d\n", command.c_str(), level,
-                         LogManager::kLowestLevel, LogManager::kHighestLevel);
-        } else {
-            std::fprintf(stderr, "%s: could not write the level into %s or the driver configuration file\n",
-                         command.c_str(), configFilePath().c_str());
-        }
+        std::fprintf(stderr, "%s: could not write the level into %s or the driver configuration file\n",
+                     command.c_str(), configFilePath().c_str());
         return EXIT_SOFTWARE;
     }
     _showHelp();

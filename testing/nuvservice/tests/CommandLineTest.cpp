@@ -76,10 +76,15 @@ TEST(ServiceCommandLine, SetLogLevel)
          "KVDDRVK = 0\nKVDLM = 0\n"},
         {"8", 0, "TRMXService.log = true\nTRMXService.loglevel = 8\nTRMXService.enableTelemetry = true\n",
          "KVDDRVK = 512\nKVDLM = 512\n"},
+        // Anything but a whole number from 0 to 8 is refused with the usage
+        // line and changes nothing ("abc" once switched logging off, "8x"
+        // was taken as 8).
         {"9", 70, nullptr, "KVDDRVK = 5\nKVDLM = 5\n"},
         {"-1", 70, nullptr, "KVDDRVK = 5\nKVDLM = 5\n"},
-        {"abc", 0, "TRMXService.log = false\nTRMXService.loglevel = 6\nTRMXService.enableTelemetry = true\n",
-         "KVDDRVK = 0\nKVDLM = 0\n"},
+        {"abc", 64, nullptr, "KVDDRVK = 5\nKVDLM = 5\n"},
+        {"8x", 64, nullptr, "KVDDRVK = 5\nKVDLM = 5\n"},
+        {"", 64, nullptr, "KVDDRVK = 5\nKVDLM = 5\n"},
+        {" 3", 64, nullptr, "KVDDRVK = 5\nKVDLM = 5\n"},
     };
     for (const Case& c : cases) {
         nuvtest::ServiceProcess service(NUVSERVICE_PROGRAM, "", properties);
@@ -89,6 +94,8 @@ TEST(ServiceCommandLine, SetLogLevel)
         EXPECT_EQ(nuvtest::readFile(service.propertiesPath()), c.properties ? c.properties : properties)
             << c.level;
         EXPECT_EQ(nuvtest::readFile(driver), c.driver) << c.level;
+        if (c.exitCode != 0)
+            EXPECT_NE(service.err().find("usage: "), std::string::npos) << c.level << ": " << service.err();
     }
 }
 
@@ -146,7 +153,8 @@ TEST(ServiceCommandLine, OptionsAfterTheCommand)
     }
 }
 
-// Every exit with 70 says why on one line of standard error.
+// Every exit with 70 says why on standard error (a refused level with the
+// usage line after it).
 TEST(ServiceCommandLine, FailuresSayWhy)
 {
     struct Case
@@ -159,7 +167,9 @@ TEST(ServiceCommandLine, FailuresSayWhy)
          "start: could not start the service com.nuvara.nuvservice: the service launcher failed\n"},
         {{"restart"},
          "restart: could not restart the service com.nuvara.nuvservice: the service launcher failed\n"},
-        {{"set-log-level", "9"}, "set-log-level: level 9 is not between 0 and 8\n"},
+        {{"set-log-level", "9"},
+         "set-log-level: level 9 is not between 0 and 8\nusage: nuvservice set-log-level N    (N from 0 to "
+         "8)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0]);
