@@ -270,17 +270,12 @@ TEST_F(ConfigurationFolderTest, MissingBrandRoot)
               (std::vector<std::string>{
                   "3|The root folder " + root_ +
                       "/opt/nuvara does not exist. It should be created and owned by the group '_nuvara'",
-                  "3|The configuration folder  does not exist. It should be created and owned by the group "
-                  "'_nuvara'",
               }));
 
-    // No brand: no root at all, only the second message.
+    // No brand (the Montaro family): no folder by design, which is no error
+    // (it was told as one, with an empty folder name, at every look-up).
     EXPECT_EQ(NuvConfigurationFolder::getPrinterFolder("P", Brand()), "");
-    EXPECT_EQ(
-        takeLog(),
-        (std::vector<std::string>{
-            "3|The configuration folder  does not exist. It should be created and owned by the group ''",
-        }));
+    EXPECT_EQ(takeLog(), std::vector<std::string>{});
     EXPECT_EQ(tree(root_ + "/etc"), (std::set<std::string>{"/printers 40755 0 0"}));
     EXPECT_FALSE(fs::exists(root_ + "/opt/nuvara"));
 }

@@ -283,6 +283,18 @@ public:
         return text;
     }
 
+    // The service log's lines of error priority or above ("E>", "C>", "F>"),
+    // one text.
+    std::string errorLines() const
+    {
+        std::string text;
+        for (const std::string& line : service_.lines()) {
+            if (line.size() > 1 && line[1] == '>' && (line[0] == 'E' || line[0] == 'C' || line[0] == 'F'))
+                text += line + "\n";
+        }
+        return text;
+    }
+
     std::string socketPath() const
     {
         return service_.root().real(std::string("/var/run/") + kPipe + ".sock");

@@ -52,6 +52,8 @@ TEST_F(MontaroJobProcessTest, ThreeDuplexCardsEachDeliveredOnce)
     }
     EXPECT_EQ(countOf("@1."), 3);
     EXPECT_FALSE(state.montaro.reserved);
+    // A normal start and run tell no error.
+    EXPECT_EQ(service_->errorLines(), "") << service_->sliceLog();
 }
 
 // A card jam spoils card 2; the operator's RETRY recovers the printer

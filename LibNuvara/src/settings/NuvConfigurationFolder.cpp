@@ -126,8 +126,19 @@ std::string NuvConfigurationFolder::getPrinterFolder(const std::string& printerN
         return {};
     }
 
+    // A printer of no brand (the Montaro family's) has no brand root and so
+    // no configuration folder: nothing is wrong. A root folder that could not
+    // be had has been told of already.
+    if (brand.brandRoot().empty()) {
+        NUV_LOG(kLogger, Poco::Message::PRIO_DEBUG)
+            << "The printer \"" << printable(printerName) << "\" is of no brand: no configuration folder.";
+        return {};
+    }
+    if (rootPath.empty()) {
+        return {};
+    }
     struct stat attributes;
-    if (rootPath.empty() || ::stat(rootPath.c_str(), &attributes) != 0) {
+    if (::stat(rootPath.c_str(), &attributes) != 0) {
         NUV_LOG(kLogger, Poco::Message::PRIO_ERROR)
             << "The configuration folder " << rootPath << " does not exist."
             << " It should be created and owned by the group '" << std::string(brand.groupName()) << "'";

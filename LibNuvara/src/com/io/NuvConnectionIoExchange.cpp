@@ -3,6 +3,7 @@
 #include "com/io/StepTime.h"
 #include <nuvara/com/io/CommandMask.h>
 #include <nuvara/com/io/NuvConnectionIo.h>
+#include <nuvara/com/usb/NuvServiceFlag.h>
 
 #include "com/SessionLocker.h"
 #include <nuvara/c/nuvara_rc.h>
@@ -117,7 +118,9 @@ int NuvConnectionIo::ioWriteExt(const char* buf, std::size_t n, bool sendNullByt
         }
     }
 
-    if (!isSrvIo() && _readStatusEnabled) {
+    // The service's own traffic is direct by design: it is the supervisor
+    // whose lock the printer shows.
+    if (!isSrvIo() && _readStatusEnabled && !_nuvara_is_running_in_nuvservice) {
         bool supervised = false;
         {
             std::lock_guard<std::mutex> lock(_statusMutex);
