@@ -11,6 +11,11 @@
 # and may add to kept_logs ("FILE NAME": FILE copied into $out as NAME when
 # the script fails) and define on_stop, run once everything it started has
 # been stopped.
+# The private cupsd takes the helper programs of CUPS's own folder, the one
+# CUPS_SERVERBIN names (as for CUPS's programs), else the system's
+# (/usr/lib/cups or /usr/libexec/cups). Nothing there or elsewhere outside the
+# demo's folders is written: the suite's filter and back end of an installed
+# package are never taken nor changed.
 # shellcheck shell=bash
 
 fail() {
@@ -18,6 +23,21 @@ fail() {
     exit 1
 }
 say() { echo "$demo: $*"; }
+
+# Standard input as the new content of FILE, with mode MODE (by default the
+# one the umask gives): written into a new file beside it, then moved over
+# the name, so that a link or a file found there is replaced and never
+# written through.
+#   new_file FILE [MODE] < CONTENT
+new_file() {
+    local file=$1 mode=${2:-} new
+    [ -n "$mode" ] || mode=$(printf '%o' $((0666 & ~0$(umask))))
+    new=$(mktemp "$file.XXXXXX") || fail "cannot write $file"
+    if ! cat > "$new" || ! chmod "$mode" "$new" || ! mv -fT "$new" "$file"; then
+        rm -f "$new"
+        fail "cannot write $file"
+    fi
+}
 
 # What `cmake --install` takes from the build folder: its programs (paths in
 # the build folder) and the targets that make them. An install from a folder
@@ -88,7 +108,9 @@ stop_all() {
     if [ $status -ne 0 ]; then
         local log
         for log in "${kept_logs[@]}"; do
-            [ ! -s "${log% *}" ] || cp "${log% *}" "$out/${log##* }"
+            # One that cannot be kept does not stop the others nor the
+            # clean-up.
+            [ ! -s "${log% *}" ] || (new_file "$out/${log##* }" < "${log% *}") || true
         done
         echo "$demo: logs kept in $out" >&2
     fi
@@ -162,18 +184,29 @@ start_emulator() {
 # The private cupsd: its own folders and socket, no network port. As root it
 # runs filters as lp and a back end that others may not execute as root;
 # otherwise all as ourselves. Its clients started from here meet it
-# (CUPS_SERVER, CUPS_SERVERROOT).
+# (CUPS_SERVER, CUPS_SERVERROOT). Its helper folder links CUPS's helpers one
+# by one, all but the suite's: the demo's filter and back end are wrappers of
+# the private install's.
 start_cupsd() {
     mkdir -p "$cups"/{root,spool/tmp,cache,state,log,serverbin/filter,serverbin/backend}
     chmod 0777 "$cups" "$cups"/{root,spool,spool/tmp,cache,state,log}
     local system_bin entry user group system_group
-    system_bin=$(for dir in /usr/lib/cups /usr/libexec/cups; do [ -d $dir/backend ] && echo $dir && break; done)
-    [ -n "$system_bin" ] || fail "the CUPS helper programs are not installed (cups-daemon)"
+    if [ -n "${CUPS_SERVERBIN:-}" ]; then
+        system_bin=$CUPS_SERVERBIN
+        [ -d "$system_bin/backend" ] || fail "CUPS_SERVERBIN=$system_bin is no CUPS helper folder (it has no backend)"
+    else
+        system_bin=$(for dir in /usr/lib/cups /usr/libexec/cups; do [ -d $dir/backend ] && echo $dir && break; done)
+        [ -n "$system_bin" ] || fail "the CUPS helper programs are not installed (cups-daemon)"
+    fi
+    # -T: a name never taken for a folder to link into. (An empty folder's
+    # pattern stays as it is: no such entry.)
     for entry in "$system_bin"/*; do
-        case ${entry##*/} in backend | filter) ;; *) ln -s "$entry" "$cups/serverbin/" ;; esac
+        [ -e "$entry" ] || continue
+        case ${entry##*/} in backend | filter) ;; *) ln -sT "$entry" "$cups/serverbin/${entry##*/}" ;; esac
     done
     for entry in "$system_bin"/filter/*; do
-        ln -s "$entry" "$cups/serverbin/filter/"
+        [ -e "$entry" ] || continue
+        case ${entry##*/} in nuvrasterizer) ;; *) ln -sT "$entry" "$cups/serverbin/filter/${entry##*/}" ;; esac
     done
     # CUPS gives its helpers a clean environment: wrappers run the installed
     # filter and back end inside the private root.
@@ -185,7 +218,7 @@ start_cupsd() {
     else
         user=$(id -un) group=$(id -gn) system_group=$(id -gn)
     fi
-    cat > "$cups/cups-files.conf" << EOF
+    new_file "$cups/cups-files.conf" << EOF
 User $user
 Group $group
 SystemGroup $system_group
@@ -202,7 +235,7 @@ PageLog $cups/log/page_log
 Printcap $cups/printcap
 FileDevice No
 EOF
-    cat > "$cups/cupsd.conf" << EOF
+    new_file "$cups/cupsd.conf" << EOF
 Listen $cups/cups.sock
 LogLevel debug
 MaxLogSize 0
@@ -222,18 +255,20 @@ DefaultAuthType None
   </Limit>
 </Policy>
 EOF
-    cupsd -f -c "$cups/cupsd.conf" -s "$cups/cups-files.conf" > "$cups/log/cupsd.out" 2>&1 &
+    # Its output beside the demo's own logs: others may write into its log
+    # folder.
+    cupsd -f -c "$cups/cupsd.conf" -s "$cups/cups-files.conf" > "$work/cupsd.out" 2>&1 &
     pids+=($!)
     export CUPS_SERVER=$cups/cups.sock CUPS_SERVERROOT=$cups/root HOME=$work
-    wait_for 20 scheduler_up || fail "the private cupsd did not start ($(cat "$cups/log/cupsd.out"))"
+    wait_for 20 scheduler_up || fail "the private cupsd did not start ($(cat "$work/cupsd.out"))"
 }
 scheduler_up() { [ "$(lpstat -r 2> /dev/null)" = "scheduler is running" ]; }
 cups_helper() { # folder name mode
     local installed=$root/usr/lib/cups/$1/$2
     [ -x "$installed" ] || fail "the install holds no $installed"
-    printf '#!/bin/sh\n[ $# -eq 0 ] && exec %s\nNUVARA_ROOT=%s exec %s "$@"\n' "$installed" "$root" "$installed" \
-        > "$cups/serverbin/$1/$2"
-    chmod "$3" "$cups/serverbin/$1/$2"
+    new_file "$cups/serverbin/$1/$2" "$3" < <(
+        printf '#!/bin/sh\n[ $# -eq 0 ] && exec %s\nNUVARA_ROOT=%s exec %s "$@"\n' "$installed" "$root" "$installed"
+    )
 }
 
 # The queue $queue of the private cupsd on the emulator, through the
