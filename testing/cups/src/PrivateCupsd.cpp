@@ -76,6 +76,49 @@ std::string findCupsd()
     return {};
 }
 
+// `content` as the file `path` with `mode`: written into a new file beside it,
+// then renamed over the name, so that a link or a file found there is
+// replaced and never written through.
+void writeNewFile(const fs::path& path, const std::string& content, mode_t mode)
+{
+    std::string temporary = path.string() + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        throw std::runtime_error("PrivateCupsd: cannot write " + path.string() + ": " + std::strerror(errno));
+    }
+    int error = 0;
+    for (std::size_t done = 0; error == 0 && done < content.size();) {
+        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+        } else if (n == 0 || errno != EINTR) {
+            error = n == 0 ? EIO : errno;
+        }
+    }
+    if (error == 0 && ::fchmod(fd, mode) != 0) {
+        error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        throw std::runtime_error("PrivateCupsd: cannot write " + path.string() + ": " + std::strerror(error));
+    }
+}
+
+// A folder of the scheduler's that this run makes: one found at its name
+// (a link to another folder) is refused, never taken.
+void makeNewFolder(const fs::path& path, mode_t mode)
+{
+    if (::mkdir(path.c_str(), mode) != 0 || ::chmod(path.c_str(), mode) != 0) {
+        throw std::runtime_error("PrivateCupsd: mkdir " + path.string() + ": " + std::strerror(errno));
+    }
+}
+
 // The scheduler's helper programs (back ends, filters) and data files.
 std::string findServerBin()
 {
@@ -97,41 +140,41 @@ std::string findDataDir()
     return {};
 }
 
-// The scheduler's own helper folder: the real helpers linked one by one, so a
-// test can add a filter or a back end of ours beside them (installFilter,
-// installBackend). Without root rights cupsd runs every helper as ourselves,
-// and a back end that only root may run (usb is 0744) would make its URI
-// scheme unknown: such back ends are replaced by a script that finds no
-// device and fails every job.
-std::string makeServerBin(const std::string& folder, bool asRoot)
+// The scheduler's own helper folder: the system's helpers (of `system`)
+// linked one by one, so a test can add a filter or a back end of ours beside
+// them (installFilter, installBackend), which replaces a link of the same
+// name. Without root rights cupsd runs every helper as ourselves, and a back
+// end that only root may run (usb is 0744) would make its URI scheme unknown:
+// such back ends are replaced by a script that finds no device and fails every
+// job.
+std::string makeServerBin(const std::string& folder, const fs::path& system, bool asRoot)
 {
-    const fs::path real = findServerBin();
     const fs::path own = fs::path(folder) / "serverbin";
-    fs::create_directories(own);
-    for (const fs::directory_entry& entry : fs::directory_iterator(real)) {
+    makeNewFolder(own, 0755);
+    for (const fs::directory_entry& entry : fs::directory_iterator(system)) {
         const std::string name = entry.path().filename().string();
         if (name != "backend" && name != "filter") {
             fs::create_directory_symlink(entry.path(), own / name);
         }
     }
     for (const char* sub : {"backend", "filter"}) {
-        fs::create_directories(own / sub);
-        ::chmod((own / sub).c_str(), 0755);
-        if (!fs::is_directory(real / sub)) {
+        makeNewFolder(own / sub, 0755);
+        if (!fs::is_directory(system / sub)) {
             continue;
         }
-        for (const fs::directory_entry& entry : fs::directory_iterator(real / sub)) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(system / sub)) {
             const fs::path target = own / sub / entry.path().filename();
             if (asRoot || ::access(entry.path().c_str(), X_OK) == 0) {
                 fs::create_symlink(entry.path(), target);
                 continue;
             }
-            std::ofstream(target) << "#!/bin/sh\n"
-                                     "# Stand-in of a back end that only root may run.\n"
-                                     "[ $# -eq 0 ] && exit 0\n"
-                                     "echo \"ERROR: no such device in the private cupsd\" >&2\n"
-                                     "exit 1\n";
-            fs::permissions(target, fs::perms(0755));
+            writeNewFile(target,
+                         "#!/bin/sh\n"
+                         "# Stand-in of a back end that only root may run.\n"
+                         "[ $# -eq 0 ] && exit 0\n"
+                         "echo \"ERROR: no such device in the private cupsd\" >&2\n"
+                         "exit 1\n",
+                         0755);
         }
     }
     return own.string();
@@ -198,6 +241,22 @@ std::string PrivateCupsd::unavailableReason()
     return {};
 }
 
+std::string PrivateCupsd::systemServerBin()
+{
+    return findServerBin();
+}
+
+void PrivateCupsd::setSystemServerBin(const std::string& folder)
+{
+    if (isRunning()) {
+        throw std::logic_error("PrivateCupsd: choose the system's helper folder before start()");
+    }
+    if (!fs::is_directory(fs::path(folder) / "backend")) {
+        throw std::invalid_argument("PrivateCupsd: not a CUPS helper folder (no backend folder): " + folder);
+    }
+    systemServerBin_ = folder;
+}
+
 std::string PrivateCupsd::socketPath() const
 {
     return folder_.empty() ? std::string() : folder_ + "/cups.sock";
@@ -229,7 +288,8 @@ void PrivateCupsd::writeConfiguration() const
     std::string groupName = "lp";
     std::string systemGroup = "root";
     const bool asRoot = ::geteuid() == 0;
-    const std::string serverBin = makeServerBin(folder_, asRoot);
+    const std::string serverBin =
+        makeServerBin(folder_, systemServerBin_.empty() ? findServerBin() : systemServerBin_, asRoot);
     if (!asRoot) {
         const passwd* pw = ::getpwuid(::geteuid());
         const group* gr = ::getgrgid(::getegid());
@@ -243,7 +303,7 @@ void PrivateCupsd::writeConfiguration() const
         groupName = "nogroup";
     }
 
-    std::ofstream files(folder_ + "/cups-files.conf");
+    std::ostringstream files;
     files << "User " << userName << "\n"
           << "Group " << groupName << "\n"
           << "SystemGroup " << systemGroup << "\n"
@@ -261,7 +321,7 @@ void PrivateCupsd::writeConfiguration() const
           << "FileDevice No\n";
 
     // Only the Unix-domain socket; no sharing, no browsing, no authentication.
-    std::ofstream conf(folder_ + "/cupsd.conf");
+    std::ostringstream conf;
     conf << "Listen " << folder_ << "/cups.sock\n"
          << "LogLevel debug\n"
          << "MaxLogSize 0\n"
@@ -279,9 +339,8 @@ void PrivateCupsd::writeConfiguration() const
         "  <Limit All>\n    Order allow,deny\n    Allow all\n  </Limit>\n</Policy>\n";
     conf << "<Policy default>\n" << (restrictedAdministration_ ? restricted : std::string()) << everyone;
     conf << "<Policy " << kGuardedPolicy << ">\n" << restricted << everyone;
-    if (!files || !conf) {
-        throw std::runtime_error("PrivateCupsd: cannot write the configuration in " + folder_);
-    }
+    writeNewFile(folder_ + "/cups-files.conf", files.str(), 0644);
+    writeNewFile(folder_ + "/cupsd.conf", conf.str(), 0644);
 }
 
 void PrivateCupsd::start(std::chrono::milliseconds timeout)
@@ -309,11 +368,11 @@ void PrivateCupsd::start(std::chrono::milliseconds timeout)
         // able to walk into it.
         ::chmod(folder_.c_str(), 0777);
         for (const char* sub : {"root", "spool", "spool/tmp", "cache", "state", "log", "ppd"}) {
-            const std::string dir = folder_ + "/" + sub;
-            if (::mkdir(dir.c_str(), 0777) != 0 || ::chmod(dir.c_str(), 0777) != 0) {
-                throw std::runtime_error("PrivateCupsd: mkdir " + dir + ": " + std::strerror(errno));
-            }
+            makeNewFolder(folder_ + "/" + sub, 0777);
         }
+        // The user's own saved options (~/.cups/lpoptions, which libcups also
+        // writes) stay out of the tests: a home of the scheduler's own.
+        makeNewFolder(folder_ + "/home", 0755);
         writeConfiguration();
 
         const std::string cupsd = findCupsd();
@@ -328,7 +387,8 @@ void PrivateCupsd::start(std::chrono::milliseconds timeout)
         argv.push_back(nullptr);
 
         const int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-        const int log = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        // A new file: others may write into the log folder.
+        const int log = ::open(out.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (in < 0 || log < 0) {
             const std::string why = std::strerror(errno);
             if (in >= 0) {
@@ -378,11 +438,7 @@ void PrivateCupsd::start(std::chrono::milliseconds timeout)
     ::setenv(kServerVariable, socketPath().c_str(), 1);
     // Keeps the system's lpoptions and client.conf out of the tests.
     ::setenv(kServerRootVariable, (folder_ + "/root").c_str(), 1);
-    // And the user's own saved options (~/.cups/lpoptions, which libcups
-    // also writes): a home of the scheduler's own.
-    const std::string home = folder_ + "/home";
-    fs::create_directories(home);
-    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("HOME", (folder_ + "/home").c_str(), 1);
     cupsSetServer(nullptr);
 }
 
@@ -484,7 +540,7 @@ std::string PrivateCupsd::writePpd(const std::string& name, const std::string& m
         throw std::runtime_error("PrivateCupsd: cannot read " + ppdTemplate);
     }
     const std::string path = folder_ + "/ppd/" + name + ".ppd";
-    std::ofstream out(path);
+    std::ostringstream out;
     std::string line;
     bool replaced = false;
     while (std::getline(in, line)) {
@@ -499,9 +555,10 @@ std::string PrivateCupsd::writePpd(const std::string& name, const std::string& m
         }
         out << line << "\n";
     }
-    if (!replaced || !out) {
-        throw std::runtime_error("PrivateCupsd: cannot write " + path);
+    if (!replaced) {
+        throw std::runtime_error("PrivateCupsd: " + ppdTemplate + " has no *NickName line");
     }
+    writeNewFile(path, out.str(), 0644);
     return path;
 }
 
@@ -601,13 +658,15 @@ void PrivateCupsd::installHelper(const char* folder, const std::string& name,
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) {
         throw std::invalid_argument("PrivateCupsd: not a plain program name: " + name);
     }
+    // It replaces the link to a system's helper of that name.
     const fs::path target = fs::path(folder_) / "serverbin" / folder / name;
-    std::error_code error;
-    fs::remove(target, error);
-    if (!fs::copy_file(program, target, error) || ::chmod(target.c_str(), 0755) != 0) {
-        throw std::runtime_error("PrivateCupsd: cannot install " + program + " as " + target.string() + ": " +
-                                 (error ? error.message() : std::string(std::strerror(errno))));
+    std::ifstream in(program, std::ios::binary);
+    std::ostringstream content;
+    if (!in || !(content << in.rdbuf())) {
+        throw std::runtime_error("PrivateCupsd: cannot install " + program + " as " + target.string() +
+                                 ": cannot read it");
     }
+    writeNewFile(target, content.str(), 0755);
 }
 
 void PrivateCupsd::addQueue(const std::string& name, const std::string& deviceUri,

@@ -75,6 +75,14 @@ public:
     // Empty when a scheduler can be started on this machine, otherwise why it
     // cannot (for GTEST_SKIP).
     static std::string unavailableReason();
+    // The system's CUPS helper folder (/usr/lib/cups, ...) whose back ends and
+    // filters the scheduler's own helper folder links; "" when there is none.
+    static std::string systemServerBin();
+    // Before start(): the helpers of `folder`, laid out as the system's, are
+    // linked instead (for tests of the fixture itself). Throws
+    // std::logic_error once started, std::invalid_argument when `folder` has
+    // no backend folder.
+    void setSystemServerBin(const std::string& folder);
 
     // Creates the folder, starts "cupsd -f" and waits until its socket takes
     // connections, at most `timeout`. Throws when cupsd is missing, exits or
@@ -98,9 +106,10 @@ public:
 
     // Copies `program` into the scheduler's own filter or back-end folder
     // under `name` (mode 0755), beside the system's helpers, so that a PPD's
-    // *cupsFilter line or a device URI scheme can name it. Call after start()
-    // and before the queue that uses it is added. Throws when not started, when
-    // `name` is not a plain file name or when the copy fails.
+    // *cupsFilter line or a device URI scheme can name it; it replaces the
+    // link to a system's helper of that name, whose file is left alone. Call
+    // after start() and before the queue that uses it is added. Throws when not
+    // started, when `name` is not a plain file name or when the copy fails.
     void installFilter(const std::string& name, const std::string& program);
     void installBackend(const std::string& name, const std::string& program);
 
@@ -158,6 +167,7 @@ private:
     void restoreEnvironment();
 
     std::string folder_;
+    std::string systemServerBin_;
     pid_t pid_ = -1;
     bool restrictedAdministration_ = false;
     std::vector<std::unique_ptr<StalledPrinter>> stalled_;
