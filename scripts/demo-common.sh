@@ -283,10 +283,16 @@ add_queue() {
 # reaches the printer of $queue.
 start_service() {
     "$root/opt/nuvara/bin/nuvservice" --console > "$work/service.out" 2>&1 &
-    pids+=($!)
+    service=$!
+    pids+=("$service")
     wait_for 30 listed || fail "the service never listed the queue $queue"
     wait_for 30 reaches || fail "the service never reached the printer of $queue"
     say "the service reaches the printer of $queue"
 }
-listed() { rpc SUPERVISION.GetInfos '{}' | grep -q "\"$queue\":"; }
+# A service that could not start (without the rights to give its sockets to
+# the group _nuvara, for one) is told at once, with its last word.
+listed() {
+    kill -0 "$service" 2> /dev/null || fail "the service ended: $(tail -n 1 "$work/service.out")"
+    rpc SUPERVISION.GetInfos '{}' | grep -q "\"$queue\":"
+}
 reaches() { rpc CMD.GetStatus "{\"device\":\"$queue\"}" | grep -q '"result"'; }
