@@ -32,7 +32,12 @@ using nuvtest::ManagedPrinterService;
 class CupsPrintRoad : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { startRoad(false); }
+
+    // The service and its queue; with `retrying`, the scheduler sends a job
+    // whose back end failed again after kRetrySeconds, as Debian's does
+    // after its own interval ("ErrorPolicy retry-job").
+    void startRoad(bool retrying)
     {
         const std::string reason = ManagedPrinterService::unavailableReason();
         if (!reason.empty()) {
@@ -42,9 +47,12 @@ protected:
         }
         service_ = std::make_unique<ManagedPrinterService>("", nuvtest::CupsPrintRoute::kProperties,
                                                            NUVSERVICE_PROGRAM);
+        if (retrying)
+            service_->cupsd().setErrorPolicy("retry-job", std::chrono::seconds(kRetrySeconds));
         const std::string failure = nuvtest::CupsPrintRoute::start(*service_);
         ASSERT_TRUE(failure.empty()) << failure;
     }
+    static constexpr int kRetrySeconds = 2;
 
     // Sends a file with lp; the CUPS job id.
     int lp(const std::vector<std::string>& options)
@@ -210,6 +218,80 @@ TEST_F(CupsPrintRoad, BackEndWithoutTheServiceFailsTheJob)
     const int state = jobState(job);
     EXPECT_TRUE(state == IPP_JSTATE_PENDING || state == IPP_JSTATE_HELD) << state;
     EXPECT_EQ(cardsDelivered(), 0);
+}
+
+// Under Debian's error policy a job whose back end fails is sent again
+// whole: the back end fails a job only where that can print no card twice.
+class CupsPrintRoadRetrying : public CupsPrintRoad
+{
+protected:
+    void SetUp() override
+    {
+        startRoad(true);
+        // The back end's log lines go to the scheduler's log, with the job's.
+        if (service_ != nullptr)
+            nuvtest::writeFile(service_->service().root().real("/etc/printers/driver.conf"), "KVDLM = 1\n");
+    }
+
+    // Waits until the CUPS job has ended (canceled, aborted or completed)
+    // and gives that state; its last state when it never ends.
+    int finalJobState(int job) const
+    {
+        int state = -1;
+        ManagedPrinterService::pollEvery([&] {
+            state = jobState(job);
+            return state >= IPP_JSTATE_CANCELED;
+        });
+        return state;
+    }
+
+    // What `lpstat -l` tells of the queue's jobs.
+    static std::string lpstatJobs()
+    {
+        const nuvtest::ProgramResult listed =
+            nuvtest::runProgram("/usr/bin/lpstat", {"-l", "-o", ManagedPrinterService::kPrinter});
+        return listed.out + listed.err;
+    }
+
+    // Waits until the job waits on an event that offers CANCEL; the event's name.
+    std::string eventOfferingCancel()
+    {
+        std::string event;
+        ManagedPrinterService::pollEvery([&] {
+            event =
+                ManagedPrinterService::resultText(service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})"));
+            return event.find("CANCEL") != std::string::npos;
+        });
+        EXPECT_NE(event.find("CANCEL"), std::string::npos) << event << "\n" << service_->sliceLog();
+        return event.substr(0, event.find(':'));
+    }
+};
+
+// The printer lost after the first card of three, the operator answers
+// CANCEL to the job's event: the CUPS job ends canceled, so the scheduler
+// never sends it again, and no card is printed after the answer, also once
+// the printer is back.
+TEST_F(CupsPrintRoadRetrying, CancelAnsweredWhenThePrinterIsLostEndsTheCupsJob)
+{
+    const int job = lp({"copies=3"});
+    ASSERT_GT(job, 0);
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() >= 1; }))
+        << service_->sliceLog();
+    service_->printer().setPowered(false);
+    const std::string event = eventOfferingCancel();
+    const int delivered = cardsDelivered();
+    EXPECT_EQ(ManagedPrinterService::resultText(service_->ask(
+                  "SUPERVISION.SetEvent", R"({"device":"P","action":")" + event + ":CANCEL\"}")),
+              "OK");
+    service_->printer().setPowered(true);
+    EXPECT_EQ(finalJobState(job), IPP_JSTATE_CANCELED) << service_->cupsd().errorLog();
+    EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
+    EXPECT_EQ(cardsDelivered(), delivered);
+    EXPECT_NE(
+        service_->cupsd().errorLog().find("[Job " + std::to_string(job) + "] Backend returned status 5"),
+        std::string::npos)
+        << service_->cupsd().errorLog();
+    leaveQuickly();
 }
 
 } // namespace

@@ -161,18 +161,39 @@ TEST(NuvaraLanguageMonitor, AChunkThatCannotBeSentIsKeptAndSentBeforeTheNextBuff
     EXPECT_EQ(rig.device.written(), "<HEADER>xx<CARD><FACE>aaaaaaaaaa<FACE><");
 }
 
+// The operator's cancel at a send that failed, on a chunk of the buffer or
+// on the kept chunk sent again: the write answers the job cancelled (the
+// processor would take a write of nothing for a failure), then stops.
 TEST(NuvaraLanguageMonitor, RawCommandErrorCancelStopsWriting)
 {
-    MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
-    rig.verdict = [](Kind kind) { return kind != Kind::RAWCOMMANDERROR; };
-    ASSERT_EQ(rig.monitor->StartDoc(), 0);
-    rig.device.failingWrites = {0};
-    unsigned int written = 5;
-    EXPECT_EQ(rig.write("<CARD></CARD>", &written), 0);
-    EXPECT_EQ(written, 0u);
-    EXPECT_EQ(rig.write("<CARD>", &written), 0);
-    EXPECT_EQ(written, 0u);
-    EXPECT_EQ(rig.device.writes, 1);
+    struct Case
+    {
+        const char* name;
+        std::set<int> failingWrites;
+        int goOnFirst; // RAWCOMMANDERROR verdicts that let the job go on first
+        int writes;    // sends tried
+    };
+    const Case cases[] = {
+        {"a chunk of the buffer", {0}, 0, 1},
+        {"the kept chunk sent again", {0, 1}, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
+        int goOn = c.goOnFirst;
+        rig.verdict = [&goOn](Kind kind) { return kind != Kind::RAWCOMMANDERROR || goOn-- > 0; };
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        rig.device.failingWrites = c.failingWrites;
+        unsigned int written = 5;
+        if (c.goOnFirst > 0) {
+            EXPECT_EQ(rig.write("<CARD></CARD>", &written), 1);
+        }
+        EXPECT_EQ(rig.write("<CARD></CARD>", &written), 62);
+        EXPECT_EQ(written, 0u);
+        EXPECT_EQ(rig.write("<CARD>", &written), 0);
+        EXPECT_EQ(written, 0u);
+        EXPECT_EQ(rig.device.writes, c.writes);
+    }
 }
 
 TEST(NuvaraLanguageMonitor, WriteOutsideADocumentAndTheTrivialFamily)

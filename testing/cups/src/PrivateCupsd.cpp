@@ -331,6 +331,10 @@ void PrivateCupsd::writeConfiguration() const
          << "WebInterface No\n"
          << "DefaultAuthType None\n"
          << "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n";
+    if (!errorPolicy_.empty()) {
+        conf << "ErrorPolicy " << errorPolicy_ << "\n"
+             << "JobRetryInterval " << retryInterval_.count() << "\n";
+    }
     // As a system's policy limits them to its administrators.
     const std::string restricted = std::string("  <Limit ") + kAdministrationOperations +
                                    ">\n    Require user " + kAdministrator +
@@ -614,6 +618,19 @@ std::string PrivateCupsd::queueDefault(const std::string& name, const std::strin
         }
     }
     return {};
+}
+
+void PrivateCupsd::setErrorPolicy(const std::string& policy, std::chrono::seconds retryInterval)
+{
+    if (isRunning()) {
+        throw std::logic_error("PrivateCupsd: set the error policy before start()");
+    }
+    if (policy != "retry-job" && policy != "retry-current-job" && policy != "abort-job" &&
+        policy != "stop-printer") {
+        throw std::invalid_argument("PrivateCupsd: no error policy " + policy);
+    }
+    errorPolicy_ = policy;
+    retryInterval_ = retryInterval;
 }
 
 void PrivateCupsd::restrictQueueAdministration()

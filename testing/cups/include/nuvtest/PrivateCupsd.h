@@ -59,6 +59,14 @@ public:
     // recognises on its socket) is answered Forbidden, one that names another
     // user Unauthorized. Throws std::logic_error once started.
     void restrictQueueAdministration();
+    // Before start(): what the scheduler does with a job whose back end
+    // failed (cupsd.conf's ErrorPolicy: "retry-job", "retry-current-job",
+    // "abort-job" or "stop-printer", cupsd's own default), and for
+    // "retry-job" how long it holds the job before it sends it again
+    // (JobRetryInterval). Queues added afterwards take the policy. Throws
+    // std::logic_error once started.
+    void setErrorPolicy(const std::string& policy,
+                        std::chrono::seconds retryInterval = std::chrono::seconds(30));
     // Once started: the scheduler refuses (`refuse` true) the requests that
     // change, pause or remove the queue `name` from any user but
     // kAdministrator, answered as restrictQueueAdministration() answers them,
@@ -170,6 +178,8 @@ private:
     std::string systemServerBin_;
     pid_t pid_ = -1;
     bool restrictedAdministration_ = false;
+    std::string errorPolicy_;
+    std::chrono::seconds retryInterval_{30};
     std::vector<std::unique_ptr<StalledPrinter>> stalled_;
     struct SavedVariable
     {

@@ -198,9 +198,11 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
             line(retry + " [Fail (bytes sent 0)]");
             *written = 0;
             if (!rawCommandError()) {
+                // Cancelled, as an item's checkpoint cancels: the caller
+                // must tell a cancelled job from one that failed.
                 d.stopWriting = true;
                 line("[Exit]");
-                return ErrorCode::kOk;
+                return ErrorCode::kPrintJobCanceled;
             }
             line("[Exit]");
             return ErrorCode::kFailed;
@@ -266,7 +268,7 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
                 d.stopWriting = true;
                 *written = 0;
                 line("[Exit]");
-                return ErrorCode::kOk;
+                return ErrorCode::kPrintJobCanceled;
             }
             kept_.assign(data + d.sendOffset, data + d.sendOffset + d.chunkLength);
             d.resendPending = true;
