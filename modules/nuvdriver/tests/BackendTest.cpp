@@ -18,8 +18,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cups/raster.h>
+
 #include <algorithm>
+#include <atomic>
 #include <csignal>
+#include <cstddef>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
@@ -208,7 +213,7 @@ TEST_F(Backend, FailuresRemoveTheJobFirst)
         {"refused options", join({serviceBundles(), bundle(2, "k\0v\0"), face}), "PrintSlice.SetOptions",
          1703, driver::backend::kBackendFailed, 0},
         {"filter error bundle", join({serviceBundles(), face, bundle(14, "oops"), face}), nullptr, 0,
-         driver::backend::kBackendFailed, 1},
+         driver::backend::kBackendCancel, 1},
         {"stream cut inside a bundle", cut, nullptr, 0, driver::backend::kBackendFailed, 0},
         {"unknown bundle type", join({serviceBundles(), bundle(11, "x")}), nullptr, 0,
          driver::backend::kBackendFailed, 0},
@@ -228,6 +233,101 @@ TEST_F(Backend, FailuresRemoveTheJobFirst)
         EXPECT_EQ(service_.requestCount("PrintSlice.RemoveJob"), 1u);
         EXPECT_EQ(service_.requestCount("PrintSlice.PrintFace"), c.faces);
     }
+}
+
+// CUPS may send a failed job again whole: the status and the line it keeps
+// as the job's reason say whether that could print a card twice. Faces are
+// printed by PrintSlice.PrintFace; the one numbered `lostAt` (from 1) is
+// answered as the case says.
+TEST_F(Backend, TheEndOfAJobSaysWhetherItMaySafelyBeSentAgain)
+{
+    const Bytes face = bundle(7, std::string(30, 'F'));
+    // A page header asking for both faces of every card (Duplex = 1).
+    Bytes header(sizeof(cups_page_header2_t), 0);
+    const uint32_t both = 1;
+    std::memcpy(header.data() + offsetof(cups_page_header2_t, Duplex), &both, sizeof both);
+    const Bytes duplex = bundle(3, std::string(header.begin(), header.end()));
+    Bytes cut = join({serviceBundles(), face, face, face});
+    cut.resize(cut.size() - 5);
+    struct Case
+    {
+        const char* name;
+        Bytes stream;
+        int lostAt; // 0: every face printed
+        ServiceAnswer lost;
+        bool removalLost; // the job's removal gets no answer either
+        int status;
+        const char* reason; // the "ERROR:" line, "" for none of this back end's
+    };
+    const Case cases[] = {
+        {"service gone at the second card", join({serviceBundles(), face, face, face}), 2,
+         ServiceAnswer::hangUp(), false, driver::backend::kBackendHold,
+         "ERROR: The job stopped with 1 of 3 cards printed (card 2 may have printed too): job held, so "
+         "that no card is printed twice\n"},
+        {"second card refused", join({serviceBundles(), face, face, face}), 2,
+         ServiceAnswer::error(1704, "(W) Cannot perform action: processing error"), false,
+         driver::backend::kBackendHold,
+         "ERROR: The job stopped with 1 of 3 cards printed (card 2 may have printed too): job held, so "
+         "that no card is printed twice\n"},
+        {"service gone at the first face", join({serviceBundles(), face, face}), 1, ServiceAnswer::hangUp(),
+         false, driver::backend::kBackendHold,
+         "ERROR: The job stopped with 0 of 2 cards printed (card 1 may have printed too): job held, so "
+         "that no card is printed twice\n"},
+        {"two-sided, service gone at the second card's front",
+         join({serviceBundles(), duplex, face, face, face, face}), 3, ServiceAnswer::hangUp(), false,
+         driver::backend::kBackendHold,
+         "ERROR: The job stopped with 1 of 2 cards printed (card 2 may have printed too): job held, so "
+         "that no card is printed twice\n"},
+        {"service gone, then the stream cut", cut, 2, ServiceAnswer::hangUp(), false,
+         driver::backend::kBackendHold,
+         "ERROR: The job stopped with 1 card printed (card 2 may have printed too): job held, so that no "
+         "card is printed twice\n"},
+        {"every card printed, the service gone at the end", join({serviceBundles(), face}), 0,
+         ServiceAnswer::hangUp(), true, driver::backend::kBackendHold,
+         "ERROR: The job stopped with 1 of 1 card printed: job held, so that no card is printed twice\n"},
+        {"no card: nothing came of the filter", Bytes(), 0, ServiceAnswer::hangUp(), false,
+         driver::backend::kBackendCancel, "ERROR: The job has no card to print: job canceled\n"},
+        {"the filter failed the job before a card: its reason stands",
+         join({serviceBundles(), bundle(14, "oops")}), 0, ServiceAnswer::hangUp(), false,
+         driver::backend::kBackendCancel, ""},
+        {"the filter failed the job after a card", join({serviceBundles(), face, bundle(14, "oops")}), 0,
+         ServiceAnswer::hangUp(), false, driver::backend::kBackendCancel,
+         "ERROR: The job cannot print whole, 1 card printed: job canceled\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service_.clearScripts();
+        service_.clearRequests();
+        SetUp();
+        std::atomic<int> faces{0}; // counted on the stand-in's connection thread
+        const ServiceAnswer lost = c.lost;
+        const int lostAt = c.lostAt;
+        service_.handle("PrintSlice.PrintFace", [&faces, lost, lostAt](const ServiceRequest&) {
+            return ++faces == lostAt ? lost : ServiceAnswer::result(content("OK"));
+        });
+        if (c.removalLost) {
+            service_.answer("PrintSlice.RemoveJob", ServiceAnswer::hangUp());
+        }
+        testing::internal::CaptureStderr();
+        const int status = run(c.stream);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, c.status);
+        const std::size_t at = said.find("ERROR: The job");
+        EXPECT_EQ(at == std::string::npos ? std::string() : said.substr(at), c.reason) << said;
+        // No face is asked to print after the one lost.
+        if (c.lostAt > 0) {
+            EXPECT_EQ(service_.requestCount("PrintSlice.PrintFace"), static_cast<std::size_t>(c.lostAt));
+        }
+    }
+    // A failure before any face was asked to print can print nothing twice:
+    // CUPS may send the job again.
+    service_.clearScripts();
+    service_.clearRequests();
+    SetUp();
+    service_.answer("PrintSlice.SetBitmap", ServiceAnswer::hangUp());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(join({serviceBundles(), face})), driver::backend::kBackendFailed);
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("ERROR: The job"), std::string::npos);
 }
 
 TEST_F(Backend, NothingIsAddedWithoutAServiceOrABundleStore)

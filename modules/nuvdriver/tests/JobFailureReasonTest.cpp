@@ -125,9 +125,10 @@ TEST_F(JobFailureReason, TheBackEndNamesItsOwnFailuresOnly)
         << lines[0];
 
     // The filter has given the reason; a second line would hide it in CUPS.
+    // The same stream would fail again: the job is canceled, not sent again.
     const RunResult byFilter =
         nuvdrivertest::runWith(NUVDRIVER_BACKEND, {"1", "u", "t", "1", "", failed}, env);
-    EXPECT_EQ(byFilter.status, 1);
+    EXPECT_EQ(byFilter.status, 5);
     EXPECT_TRUE(reasonLines(byFilter.err).empty()) << byFilter.err;
 }
 

@@ -8,8 +8,12 @@
 #include "signals/Signals.h"
 #include "util/SystemPath.h"
 
+#include <cups/raster.h>
+
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -65,9 +69,34 @@ const char* BackendJob::methodOf(unsigned int type)
     }
 }
 
+void BackendJob::tally(const bundle::Bundle& bundle)
+{
+    if (bundle.getType() == bundle::Bundle::BITMAP) {
+        ++faces_;
+    } else if (bundle.getType() == bundle::Bundle::PUBLIC_DEV_MODE && bundle.getBuffer() != nullptr &&
+               bundle.getSize() >= offsetof(cups_page_header2_t, Duplex) + sizeof(std::uint32_t)) {
+        // Duplex is 0 or 1 in the header's type; the filter sends both faces
+        // of every card then, a blank back included.
+        std::uint32_t duplex = 0;
+        std::memcpy(&duplex, bundle.getBuffer() + offsetof(cups_page_header2_t, Duplex), sizeof(duplex));
+        duplex_ = duplex == 1;
+    }
+}
+
+BackendJob::Progress BackendJob::progress() const
+{
+    const unsigned int perCard = duplex_ ? 2 : 1;
+    Progress out;
+    out.cards = (faces_ + perCard - 1) / perCard;
+    out.printed = printed_ / perCard;
+    out.handed = (handed_ + perCard - 1) / perCard;
+    return out;
+}
+
 BackendJob::Outcome BackendJob::take(const bundle::Bundle& bundle, const std::string& printServer,
                                      const std::string& resourceServer)
 {
+    tally(bundle);
     switch (bundle.getType()) {
     case bundle::Bundle::SERVER_DEFINITION:
         return Outcome::Continue;
@@ -76,9 +105,11 @@ BackendJob::Outcome BackendJob::take(const bundle::Bundle& bundle, const std::st
     case bundle::Bundle::DRIVER_TYPE:
         return Outcome::Continue; // the service knows its printer's driver
     case bundle::Bundle::ERROR:
-        // Not an error line: the filter has given CUPS the job's reason.
+        // Not an error line: the filter has given CUPS the job's reason. The
+        // same stream would fail the same way again.
         NuvLog::print(LOG_WARNING_T, "[BackendJob::take] [The filter failed the job]");
-        return Outcome::Failed;
+        filterFailed_ = true;
+        return Outcome::Unprintable;
     default:
         break;
     }
@@ -142,7 +173,11 @@ BackendJob::Outcome BackendJob::send(const bundle::Bundle& bundle)
                                pair("DataId", dataId) + "," + pair("AutoDelete", "true") + "]}";
     Outcome outcome = call(method, params);
     if (outcome == Outcome::Continue && bundle.getType() == bundle::Bundle::BITMAP) {
+        ++handed_;
         outcome = call("PrintSlice.PrintFace", "{\"content\":" + JsonText::quote(trmxJobId_) + "}");
+        if (outcome == Outcome::Continue) {
+            ++printed_;
+        }
     }
     return outcome;
 }
@@ -178,8 +213,10 @@ std::string BackendJob::removal() const
 BackendJob::Outcome BackendJob::finish()
 {
     if (!added_) {
+        // Nothing came of the filter (a document without a page, or one it
+        // could not read): sending the job again gives the same nothing.
         NuvLog::print(LOG_ERROR_T, "[BackendJob::finish] [The stream named no service]");
-        return Outcome::Failed;
+        return Outcome::Unprintable;
     }
     const Outcome outcome = call("PrintSlice.RemoveJob", removal());
     // A removal that a cancel cut short leaves the job to cancel().

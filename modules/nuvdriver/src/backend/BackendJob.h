@@ -30,7 +30,16 @@ public:
     {
         Continue,
         Failed,
-        Canceled, // the service answered 1705: the job was cancelled
+        Canceled,    // the service answered 1705: the job was cancelled
+        Unprintable, // the stream can never print (no card, or the filter failed it)
+    };
+
+    // The job's cards as far as the stream and the service told them.
+    struct Progress
+    {
+        unsigned int cards = 0;   // in the stream so far
+        unsigned int printed = 0; // every face printed, as the service answered
+        unsigned int handed = 0;  // a face asked to print, answered or not
     };
 
     explicit BackendJob(Info info) : info_(std::move(info)) {}
@@ -59,6 +68,14 @@ public:
 
     const std::string& trmxJobId() const { return trmxJobId_; }
 
+    // A bundle of the stream that is no longer sent (the job failed): its
+    // face still counts among the job's cards.
+    void tally(const bundle::Bundle& bundle);
+    Progress progress() const;
+    // The stream held the filter's error bundle: the filter gave CUPS the
+    // job's reason.
+    bool filterFailed() const { return filterFailed_; }
+
     // The Print slice method that takes a bundle of `type`; null for a type
     // the job does not send.
     static const char* methodOf(unsigned int type);
@@ -79,6 +96,11 @@ private:
     std::string resourceSocket_;
     std::string trmxJobId_;
     bool added_ = false;
+    bool filterFailed_ = false;
+    bool duplex_ = false;      // the page header asks for both faces of each card
+    unsigned int faces_ = 0;   // faces in the stream so far
+    unsigned int handed_ = 0;  // faces asked to print
+    unsigned int printed_ = 0; // faces the service printed
 };
 
 } // namespace driver::backend

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <memory>
 #include <poll.h>
 #include <pthread.h>
@@ -62,20 +63,64 @@ bool awaitInput(int input)
     return ready;
 }
 
-int statusOf(BackendJob& job, BackendJob::Outcome outcome)
+// The line that CUPS keeps as the job's message (job-printer-state-message,
+// shown by lpstat -l) and logs.
+void tellCups(const std::string& text)
+{
+    NuvLog::print(LOG_INFO_T, "[runBackendJob] [%s]", text.c_str());
+    const std::string line = "ERROR: " + text + "\n";
+    fwrite(line.data(), 1, line.size(), stderr);
+    fflush(stderr);
+}
+
+// "1 of 3 cards printed" (the stream read to its end: `whole`) or "1 card
+// printed", with the card that may have printed without an answer.
+std::string cardsText(const BackendJob::Progress& progress, bool whole)
+{
+    std::string text = std::to_string(progress.printed);
+    if (whole) {
+        text += " of " + std::to_string(progress.cards);
+    }
+    text += (whole ? progress.cards : progress.printed) == 1 ? " card printed" : " cards printed";
+    if (progress.handed > progress.printed) {
+        text += " (card " + std::to_string(progress.printed + 1) + " may have printed too)";
+    }
+    return text;
+}
+
+// `whole`: the stream was read to its end, so the job's cards are all counted.
+int statusOf(BackendJob& job, BackendJob::Outcome outcome, bool whole = false)
 {
     if (signals::isPrintJobCanceled()) {
         NuvLog::print(LOG_INFO_T, "[runBackendJob] [Job canceled]");
         job.cancel();
         return kBackendOk;
     }
-    if (outcome == BackendJob::Outcome::Canceled) {
-        NuvLog::print(LOG_INFO_T, "[runBackendJob] [Job canceled by the service]");
-        job.abandon();
-        return kBackendCancel;
-    }
     job.abandon();
-    return kBackendFailed;
+    const BackendJob::Progress progress = job.progress();
+    switch (outcome) {
+    case BackendJob::Outcome::Canceled:
+        NuvLog::print(LOG_INFO_T, "[runBackendJob] [Job canceled by the service]");
+        return kBackendCancel;
+    case BackendJob::Outcome::Unprintable:
+        if (job.filterFailed() && progress.handed == 0) {
+            // The filter's own line is the job's reason.
+            NuvLog::print(LOG_INFO_T, "[runBackendJob] [Job canceled: the filter failed it]");
+        } else {
+            tellCups(progress.cards == 0
+                         ? std::string("The job has no card to print: job canceled")
+                         : "The job cannot print whole, " + cardsText(progress, whole) + ": job canceled");
+        }
+        return kBackendCancel;
+    default:
+        break;
+    }
+    if (progress.handed == 0) {
+        return kBackendFailed; // nothing printed: the job may be sent again whole
+    }
+    tellCups("The job stopped with " + cardsText(progress, whole) +
+             ": job held, so that no card is printed twice");
+    return kBackendHold;
 }
 
 } // namespace
@@ -86,13 +131,19 @@ int runBackendJob(int input, const BackendJob::Info& info)
     bundle::parser::BundleParser parser;
     parser.initParser();
     bool midBundle = false;
+    // A job that failed once a face was asked to print: the rest of the
+    // stream is read only to count the job's cards.
+    bool counting = false;
+    const auto failed = [&](BackendJob::Outcome outcome) {
+        return statusOf(job, counting ? BackendJob::Outcome::Failed : outcome);
+    };
     while (true) {
         if (signals::isPrintJobCanceled() || !awaitInput(input)) {
             return statusOf(job, BackendJob::Outcome::Canceled);
         }
         unsigned char* piece = alloc::Allocator::alloc(kReadPiece);
         if (piece == nullptr) {
-            return statusOf(job, BackendJob::Outcome::Failed);
+            return failed(BackendJob::Outcome::Failed);
         }
         ssize_t n = 0;
         do {
@@ -105,7 +156,7 @@ int runBackendJob(int input, const BackendJob::Info& info)
             }
             if (n < 0) {
                 NuvLog::print(LOG_ERROR_T, "[runBackendJob] [Reading the job failed]");
-                return statusOf(job, BackendJob::Outcome::Failed);
+                return failed(BackendJob::Outcome::Failed);
             }
             break;
         }
@@ -114,7 +165,7 @@ int runBackendJob(int input, const BackendJob::Info& info)
             if (!parser.parse()) {
                 if (parser.isParsingError()) {
                     NuvLog::print(LOG_ERROR_T, "[runBackendJob] [The job's stream is malformed]");
-                    return statusOf(job, BackendJob::Outcome::Failed);
+                    return failed(BackendJob::Outcome::Failed);
                 }
                 midBundle = true; // the bundle goes on in the next piece
                 break;
@@ -123,11 +174,21 @@ int runBackendJob(int input, const BackendJob::Info& info)
             std::unique_ptr<bundle::Bundle> current(parser.getCurrentBundle());
             parser.clearRequestFields();
             if (!current) {
-                return statusOf(job, BackendJob::Outcome::Failed);
+                return failed(BackendJob::Outcome::Failed);
+            }
+            if (counting) {
+                job.tally(*current);
+                continue;
             }
             NuvLog::saveBundleFile(current.get());
             const BackendJob::Outcome outcome =
                 job.take(*current, narrow(parser.getPrintServer()), narrow(parser.getResourceServer()));
+            if (outcome == BackendJob::Outcome::Failed && job.progress().handed > 0 &&
+                !signals::isPrintJobCanceled()) {
+                job.abandon();
+                counting = true;
+                continue;
+            }
             if (outcome != BackendJob::Outcome::Continue) {
                 return statusOf(job, outcome);
             }
@@ -135,12 +196,15 @@ int runBackendJob(int input, const BackendJob::Info& info)
     }
     if (midBundle) {
         NuvLog::print(LOG_ERROR_T, "[runBackendJob] [The job's stream ends inside a bundle]");
-        return statusOf(job, BackendJob::Outcome::Failed);
+        return failed(BackendJob::Outcome::Failed);
+    }
+    if (counting) {
+        return statusOf(job, BackendJob::Outcome::Failed, true);
     }
     const BackendJob::Outcome outcome = job.finish();
     return outcome == BackendJob::Outcome::Continue && !signals::isPrintJobCanceled()
                ? kBackendOk
-               : statusOf(job, outcome);
+               : statusOf(job, outcome, true);
 }
 
 } // namespace driver::backend

@@ -9,6 +9,7 @@ enum BackendStatus
 {
     kBackendOk = 0,
     kBackendFailed = 1,
+    kBackendHold = 3,
     kBackendCancel = 5,
 };
 
@@ -16,6 +17,13 @@ enum BackendStatus
 // it to the service. A failure or a cancel removes the job first. A SIGTERM
 // (driver::signals), also one while a call waits for the service's answer,
 // cancels the job at the service (BackendJob::cancel), status 0.
+//
+// CUPS may send a failed job again whole, so the status of a job that ends
+// otherwise says what a second run would do: the service's cancel, and a
+// stream that can never print, cancel the job (with an "ERROR:" line); a
+// failure once a face was asked to print holds it, its "ERROR:" line saying
+// how many of its cards were printed, so that none is printed twice unless
+// the operator releases it; an earlier failure fails it.
 int runBackendJob(int input, const BackendJob::Info& info);
 
 } // namespace driver::backend
