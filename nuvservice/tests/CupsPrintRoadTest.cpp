@@ -18,6 +18,7 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -225,13 +226,9 @@ TEST_F(CupsPrintRoad, BackEndWithoutTheServiceFailsTheJob)
 class CupsPrintRoadRetrying : public CupsPrintRoad
 {
 protected:
-    void SetUp() override
-    {
-        startRoad(true);
-        // The back end's log lines go to the scheduler's log, with the job's.
-        if (service_ != nullptr)
-            nuvtest::writeFile(service_->service().root().real("/etc/printers/driver.conf"), "KVDLM = 1\n");
-    }
+    // The back end's own log stays off, as on an operator's machine: with it
+    // on, its first error line would be the job's message in `lpstat -l`.
+    void SetUp() override { startRoad(true); }
 
     // Waits until the CUPS job has ended (canceled, aborted or completed)
     // and gives that state; its last state when it never ends.
@@ -265,33 +262,163 @@ protected:
         EXPECT_NE(event.find("CANCEL"), std::string::npos) << event << "\n" << service_->sliceLog();
         return event.substr(0, event.find(':'));
     }
+
+    // How many times the scheduler started the back end for the job.
+    std::size_t backEndRuns(int job) const
+    {
+        const std::string log = service_->cupsd().errorLog();
+        const std::string started = "[Job " + std::to_string(job) + "] Started backend";
+        std::size_t runs = 0;
+        for (std::size_t at = log.find(started); at != std::string::npos; at = log.find(started, at + 1))
+            ++runs;
+        return runs;
+    }
+
+    // The printer lost (`lose`) after the first card of three, the operator
+    // answers CANCEL to the job's event as the notifier does, then the
+    // printer is back (`restore`): the CUPS job ends canceled, so the
+    // scheduler never sends it again, and no card is printed after the
+    // answer.
+    void cancelAnsweredOnceThePrinterIsLost(const std::function<void()>& lose,
+                                            const std::function<void()>& restore)
+    {
+        const int job = lp({"copies=3"});
+        ASSERT_GT(job, 0);
+        ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() >= 1; }))
+            << service_->sliceLog();
+        lose();
+        const std::string event = eventOfferingCancel();
+        const int delivered = cardsDelivered();
+        EXPECT_EQ(ManagedPrinterService::resultText(service_->ask(
+                      "SUPERVISION.SetEvent", R"({"device":"P","action":")" + event + ":CANCEL\"}")),
+                  "OK");
+        restore();
+        EXPECT_EQ(finalJobState(job), IPP_JSTATE_CANCELED) << service_->cupsd().errorLog();
+        EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
+        EXPECT_EQ(cardsDelivered(), delivered);
+        EXPECT_NE(
+            service_->cupsd().errorLog().find("[Job " + std::to_string(job) + "] Backend returned status 5"),
+            std::string::npos)
+            << service_->cupsd().errorLog();
+        EXPECT_EQ(backEndRuns(job), 1u) << service_->cupsd().errorLog();
+        leaveQuickly();
+    }
 };
 
-// The printer lost after the first card of three, the operator answers
-// CANCEL to the job's event: the CUPS job ends canceled, so the scheduler
-// never sends it again, and no card is printed after the answer, also once
-// the printer is back.
-TEST_F(CupsPrintRoadRetrying, CancelAnsweredWhenThePrinterIsLostEndsTheCupsJob)
+TEST_F(CupsPrintRoadRetrying, CancelAnsweredWhenThePrinterIsSwitchedOffEndsTheCupsJob)
+{
+    cancelAnsweredOnceThePrinterIsLost([&] { service_->printer().setPowered(false); },
+                                       [&] { service_->printer().setPowered(true); });
+}
+
+TEST_F(CupsPrintRoadRetrying, CancelAnsweredWhenTheLinkIsResetEndsTheCupsJob)
+{
+    cancelAnsweredOnceThePrinterIsLost([&] { service_->printer().faultAlways(nuvemu::Fault::reset()); },
+                                       [&] { service_->printer().clearFaults(); });
+}
+
+// `cancel` and `lprm` of a job that waits at an event after its first card
+// (the cover opened): the scheduler ends the back end, the job ends
+// canceled and is not sent again; the service drops it, so no card comes
+// of it once the cover is closed.
+class CupsPrintRoadCancel : public CupsPrintRoadRetrying, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    // The operator's cancel of the job: "cancel" runs the program, "lprm"
+    // asks as lprm does (cupsCancelJob2), which not every system installs.
+    static std::string cancel(int job)
+    {
+        if (std::string(GetParam()) == "cancel") {
+            const nuvtest::ProgramResult canceled =
+                nuvtest::runProgram("/usr/bin/cancel", {std::to_string(job)});
+            return canceled.exitCode == 0 ? std::string() : "cancel failed: " + canceled.err;
+        }
+        return cupsCancelJob2(CUPS_HTTP_DEFAULT, ManagedPrinterService::kPrinter, job, 0) == IPP_STATUS_OK
+                   ? std::string()
+                   : std::string("Cancel-Job failed: ") + cupsLastErrorString();
+    }
+};
+
+TEST_P(CupsPrintRoadCancel, APrintingJobEndsCanceled)
 {
     const int job = lp({"copies=3"});
     ASSERT_GT(job, 0);
     ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() >= 1; }))
         << service_->sliceLog();
-    service_->printer().setPowered(false);
-    const std::string event = eventOfferingCancel();
+    service_->printer().openCover();
+    eventOfferingCancel();
     const int delivered = cardsDelivered();
-    EXPECT_EQ(ManagedPrinterService::resultText(service_->ask(
-                  "SUPERVISION.SetEvent", R"({"device":"P","action":")" + event + ":CANCEL\"}")),
-              "OK");
-    service_->printer().setPowered(true);
+    const std::string failure = cancel(job);
+    ASSERT_TRUE(failure.empty()) << failure;
     EXPECT_EQ(finalJobState(job), IPP_JSTATE_CANCELED) << service_->cupsd().errorLog();
     EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
+    service_->printer().closeCover();
     EXPECT_EQ(cardsDelivered(), delivered);
-    EXPECT_NE(
-        service_->cupsd().errorLog().find("[Job " + std::to_string(job) + "] Backend returned status 5"),
-        std::string::npos)
-        << service_->cupsd().errorLog();
+    EXPECT_EQ(backEndRuns(job), 1u) << service_->cupsd().errorLog();
     leaveQuickly();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CupsPrintRoadCancel, ::testing::Values("cancel", "lprm"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+// The service killed as the job's second card of three is on its way, then
+// started again: the back end holds the job, with the count of its printed
+// cards that `lpstat -l` shows, instead of letting the scheduler send the
+// whole job again; no card of it is printed twice.
+TEST_F(CupsPrintRoadRetrying, JobInterruptedAfterACardByACrashIsHeldWithItsPrintedCards)
+{
+    const int job = lp({"copies=3"});
+    ASSERT_GT(job, 0);
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() >= 1; }))
+        << service_->sliceLog();
+    service_->kill();
+    const std::string failure = service_->startAgain();
+    ASSERT_TRUE(failure.empty()) << failure;
+    std::string listed;
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+        listed = lpstatJobs();
+        return std::regex_search(listed, std::regex("The job stopped with [12] of 3 cards printed"));
+    })) << listed
+        << service_->cupsd().errorLog();
+    EXPECT_EQ(jobState(job), IPP_JSTATE_HELD);
+    const std::string log = service_->cupsd().errorLog();
+    EXPECT_NE(log.find("[Job " + std::to_string(job) + "] Backend returned status 3"), std::string::npos)
+        << log;
+    EXPECT_LE(cardsDelivered(), 3);
+    leaveQuickly();
+}
+
+// A job that can never print ends at once, canceled with its reason in the
+// scheduler's log, and is not sent again.
+TEST_F(CupsPrintRoadRetrying, JobThatCanNeverPrintEndsAtOnce)
+{
+    struct Case
+    {
+        const char* name;
+        const char* content;
+    };
+    const Case cases[] = {
+        {"a PDF without a page", "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
+                                 "2 0 obj\n<< /Type /Pages /Kids [] /Count 0 >>\nendobj\n"
+                                 "trailer\n<< /Root 1 0 R >>\n%%EOF\n"},
+        {"a file the filters cannot read", "%PDF-1.4\nnothing of a document follows\n%%EOF\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = service_->cupsd().folder() + "/unprintable.pdf";
+        nuvtest::writeFile(file, c.content);
+        std::string error;
+        const int job = nuvtest::CupsPrintRoute::lp({}, &error, file);
+        ASSERT_GT(job, 0) << error;
+        const std::string tag = "[Job " + std::to_string(job) + "] ";
+        EXPECT_EQ(finalJobState(job), IPP_JSTATE_CANCELED) << service_->cupsd().errorLog();
+        const std::string log = service_->cupsd().errorLog();
+        EXPECT_NE(log.find(tag + "The job has no card to print: job canceled"), std::string::npos) << log;
+        EXPECT_EQ(backEndRuns(job), 1u) << log; // sent once
+    }
+    EXPECT_EQ(cardsDelivered(), 0);
 }
 
 } // namespace

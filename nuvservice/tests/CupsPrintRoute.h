@@ -66,16 +66,17 @@ public:
         return changed.exitCode == 0 ? std::string() : "lpadmin failed: " + changed.err;
     }
 
-    // Sends our card with lp and the given options; the CUPS job id, -1 when
-    // lp gave none (`error` then says why).
-    static int lp(const std::vector<std::string>& options, std::string* error = nullptr)
+    // Sends our card (or `file`) with lp and the given options; the CUPS job
+    // id, -1 when lp gave none (`error` then says why).
+    static int lp(const std::vector<std::string>& options, std::string* error = nullptr,
+                  const std::string& file = NUVSERVICE_CARD_PDF)
     {
         std::vector<std::string> args = {"-d", ManagedPrinterService::kPrinter};
         for (const std::string& option : options) {
             args.push_back("-o");
             args.push_back(option);
         }
-        args.push_back(NUVSERVICE_CARD_PDF);
+        args.push_back(file);
         const ProgramResult sent = runProgram("/usr/bin/lp", args);
         if (sent.exitCode != 0 && error != nullptr)
             *error = "lp ended with " + std::to_string(sent.exitCode) + ": " + sent.err;

@@ -359,14 +359,21 @@ public:
     {
         if (running_ && stop() != 0)
             return "the service did not stop cleanly";
+        const std::string failure = startAgain();
+        return failure.empty() ? supervise() : failure;
+    }
+
+    // Starts the stopped (or killed) service again on the same root, its
+    // stored state kept; empty once it lists the printer, which it may not
+    // supervise yet.
+    std::string startAgain()
+    {
         if (service_.start() <= 0)
             return "the service did not start again";
         running_ = true;
         const bool known =
             pollEvery([&] { return ask("SUPERVISION.GetInfos", "").find("\"P\":") != std::string::npos; });
-        if (!known)
-            return "the service never listed P again:\n" + sliceLog();
-        return supervise();
+        return known ? std::string() : "the service never listed P again:\n" + sliceLog();
     }
 
 private:
