@@ -263,15 +263,18 @@ protected:
         return event.substr(0, event.find(':'));
     }
 
-    // How many times the scheduler started the back end for the job.
-    std::size_t backEndRuns(int job) const
+    // How many times the scheduler's log says `what` of the job ("Started
+    // backend", "Backend returned status"). A queue change that the service
+    // makes as it starts may restart a job that has just started, before
+    // its first card.
+    std::size_t timesLogged(int job, const std::string& what) const
     {
         const std::string log = service_->cupsd().errorLog();
-        const std::string started = "[Job " + std::to_string(job) + "] Started backend";
-        std::size_t runs = 0;
-        for (std::size_t at = log.find(started); at != std::string::npos; at = log.find(started, at + 1))
-            ++runs;
-        return runs;
+        const std::string line = "[Job " + std::to_string(job) + "] " + what;
+        std::size_t times = 0;
+        for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+            ++times;
+        return times;
     }
 
     // The printer lost (`lose`) after the first card of three, the operator
@@ -289,6 +292,7 @@ protected:
         lose();
         const std::string event = eventOfferingCancel();
         const int delivered = cardsDelivered();
+        const std::size_t runs = timesLogged(job, "Started backend");
         EXPECT_EQ(ManagedPrinterService::resultText(service_->ask(
                       "SUPERVISION.SetEvent", R"({"device":"P","action":")" + event + ":CANCEL\"}")),
                   "OK");
@@ -300,7 +304,7 @@ protected:
             service_->cupsd().errorLog().find("[Job " + std::to_string(job) + "] Backend returned status 5"),
             std::string::npos)
             << service_->cupsd().errorLog();
-        EXPECT_EQ(backEndRuns(job), 1u) << service_->cupsd().errorLog();
+        EXPECT_EQ(timesLogged(job, "Started backend"), runs) << service_->cupsd().errorLog();
         leaveQuickly();
     }
 };
@@ -348,13 +352,14 @@ TEST_P(CupsPrintRoadCancel, APrintingJobEndsCanceled)
     service_->printer().openCover();
     eventOfferingCancel();
     const int delivered = cardsDelivered();
+    const std::size_t runs = timesLogged(job, "Started backend");
     const std::string failure = cancel(job);
     ASSERT_TRUE(failure.empty()) << failure;
     EXPECT_EQ(finalJobState(job), IPP_JSTATE_CANCELED) << service_->cupsd().errorLog();
     EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
     service_->printer().closeCover();
     EXPECT_EQ(cardsDelivered(), delivered);
-    EXPECT_EQ(backEndRuns(job), 1u) << service_->cupsd().errorLog();
+    EXPECT_EQ(timesLogged(job, "Started backend"), runs) << service_->cupsd().errorLog();
     leaveQuickly();
 }
 
@@ -416,7 +421,8 @@ TEST_F(CupsPrintRoadRetrying, JobThatCanNeverPrintEndsAtOnce)
         EXPECT_EQ(finalJobState(job), IPP_JSTATE_CANCELED) << service_->cupsd().errorLog();
         const std::string log = service_->cupsd().errorLog();
         EXPECT_NE(log.find(tag + "The job has no card to print: job canceled"), std::string::npos) << log;
-        EXPECT_EQ(backEndRuns(job), 1u) << log; // sent once
+        // Its back end ended once: the job was not sent again.
+        EXPECT_EQ(timesLogged(job, "Backend returned status"), 1u) << log;
     }
     EXPECT_EQ(cardsDelivered(), 0);
 }
