@@ -213,8 +213,11 @@ protected:
     }
 
     // Answers the next file dialog with `path` (cancels it when empty), as
-    // the operator would.
-    static void answerFileDialog(const QString& path) { nuvtest::answerFileDialog(path); }
+    // the operator would; `seen`, when given, receives what it showed.
+    static void answerFileDialog(const QString& path, nuvtest::FileDialogSeen* seen = nullptr)
+    {
+        nuvtest::answerFileDialog(path, seen);
+    }
 
     // The shown dialogs that hold a widget of the type, among `owner`'s
     // descendants.

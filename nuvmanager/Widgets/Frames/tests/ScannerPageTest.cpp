@@ -191,25 +191,12 @@ TEST_F(ScannerPageTest, WithoutAFolderTheDialogStartsInTheWorkingFolder)
     ScannerOptions* options = page.scannerOptions();
     ASSERT_NE(options, nullptr);
     EXPECT_TRUE(options->repositoryEdit()->text().isEmpty());
-    QString start;
-    QString caption;
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [&, timer] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        start = dialog->directory().absolutePath();
-        caption = dialog->windowTitle();
-        dialog->reject();
-    });
-    timer->start();
+    nuvtest::FileDialogSeen seen;
+    answerFileDialog(QString(), &seen);
     options->browseButton()->click();
-    EXPECT_EQ(QDir(start), QDir(QDir::currentPath()));
-    EXPECT_EQ(caption, "Please, select a directory for scanned images storage");
+    EXPECT_TRUE(seen.opened);
+    EXPECT_EQ(QDir(seen.folder), QDir(QDir::currentPath()));
+    EXPECT_EQ(seen.title, "Please, select a directory for scanned images storage");
     EXPECT_TRUE(options->repositoryEdit()->text().isEmpty());
     EXPECT_TRUE(NuvManagerSettings::getStringValue(NuvManagerSettings::ScannedImagesRepository).isEmpty());
 }

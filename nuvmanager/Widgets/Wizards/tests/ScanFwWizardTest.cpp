@@ -80,7 +80,7 @@ protected:
     nuvtest::ScannerDouble scanner_;
     QTemporaryDir dir_;
     int files_ = 0;
-    QStringList filters_;
+    nuvtest::FileDialogSeen seen_;
 };
 
 TEST_F(ScanFwWizardTest, PagesTextsAndTheScannerVersion)
@@ -115,9 +115,9 @@ TEST_F(ScanFwWizardTest, TheFileComesFromBrowse)
     openFileStep(wizard);
     ScanFwUpdateStep* step = fileStep(wizard);
     const QString path = fileOf("scanner firmware");
-    nuvtest::answerFileDialog(path, &filters_);
+    nuvtest::answerFileDialog(path, &seen_);
     step->browseButton()->click();
-    EXPECT_EQ(filters_, QStringList{"Firmware files (*.bin)"});
+    EXPECT_EQ(seen_.filters, QStringList{"Firmware files (*.bin)"});
     EXPECT_EQ(step->chosenPath(), path);
     EXPECT_EQ(step->fileLine()->text(), path);
     EXPECT_TRUE(step->updateButton()->isEnabled());

@@ -39,6 +39,7 @@
 #include <nuvemu/Fault.h>
 
 #include <nuvemu/PrinterProfile.h>
+#include <nuvtest/ModalWindows.h>
 #include <nuvtest/ScreenshotProgram.h>
 #include <nuvtest/Screenshots.h>
 
@@ -60,7 +61,6 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QThreadPool>
-#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -528,22 +528,14 @@ TEST_F(HelpBlocksScreenshotTest, TheSupportReportBlockItsWaitAndItsSaveDialog)
     // stays open until it is grabbed.
     ASSERT_EQ(control(kDirect, "fault always on Rcpu delay 3000"), "ok");
     bool dialogKept = false;
-    auto* watcher = new QTimer(block);
-    watcher->setInterval(20);
-    QObject::connect(watcher, &QTimer::timeout, block, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || dialogKept) {
-            return;
-        }
+    nuvtest::answerModalWindow<QFileDialog>([&](QFileDialog& dialog) {
         dialogKept = true;
-        watcher->stop();
-        keep("help-report-save-dialog", *dialog);
-        dialog->reject();
+        keep("help-report-save-dialog", dialog);
+        dialog.reject();
     });
     block->saveButton()->click();
     ASSERT_NE(block->progressDialog(), nullptr);
     keep("help-report-progress", *block->progressDialog());
-    watcher->start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialogKept && QApplication::activeModalWidget() == nullptr; },
                                 framestest::kHangGuardMs));
     (void)control(kDirect, "fault clear");

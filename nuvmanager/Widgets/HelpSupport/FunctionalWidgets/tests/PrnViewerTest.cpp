@@ -18,11 +18,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -32,7 +30,6 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -338,10 +335,10 @@ TEST_F(PrnViewerTest, TheFileDialogRemembersItsFolder)
 {
     const QString prn = encode(QStringLiteral("card.prn"), kTwoFaceOptions);
     PrnViewerWidget viewer(handlerOf(kDirect), nullptr);
-    QStringList filters;
-    nuvtest::answerFileDialog(prn, &filters);
+    nuvtest::FileDialogSeen seen;
+    nuvtest::answerFileDialog(prn, &seen);
     viewer.openFileDialog();
-    EXPECT_EQ(filters, QStringList{QStringLiteral("PRN (*.prn)")});
+    EXPECT_EQ(seen.filters, QStringList{QStringLiteral("PRN (*.prn)")});
     EXPECT_EQ(Utils::appSettings()->value(QStringLiteral("PrnViewer/LastUsedFolder")).toString(),
               dir_.path());
     EXPECT_EQ(viewer.pathField()->text(), prn);
@@ -358,20 +355,12 @@ TEST_F(PrnViewerTest, TheFileDialogRemembersItsFolder)
     for (const auto& start : starts) {
         SCOPED_TRACE(start.last.toStdString());
         Utils::appSettings()->setValue(QStringLiteral("PrnViewer/LastUsedFolder"), start.last);
-        QString opened;
-        QTimer answer;
-        answer.setInterval(5);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                answer.stop();
-                opened = dialog->directory().absolutePath();
-                dialog->reject();
-            }
-        });
-        answer.start();
+        nuvtest::FileDialogSeen cancelled;
+        nuvtest::answerFileDialog(QString(), &cancelled);
         log_.clear();
         viewer.openFileDialog();
-        EXPECT_EQ(opened, start.opensIn);
+        EXPECT_TRUE(cancelled.opened);
+        EXPECT_EQ(cancelled.folder, start.opensIn);
         EXPECT_TRUE(log_.logged("W [PrnViewerWidget::openFileDialog] => Received invalid file path !"))
             << log_.text();
         EXPECT_EQ(viewer.pathField()->text(), prn);

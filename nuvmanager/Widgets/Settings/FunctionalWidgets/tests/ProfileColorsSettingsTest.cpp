@@ -19,9 +19,10 @@
 
 #include <nuvmanager/SystemDeviceManager.h>
 
+#include <nuvtest/FileDialogAnswer.h>
+
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -30,7 +31,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <InfosClasses.h>
 
@@ -71,40 +71,6 @@ void writeFile(const QString& path, const QByteArray& bytes, qint64 size = -1)
     if (size >= 0) {
         file.resize(size);
     }
-}
-
-// What the file dialog showed, and the answer given to it as the operator
-// would: `path` chosen and accepted, or cancelled when empty.
-struct DialogSeen
-{
-    bool opened = false;
-    QString title;
-    QString folder;
-    QStringList filters;
-    bool readOnly = false;
-};
-
-void answerFileDialog(const QString& path, DialogSeen* seen)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, path, seen] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        *seen = {true, dialog->windowTitle(), dialog->directory().absolutePath(), dialog->nameFilters(),
-                 dialog->testOption(QFileDialog::ReadOnly)};
-        if (path.isEmpty()) {
-            dialog->reject();
-        } else {
-            dialog->selectFile(path);
-            QMetaObject::invokeMethod(dialog, "accept");
-        }
-    });
-    timer->start();
 }
 
 template <typename Infos>
@@ -274,14 +240,14 @@ TEST_F(ProfileColorsSettingsTest, ALoadedProfileGoesToThePrintersConfigurationFo
     block.GetColor_FColorPreset(preset);
     ASSERT_TRUE(block.customPresetSelected());
 
-    DialogSeen seen;
-    answerFileDialog(path, &seen);
+    nuvtest::FileDialogSeen seen;
+    nuvtest::answerFileDialog(path, &seen);
     block.profileCombo()->setID(P::CustomProfile, false);
     ASSERT_TRUE(seen.opened);
     EXPECT_EQ(seen.title, "Custom profile");
     EXPECT_EQ(seen.folder, QDir(folder).absolutePath());
     EXPECT_EQ(seen.filters, QStringList{"Color Profile (*.icc)"});
-    EXPECT_TRUE(seen.readOnly);
+    EXPECT_TRUE(seen.options.testFlag(QFileDialog::ReadOnly));
     EXPECT_EQ(sent.take(),
               (QStringList{"SetUIFColorProfileName(\"" + path + "\")",
                            "SetIFColorProfileContent(\"" + QString::fromUtf8(bytes) + "\")",
@@ -324,8 +290,8 @@ TEST_F(ProfileColorsSettingsTest, TheBackAndLinkedSidesLoadUnderTheirOwnNames)
 
     ProfileColorsSettingsBack back(*handler, nullptr);
     sent.watch(back);
-    DialogSeen seen;
-    answerFileDialog(path, &seen);
+    nuvtest::FileDialogSeen seen;
+    nuvtest::answerFileDialog(path, &seen);
     emit back.loadButton()->pressed();
     ASSERT_TRUE(seen.opened);
     EXPECT_EQ(sent.take(), (QStringList{"SetUIBColorProfileName(\"" + path + "\")",
@@ -344,7 +310,7 @@ TEST_F(ProfileColorsSettingsTest, TheBackAndLinkedSidesLoadUnderTheirOwnNames)
     ProfileColorsSettingsFront linked(*handler, nullptr);
     linked.connectToVerso(false);
     sent.watch(linked);
-    answerFileDialog(path, &seen);
+    nuvtest::answerFileDialog(path, &seen);
     EXPECT_TRUE(linked.loadCustomProfile());
     EXPECT_EQ(sent.take(),
               (QStringList{
@@ -389,8 +355,8 @@ TEST_F(ProfileColorsSettingsTest, ACancelledOrRefusedFileWritesNothing)
         ProfileColorsSettingsFront block(*handler, nullptr);
         sent.watch(block);
         block.profileCombo()->setID(P::DoNotApply, true);
-        DialogSeen seen;
-        answerFileDialog(c.path, &seen);
+        nuvtest::FileDialogSeen seen;
+        nuvtest::answerFileDialog(c.path, &seen);
         block.profileCombo()->setID(P::CustomProfile, false);
         EXPECT_TRUE(seen.opened);
         EXPECT_EQ(block.profileCombo()->getID(), P::StandardProfile);
@@ -406,8 +372,8 @@ TEST_F(ProfileColorsSettingsTest, ACancelledOrRefusedFileWritesNothing)
     deliverText<UIFColorProfileNameSettingInfos>(block, &P::GetUIFColorProfileName, "/profiles/old.icc");
     showFront(block, 2, 1);
     sent.take();
-    DialogSeen seen;
-    answerFileDialog(QString(), &seen);
+    nuvtest::FileDialogSeen seen;
+    nuvtest::answerFileDialog(QString(), &seen);
     EXPECT_FALSE(block.loadCustomProfile());
     EXPECT_TRUE(seen.opened);
     EXPECT_EQ(block.customProfilePath(), "/profiles/old.icc");

@@ -448,10 +448,10 @@ TEST_F(UvEffectTest, TheOperatorsImageFile)
     written.watch(block);
 
     // Cancelled with nothing remembered: back to "Globe".
-    QStringList filters;
-    nuvtest::answerFileDialog(QString(), &filters);
+    nuvtest::FileDialogSeen seen;
+    nuvtest::answerFileDialog(QString(), &seen);
     block.effectCombo()->setID(W::CUSTOM_IMAGE, false);
-    EXPECT_EQ(filters, QStringList{QStringLiteral("Images (*.png *.bmp *.jpg *.jpeg)")});
+    EXPECT_EQ(seen.filters, QStringList{QStringLiteral("Images (*.png *.bmp *.jpg *.jpeg)")});
     EXPECT_EQ(block.effectCombo()->getID(), W::GLOBE);
     EXPECT_TRUE(written.sent.sent.contains("SetVarnish_FUvEffectItem(0)"))
         << written.sent.sent.join(' ').toStdString();

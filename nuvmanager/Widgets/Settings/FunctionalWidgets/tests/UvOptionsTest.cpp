@@ -520,10 +520,10 @@ TEST_F(UvOptionsTest, ACustomImageIsChosenInTheDialogAndACancelReturnsToNoUv)
     written.watch(block);
 
     // Cancelled with no remembered image: back to "No UV".
-    QStringList filters;
-    nuvtest::answerFileDialog(QString(), &filters);
+    nuvtest::FileDialogSeen seen;
+    nuvtest::answerFileDialog(QString(), &seen);
     choose(block, UVOptions::CUSTOM_IMAGE);
-    EXPECT_EQ(filters, QStringList{QStringLiteral("Images (*.png *.bmp *.jpg *.jpeg)")});
+    EXPECT_EQ(seen.filters, QStringList{QStringLiteral("Images (*.png *.bmp *.jpg *.jpeg)")});
     EXPECT_EQ(block.designCombo()->getID(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sent.sent.contains(QStringLiteral("SetUv_FUvDesign(0)")); },
                                 kHangGuardMs));

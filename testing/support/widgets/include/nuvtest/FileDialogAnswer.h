@@ -1,42 +1,34 @@
 #pragma once
 
-#include <QApplication>
 #include <QFileDialog>
-#include <QMetaObject>
-#include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 namespace nuvtest {
 
-// Answers the next file dialog that opens as the application's modal
-// window, as the operator would: selects `path` and accepts, or cancels when
-// `path` is empty. When given, `filters` receives the dialog's name filters
-// (it must outlive the answer). Call it before the code that opens the
-// dialog; the answer comes from that dialog's own event loop. GUI thread.
-inline void answerFileDialog(const QString& path, QStringList* filters = nullptr)
+// What a file dialog showed before its answer.
+struct FileDialogSeen
 {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, path, filters] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        if (filters != nullptr) {
-            *filters = dialog->nameFilters();
-        }
-        if (path.isEmpty()) {
-            dialog->reject();
-        } else {
-            dialog->selectFile(path);
-            QMetaObject::invokeMethod(dialog, "accept");
-        }
-    });
-    timer->start();
-}
+    bool opened = false;
+    QString title;
+    QString folder; // the folder it opened in
+    QStringList filters;
+    QFileDialog::Options options;
+};
+
+// Gives a shown file dialog the operator's answer now: moves to `path`'s
+// folder, types `path` into the file-name field and accepts, or cancels when
+// `path` is empty. The field is filled whether it has the keyboard focus or
+// not; the dialog's own accept then runs as on the operator's OK, default
+// suffix, "not found" refusal and overwrite question included (those boxes
+// are answered with answerModalWindow). GUI thread.
+void answerFileDialogNow(QFileDialog& dialog, const QString& path);
+
+// Answers the next file dialog that opens as a modal window with
+// answerFileDialogNow, in the dialog's own event loop. When given, `seen`
+// receives what the dialog showed (it must outlive the answer). Call it
+// before the code that opens the dialog; several calls answer several
+// dialogs in turn. GUI thread.
+void answerFileDialog(const QString& path, FileDialogSeen* seen = nullptr);
 
 } // namespace nuvtest
