@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nuvtest/ModalWindows.h>
+
 #include <QApplication>
 
 #include <memory>
@@ -13,6 +15,7 @@ protected:
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app_ = std::make_unique<QApplication>(argc_, argv_);
+        nuvtest::guardModalWindows();
     }
 
 private:

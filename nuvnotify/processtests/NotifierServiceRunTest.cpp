@@ -28,6 +28,7 @@
 
 #include <nuvtest/Files.h>
 #include <nuvtest/LogCapture.h>
+#include <nuvtest/ModalWindows.h>
 #include <nuvtest/Skip.h>
 #include <nuvtest/TestRoot.h>
 
@@ -496,5 +497,6 @@ int main(int argc, char** argv)
     const nuvtest::TempDir data("nuvnotify-xdg");
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.path()));
     QApplication app(argc, argv);
+    nuvtest::guardModalWindows();
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,8 @@
 
 #include <nuvcommon/PathManager.h>
 
+#include <nuvtest/ModalWindows.h>
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -28,6 +30,7 @@ public:
         static char name[] = "nuvnotify_tests";
         static char* argv[] = {name, nullptr};
         app_ = std::make_unique<QApplication>(argc, argv);
+        nuvtest::guardModalWindows();
     }
     void TearDown() override
     {

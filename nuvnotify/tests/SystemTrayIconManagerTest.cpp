@@ -5,13 +5,13 @@
 #include <nuvcommon/PathManager.h>
 
 #include <nuvtest/FakeAdminRunner.h>
+#include <nuvtest/ModalWindows.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -196,7 +196,10 @@ TEST_F(SystemTrayIconManagerTest, ExitAsksFirst)
     EXPECT_TRUE(dialog.informativeText().startsWith("Are you sure"));
 
     for (QAbstractButton* button : {cancel, exit}) {
-        QTimer::singleShot(0, &dialog, [button] { button->click(); });
+        nuvtest::answerModalWindow<QMessageBox>([&dialog, button](QMessageBox& shown) {
+            EXPECT_EQ(&shown, &dialog);
+            button->click();
+        });
         manager.menu()->actions()[2]->trigger();
         EXPECT_EQ(quits, button == exit ? 1 : 0);
     }

@@ -1,5 +1,7 @@
 #include "UpdaterTestEnvironment.h"
 
+#include <nuvtest/ModalWindows.h>
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@ public:
         static char name[] = "nuvupdate_tests";
         static char* argv[] = {name, nullptr};
         app_ = std::make_unique<QApplication>(argc, argv);
+        nuvtest::guardModalWindows();
     }
     void TearDown() override { app_.reset(); }
 

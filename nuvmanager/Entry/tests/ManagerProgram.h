@@ -13,6 +13,7 @@
 #include <nuvcommon/PathManager.h>
 
 #include <nuvtest/Files.h>
+#include <nuvtest/ModalWindows.h>
 #include <nuvtest/TestRoot.h>
 
 #include <QApplication>
@@ -59,6 +60,7 @@ protected:
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
         app_ = std::make_unique<QApplication>(argc_, argv_);
+        nuvtest::guardModalWindows();
         fs::create_directories(root_.real("/opt/nuvara/etc"));
         fs::create_directories(root_.real("/opt/nuvara/bin"));
         for (const char* folder : {"/tmp", "/data", "/home"}) {

@@ -9,6 +9,7 @@
 #include "PermissionsTranslation.h"
 
 #include <nuvtest/Files.h>
+#include <nuvtest/ModalWindows.h>
 #include <nuvtest/TestRoot.h>
 
 #include <QApplication>
@@ -41,6 +42,7 @@ protected:
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
         app_ = std::make_unique<QApplication>(argc_, argv_);
+        nuvtest::guardModalWindows();
         previousPath_ = qgetenv("PATH");
         qputenv("PATH", QByteArray(NUVTEST_PKEXEC_FOLDER) + ":" + previousPath_);
     }

@@ -1,6 +1,9 @@
 // The application object of the binding's and the settings blocks' tests: a
 // QApplication on the offscreen platform, for the widgets and for the
-// request threads' queued answers.
+// request threads' queued answers, with the watch over modal windows nobody
+// answers.
+#include <nuvtest/ModalWindows.h>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +20,7 @@ public:
         static char name[] = "nuvmanager_script_tests";
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
+        nuvtest::guardModalWindows();
     }
     void TearDown() override
     {

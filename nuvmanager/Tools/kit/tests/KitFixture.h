@@ -2,6 +2,7 @@
 
 #include <nuvcommon/PathManager.h>
 
+#include <nuvtest/ModalWindows.h>
 #include <nuvtest/PreferencesFile.h>
 
 #include <QApplication>
@@ -43,6 +44,7 @@ protected:
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app_ = std::make_unique<QApplication>(argc_, argv_);
+        nuvtest::guardModalWindows();
     }
     ~KitTest() override
     {

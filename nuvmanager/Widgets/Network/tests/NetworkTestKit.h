@@ -14,6 +14,7 @@
 #include <nuvcommon/PathManager.h>
 
 #include <nuvtest/ManualClock.h>
+#include <nuvtest/ModalWindows.h>
 #include <nuvtest/PreferencesFile.h>
 
 #include <QApplication>
@@ -86,6 +87,7 @@ protected:
         }
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app_ = std::make_unique<QApplication>(argc_, argv_);
+        nuvtest::guardModalWindows();
         manager_ = new DevicesManager(DeviceComStrategy::NuvManager);
     }
     ~NetworkWizardFixture() override

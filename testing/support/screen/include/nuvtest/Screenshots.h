@@ -4,6 +4,7 @@
 // display number it picks itself, and whole-screen grabs kept as PNG files
 // in an artefact folder, each checked to show its window drawn.
 
+#include <nuvtest/ModalWindows.h>
 #include <nuvtest/Skip.h>
 #include <nuvtest/TestRoot.h>
 
@@ -297,6 +298,7 @@ inline int runAllOnXvfb(int argc, char** argv, const std::function<void()>& star
     int result = 0;
     {
         QApplication app(argc, argv);
+        nuvtest::guardModalWindows();
         if (!listing)
             started();
         // After the program's own set-up, which may install a handler of its own.
