@@ -460,7 +460,11 @@ TEST_F(UpdateCheckerTest, TheUpdaterInstallsTheDownloadAndEndsTheNotifiersUpdate
         }
     });
     user.start(10);
-    QTimer::singleShot(120000, [] { QCoreApplication::exit(99); });
+    // A guard against a hang only, gone with the test.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(120000);
     const QString style = qApp->styleSheet();
     EXPECT_EQ(runUpdater(launcher.starts[0].mid(1), platform), 0);
     user.stop();

@@ -148,8 +148,11 @@ protected:
             }
         });
         user.start(10);
-        // A guard against a hang only.
-        QTimer::singleShot(120000, [] { QCoreApplication::exit(99); });
+        // A guard against a hang only, gone with the run.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        guard.start(120000);
         return runUpdater(arguments, platform);
     }
 

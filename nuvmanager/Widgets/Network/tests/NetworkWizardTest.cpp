@@ -50,17 +50,21 @@ protected:
     int rows() const { return discovery().table()->rowCount(); }
 
     // Runs the event loop until the wizard asks the application to quit
-    // (a guard ends it after 20 s); whether the quit came.
+    // (a guard against a hang ends it after 20 s); whether the quit came.
+    // The guard goes with the call: it never ends a later test's loop.
     bool runUntilQuit(const std::function<void()>& action)
     {
-        bool guard = false;
-        QTimer::singleShot(0, action);
-        QTimer::singleShot(20000, [&guard] {
-            guard = true;
+        bool guarded = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&guarded] {
+            guarded = true;
             QCoreApplication::exit(99);
         });
+        QTimer::singleShot(0, action);
+        guard.start(20000);
         const int code = QCoreApplication::exec();
-        return !guard && code == 0;
+        return !guarded && code == 0;
     }
 };
 
