@@ -37,5 +37,5 @@ void ManagerTimer::check()
     }
     // Never waits longer than the check period, so that a clock that jumps
     // is noticed; never less than a millisecond.
-    _poll.start(static_cast<int>(std::clamp(left, std::chrono::milliseconds(1), _checkPeriod).count()));
+    _poll.start(static_cast<int>(std::clamp(left, std::chrono::milliseconds(1), kCheckPeriod).count()));
 }

@@ -26,13 +26,16 @@ public:
     void stop();
     bool isActive() const { return _active; }
 
+    // The longest real time between two looks at the clock while the timer
+    // runs.
+    static constexpr std::chrono::milliseconds kCheckPeriod{25};
+
 signals:
     void timeout();
 
 private:
     void check();
 
-    static constexpr std::chrono::milliseconds _checkPeriod{25};
     QTimer _poll;
     std::chrono::milliseconds _interval{0};
     managerclock::time_point _deadline{};

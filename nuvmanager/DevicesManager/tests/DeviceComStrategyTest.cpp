@@ -9,6 +9,7 @@
 #include "InfosHandlerConfig.h"
 #include "StatusEdgeDetector.h"
 #include "ThreadedDeviceLink.h"
+#include "TimerLooks.h"
 
 #include "CapturedLog.h"
 
@@ -536,7 +537,7 @@ TEST_F(Strategies, AFailingDatumIsReAskedEveryCheckWhileThePrinterIsOn)
     ASSERT_EQ(link->routed.size(), 1u);
     for (std::size_t round = 2; round <= 3; ++round) {
         clock.advance(1999ms);
-        QTest::qWait(100);
+        devicetest::letTimersLook();
         EXPECT_EQ(link->routed.size(), round - 1);
         clock.advance(1ms);
         ASSERT_TRUE(QTest::qWaitFor([&] { return link->routed.size() == round; }, devicetest::kHangGuardMs));
@@ -547,7 +548,7 @@ TEST_F(Strategies, AFailingDatumIsReAskedEveryCheckWhileThePrinterIsOn)
     emit host->onPrinterShutdown();
     for (int round = 0; round < 3; ++round) {
         clock.advance(2000ms);
-        QTest::qWait(100);
+        devicetest::letTimersLook();
     }
     EXPECT_EQ(link->routed.size(), 3u);
 
@@ -633,7 +634,7 @@ TEST_F(Strategies, ARemovedRibbonEmptiesTheRibbonInfosAtOnce)
 
     // DeviceInfos alone, 1000 ms later.
     clock.advance(999ms);
-    QTest::qWait(100);
+    devicetest::letTimersLook();
     EXPECT_EQ(log.linesWith("#-> InvalidData :DeviceInfos"), 1u);
     clock.advance(1ms);
     ASSERT_TRUE(QTest::qWaitFor([&] { return log.linesWith("#-> InvalidData :DeviceInfos") == 2u; },
@@ -663,7 +664,7 @@ TEST_F(Strategies, APendingChangeDiesWithItsStrategy)
     emit host->onRibbonChanged(true);
     strategy.reset();
     clock.advance(2000ms);
-    QTest::qWait(100);
+    devicetest::letTimersLook();
     EXPECT_EQ(log.linesWith("#-> InvalidData"), 0u);
 }
 
@@ -761,9 +762,9 @@ TEST_F(Strategies, ThePrintersEventsReAskItsData)
     EXPECT_EQ(log.linesWith("[P] #-- Printer Shutdown !"), 1u);
     const std::size_t whileOff = link->routed.size();
     clock.advance(2000ms);
-    QTest::qWait(100);
+    devicetest::letTimersLook();
     clock.advance(2000ms);
-    QTest::qWait(100);
+    devicetest::letTimersLook();
     EXPECT_EQ(link->routed.size(), whileOff);
 
     printer().setPowered(true);

@@ -9,6 +9,7 @@
 #include "DevicesListThread.h"
 #include "InfosHandler.h"
 #include "ServiceDetectorThread.h"
+#include "TimerLooks.h"
 
 #include <nuvcommon/NuvManagerSettings.h>
 #include <nuvcommon/PathManager.h>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
 
@@ -131,21 +133,24 @@ protected:
             Qt::DirectConnection);
         while (manager.devicesHandlerSize() < count && clock.time() - start < limit) {
             clock.advance(50ms);
-            QTest::qWait(40);
+            devicetest::letTimersLook();
         }
         QObject::disconnect(connection);
         const std::lock_guard<std::mutex> locked(sent->lock);
         return sent->times;
     }
 
-    // Fires message timer shots (moving the test clock) until none is left.
-    static void drain(DevicesManager& manager, nuvtest::ManualClock& clock, int shots)
+    // Fires message timer shots (moving the test clock) until no message is
+    // left; whether the queue emptied.
+    static bool drain(TestManager& manager, nuvtest::ManualClock& clock)
     {
-        for (int shot = 0; shot < shots; ++shot) {
+        QElapsedTimer guard; // against a hang, never a measure
+        guard.start();
+        while (manager.listThread()->queuedMessages() > 0 && guard.elapsed() < 60000) {
             clock.advance(250ms);
-            QTest::qWait(40);
+            devicetest::letTimersLook();
         }
-        (void)manager;
+        return manager.listThread()->queuedMessages() == 0;
     }
 
     static inline std::array<std::optional<nuvemu::Emulator>, 4> emulators_;
@@ -200,7 +205,7 @@ TEST_F(DevicesManagerTest, PrintersComeOnePerShotAndGoWhenTheWindowDeletesThem)
     // Found again: the handlers take the new records, nobody is created or
     // announced again, and an initialised handler stays quiet.
     manager->search();
-    drain(*manager, clock, 4);
+    ASSERT_TRUE(drain(*manager, clock));
     for (DeviceHandler* handler : manager->allDeviceHandler()) {
         prepareLikeTheStrategy(handler);
     }
@@ -213,10 +218,10 @@ TEST_F(DevicesManagerTest, PrintersComeOnePerShotAndGoWhenTheWindowDeletesThem)
     NuvManagerSettings::setIntValue("A", NuvManagerSettings::DuplexModeD2T2, 1);
     removeQueue("C");
     manager->search();
-    drain(*manager, clock, 3);
+    ASSERT_TRUE(drain(*manager, clock));
     EXPECT_TRUE(gone.empty());
     manager->search();
-    drain(*manager, clock, 3);
+    ASSERT_TRUE(drain(*manager, clock));
     EXPECT_EQ(gone, std::vector<QString>{"C"});
     EXPECT_EQ(log_.linesWith("[C] >> Remove new device >> "), 1u);
     EXPECT_EQ(manager->devicesHandlerSize(), 3) << "the window deletes it";

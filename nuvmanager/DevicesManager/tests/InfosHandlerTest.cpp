@@ -8,6 +8,7 @@
 #include "SettingInfos.h"
 #include "SettingReceiver.h"
 #include "ThreadedDeviceLink.h"
+#include "TimerLooks.h"
 
 #include <QSignalSpy>
 
@@ -169,7 +170,7 @@ TEST_F(InfosHandlers, AFailedStatusInvalidatesTellsAndIsAskedAgainAfterItsInterv
     // The failure re-arms the timer: nothing before 1000 ms, one request then.
     link->threadOf(Thread::Status).setOfflineBehavior(false);
     clock.advance(999ms);
-    QTest::qWait(100);
+    devicetest::letTimersLook();
     EXPECT_EQ(link->routed.size(), 2u);
     clock.advance(1ms);
     ASSERT_TRUE(QTest::qWaitFor([&] { return link->routed.size() == 3; }, devicetest::kHangGuardMs));
@@ -381,12 +382,12 @@ TEST_F(InfosHandlers, APausedReAskTimerWaitsUntilItIsLaunchedAgain)
     check.stopAskTimer();
     EXPECT_FALSE(check.isAskTimerLaunched());
     clock.advance(20000ms);
-    QTest::qWait(100);
+    devicetest::letTimersLook();
     EXPECT_EQ(link->routed.size(), 1u);
 
     check.launchReAskTimer();
     clock.advance(4999ms);
-    QTest::qWait(100);
+    devicetest::letTimersLook();
     EXPECT_EQ(link->routed.size(), 1u);
     clock.advance(1ms);
     ASSERT_TRUE(QTest::qWaitFor([&] { return link->routed.size() == 2; }, devicetest::kHangGuardMs));

@@ -16,6 +16,7 @@
 #include "MagTrackSettings.h"
 #include "NuvQTabWidget.h"
 #include "SettingInfos.h"
+#include "TimerLooks.h"
 
 #include <nuvcommon/NuvProgressWidget.h>
 #include <nuvcommon/WindowedDialog.h>
@@ -170,7 +171,7 @@ protected:
     void pass(std::chrono::milliseconds by)
     {
         clock_.advance(by);
-        QTest::qWait(60);
+        devicetest::letTimersLook();
     }
 };
 

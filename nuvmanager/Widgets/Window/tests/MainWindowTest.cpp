@@ -8,6 +8,7 @@
 #include "DevicesListWidget.h"
 #include "GenericWizardWidget.h"
 #include "NavPanWidget.h"
+#include "TimerLooks.h"
 #include "WindowFixture.h"
 #include "WizardManager.h"
 
@@ -115,7 +116,7 @@ protected:
             manager_->search();
             for (int shot = 0; shot < 4; ++shot) {
                 clock_.advance(250ms);
-                QTest::qWait(40);
+                devicetest::letTimersLook();
             }
         }
         return window_->devicesList()->getDeviceCount() == tiles;
@@ -444,14 +445,14 @@ TEST_F(MainWindowTest, RefreshKeyShowsOneProgressDialog)
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     clock_.advance(20s);
-    QTest::qWait(100);
+    devicetest::letTimersLook();
     QTest::keyClick(window_.get(), Qt::Key_F5);
     EXPECT_EQ(window_->progressDialog(), dialog) << "one dialog";
     EXPECT_EQ(window_->findChildren<NuvProgressWidget*>().size(), qsizetype(1));
     EXPECT_EQ(refreshes.count(), 2);
 
     clock_.advance(20s);
-    QTest::qWait(100);
+    devicetest::letTimersLook();
     EXPECT_EQ(window_->progressDialog(), dialog) << "30 s after the last press only";
     clock_.advance(10s);
     EXPECT_TRUE(

@@ -11,6 +11,7 @@
 #include "EmulatedPrinters.h"
 #include "ImagePane.h"
 #include "RegularCleaningBrisca.h"
+#include "TimerLooks.h"
 
 #include "InfosClasses.h"
 
@@ -174,7 +175,7 @@ TEST_F(BriscaCleaningWizardTest, ThePrintHeadVerdictComesAfterTheDoorCloses)
         set("WAR_NO_RIBBON", true);
         ASSERT_TRUE(untilStatus(page, [&] { return page.consumablesRemoved(); }));
         clock.advance(PrintHeadCleaningBrisca::kCheckDelay);
-        QTest::qWait(100);
+        devicetest::letTimersLook();
         EXPECT_EQ(verdictCount, 1);
         EXPECT_EQ(page.actionsDone(), c.verdict);
         releaseHandlers();

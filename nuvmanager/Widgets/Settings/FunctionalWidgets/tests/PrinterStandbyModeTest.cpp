@@ -10,6 +10,7 @@
 #include "ManagerTimer.h"
 #include "NuvTranslatedControls.h"
 #include "SettingInfos.h"
+#include "TimerLooks.h"
 
 #include <nuvcore/Clock.h>
 
@@ -99,9 +100,9 @@ protected:
     void pass(std::chrono::milliseconds by)
     {
         clock_.advance(by);
-        // Two looks of the settle timer at the clock, which does not move
-        // meanwhile: what they see does not depend on how long they take.
-        QTest::qWait(60);
+        // The settle timer looks at the clock, which does not move
+        // meanwhile: what it sees does not depend on how long that takes.
+        devicetest::letTimersLook();
     }
 };
 
