@@ -223,8 +223,8 @@ TEST_F(ParamsDialog, AnExportCarriesTheExtraOptionsReceived)
     exportTo(*params, QString::fromStdString(files_ / "c"));
     ASSERT_TRUE(QFile::exists(QString::fromStdString(files_ / "c.dat")));
     params->failureDialog()->close();
+    // The export runs in the button's click: nothing is left to come.
     exportTo(*params, QString());
-    QTest::qWait(50);
     EXPECT_FALSE(params->failureDialog()->isVisible());
 }
 

@@ -32,6 +32,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <InfosClasses.h>
 
@@ -103,6 +104,14 @@ protected:
         block.GetColor_FColorPreset(infos);
     }
 
+    // Every apply of the settings library started so far has ended and its
+    // outcome has reached its block: what it sends is in `sent`.
+    static void awaitApplies()
+    {
+        ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(kHangGuardMs));
+        QCoreApplication::processEvents();
+    }
+
     SentSettings sent;
 };
 
@@ -153,7 +162,7 @@ TEST_F(ColorPresetsTest, ABuiltInPresetIsAppliedByTheLibraryThenItsIdSent)
     receivePreset(block, 12);
     EXPECT_EQ(block.presetCombo()->getID(), 2);
     EXPECT_EQ(changes.count(), 1);
-    QTest::qWait(50);
+    awaitApplies();
     EXPECT_TRUE(sent.sent.isEmpty()) << sent.sent.join(' ').toStdString();
 }
 
@@ -198,7 +207,7 @@ TEST_F(ColorPresetsTest, SavingWritesTheRecordAndTheOwnerAppliesItOnce)
     EXPECT_TRUE(settings.contains(group(8) + "/heatLevel"));
     EXPECT_EQ(block.presetCombo()->getID(), 8);
     EXPECT_EQ(block.freeIds().first(), 9);
-    QTest::qWait(50);
+    awaitApplies();
     EXPECT_TRUE(sent.take().isEmpty()) << "selected silently";
 
     // The owner completes the record, then applies it.
@@ -393,7 +402,7 @@ TEST_F(ColorPresetsTest, TheTickFollowsWhatOtherProgramsWrite)
     NuvManagerSettings::remove(group(8));
     block.refreshSettings();
     EXPECT_EQ(comboIds(block), (QList<int>{0, 1, 2, 3, 4, 5, 6}));
-    QTest::qWait(50);
+    awaitApplies();
     EXPECT_TRUE(sent.sent.isEmpty());
 }
 
@@ -488,7 +497,7 @@ TEST_F(ColorPresetsTest, ABuiltInPresetNotAppliedPutsTheComboBack)
         ASSERT_TRUE(QTest::qWaitFor([&] { return log.linesWith("colour configuration 3 not applied") > 0; },
                                     kHangGuardMs))
             << log.text();
-        QTest::qWait(50);
+        awaitApplies();
         EXPECT_TRUE(sent.take().isEmpty());
         EXPECT_EQ(block.presetCombo()->getID(), 2);
         EXPECT_EQ(block.presetCombo()->comboBox()->currentText().toStdString(), "Color harmony");
