@@ -461,6 +461,7 @@ Outcome Printer::exchange(std::string_view request, std::string_view transport)
         }
         dropReportedButtons(exchange);
         afterChange();
+        endCutStream(exchange);
 
         outcome = shape(std::move(answer), exchange.fault);
         outcome.waitEnd = clock_.after(outcome.delivery == Delivery::Silence ? outcome.hold : outcome.delay);
@@ -470,6 +471,23 @@ Outcome Printer::exchange(std::string_view request, std::string_view transport)
     }
     publish(std::move(published));
     return outcome;
+}
+
+void Printer::endCutStream(const Exchange& exchange)
+{
+    // Over a socket the device library ends every block it writes with a
+    // NUL, so a followed stream's request that ends without one in the
+    // middle of a card (fed, not yet ejected) was cut by its connection
+    // closing: the sender went away during a write, and the rest of the
+    // card never comes. The printer gives that card up and ends the job
+    // there, so that the next connection is read afresh.
+    const bool socket = exchange.transport == "tcp" || exchange.transport == "unix";
+    const JobState& job = state_.job;
+    if (!socket || exchange.protocol != text_.name() || exchange.received.empty() ||
+        exchange.received.back() == '\0' || !job.following || !job.printing) {
+        return;
+    }
+    JobModel::abandonFollowedStream(state_);
 }
 
 bool Printer::interruptsRequest(std::string_view partial, std::string_view transport)

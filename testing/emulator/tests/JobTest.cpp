@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using nuvemu::CardRecord;
@@ -394,6 +396,64 @@ TEST(Fault, DropAfterCardGivesUpTheCardWhoseEndTheConnectionCarried)
     EXPECT_EQ(job.ledger[1].outcome, JobState::kDelivered);
     EXPECT_EQ(job.cardsDelivered, 1);
     EXPECT_FALSE(job.following);
+}
+
+// A sender that goes away in the middle of a card (killed during its write):
+// its connection closes with the request cut, without the NUL that ends each
+// block the device library writes. The printer gives that card up and ends
+// the job, so that another program's commands on a new connection are
+// answered (a supervision release: four commands, one exchange) and the next
+// job prints. A block that came whole is no cut: the card waits for the rest
+// of its stream.
+TEST(Job, AStreamCutInTheMiddleOfACardGivesTheCardUp)
+{
+    const std::string file = TestPrintFile::standard(2);
+    const std::string nul(1, '\0');
+    const std::string release = "\x1bPpcid;0\r\x1bPsmgr;0\r\x1bMc;+;500\r\x1bMc;-;500\r" + nul;
+    const std::size_t first = file.find('>') + 1;
+    const std::size_t feed = file.find("\x1bSs\r") + 4;
+    const std::size_t payload = file.find("<BINARY Size=");
+    struct Case
+    {
+        const char* name;
+        std::size_t cut;
+        bool whole; // the cut request ends with its NUL
+    };
+    const Case cases[] = {
+        {"inside the face's section", file.find('>', payload) + 100, false},
+        {"right after the card's feed", feed, false},
+        {"a whole block after the feed", feed, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nuvemu::Emulator emulator;
+        Printer& printer = emulator.printer();
+        EXPECT_FALSE(rawclient::tcp(emulator.port(), file.substr(0, first) + nul).reset);
+        // Sent, and the connection closed at once: nothing is read, no half-close.
+        const int fd = rawclient::connectTcp(emulator.port());
+        ASSERT_GE(fd, 0);
+        const std::string cut = file.substr(first, c.cut - first) + (c.whole ? nul : std::string());
+        ASSERT_EQ(::send(fd, cut.data(), cut.size(), MSG_NOSIGNAL), static_cast<ssize_t>(cut.size()));
+        ::close(fd);
+        ASSERT_TRUE(printer.waitForExchanges(2, 10s));
+        ASSERT_EQ(printer.state().job.ledger.size(), 1u);
+        if (c.whole) {
+            EXPECT_TRUE(printer.state().job.printing);
+            EXPECT_TRUE(rawclient::tcp(emulator.port(), file.substr(c.cut) + nul).closed);
+            EXPECT_EQ(printer.state().job.cardsDelivered, 2);
+            continue;
+        }
+        EXPECT_FALSE(printer.state().job.following);
+        EXPECT_EQ(printer.state().job.ledger[0].outcome, JobState::kDropped);
+        EXPECT_EQ(rawclient::split(rawclient::tcp(emulator.port(), release).bytes).text, "OK\rOK\rOK\rOK");
+        const std::string next = TestPrintFile::standard(1);
+        EXPECT_TRUE(rawclient::tcp(emulator.port(), next.substr(0, next.find('>') + 1) + nul).closed);
+        EXPECT_TRUE(rawclient::tcp(emulator.port(), next.substr(next.find('>') + 1) + nul).closed);
+        const JobState job = printer.state().job;
+        ASSERT_EQ(job.ledger.size(), 2u);
+        EXPECT_EQ(job.ledger[1].outcome, JobState::kDelivered);
+        EXPECT_EQ(job.cardsDelivered, 1);
+    }
 }
 
 TEST(Job, CommandAfterThePrintStreamInTheSameExchangeIsAnswered)

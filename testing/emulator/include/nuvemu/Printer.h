@@ -172,6 +172,9 @@ private:
     };
 
     void afterChange(); // resumes a waiting print stream
+    // A followed print stream whose socket request was cut by its
+    // connection closing in the middle of a card is given up.
+    void endCutStream(const Exchange& exchange);
     // A new record entry: number, time, transport, bytes and protocol.
     Exchange begin(std::string_view request, std::string_view transport, const Protocol& protocol);
     std::optional<Published> keep(Exchange exchange); // into the record, within its limits
