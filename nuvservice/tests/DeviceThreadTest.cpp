@@ -12,7 +12,11 @@
 
 #include <nuvtest/Poll.h>
 
+#include <nuvcore/SystemPaths.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,6 +151,113 @@ TEST_F(DeviceThreadTest, TheRecordFollowsTheLockAndARecordedLockIsTakenBack)
     expected.insert(expected.end(), kStartCommands.begin(), kStartCommands.end());
     EXPECT_EQ(supervisionCommands(), expected);
     EXPECT_TRUE(slice::device::SupervisionRecord::Has(kName));
+}
+
+// A print job's claim records its session before the printer is asked and
+// its release forgets it; while the record is this manager's own, the
+// start's take-back leaves the job's session alone.
+TEST_F(DeviceThreadTest, AJobSessionIsRecordedFromItsClaimToItsRelease)
+{
+    using slice::device::SupervisionRecord;
+    manager_ = makeManager(false);
+    const QString job("P/job");
+    ASSERT_TRUE(manager_->Open(job));
+    ASSERT_TRUE(manager_->Claim(job, 2, 180));
+    EXPECT_EQ(printer().session(), 2);
+    EXPECT_EQ(SupervisionRecord::JobSession(kName), 2);
+    bool gaveBack = true;
+    EXPECT_TRUE(manager_->TakeBackJobSession(&gaveBack));
+    EXPECT_FALSE(gaveBack);
+    EXPECT_EQ(printer().session(), 2);
+    EXPECT_EQ(SupervisionRecord::JobSession(kName), 2);
+    ASSERT_TRUE(manager_->Release(job));
+    EXPECT_EQ(printer().session(), 0);
+    EXPECT_EQ(SupervisionRecord::JobSession(kName), 0);
+    // A task's session is no job's: nothing recorded.
+    ASSERT_TRUE(manager_->Claim(job, 1, 45));
+    EXPECT_EQ(SupervisionRecord::JobSession(kName), 0);
+    manager_->Release(job);
+}
+
+// What the record file holds is read back only as a session number.
+TEST_F(DeviceThreadTest, AJobSessionRecordIsReadOnlyAsASessionNumber)
+{
+    using slice::device::SupervisionRecord;
+    ASSERT_TRUE(SupervisionRecord::WriteJobSession(kName, 65535));
+    EXPECT_EQ(SupervisionRecord::JobSession(kName), 65535);
+    EXPECT_FALSE(SupervisionRecord::Has(kName)) << "the lock's record is another file";
+    const std::string path =
+        nuvcore::SystemPaths::resolve(SupervisionRecord::kFolder, std::string(kName) + ".session");
+    const struct
+    {
+        const char* text;
+        unsigned short session;
+    } cases[] = {{"2\n", 2},     {"180", 180}, {"", 0},     {"0\n", 0},
+                 {"65536\n", 0}, {"-2\n", 0},  {"2x\n", 0}, {"x\n", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(path, std::ios::trunc) << c.text;
+        EXPECT_EQ(SupervisionRecord::JobSession(kName), c.session);
+    }
+    SupervisionRecord::RemoveJobSession(kName);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    SupervisionRecord::RemoveJobSession(kName); // nothing recorded: nothing to do
+}
+
+// The service's last run ended during a print job (killed): its lock and
+// its job's session are still on the printer, both recorded. The start gives
+// the session back and cancels the dead job before it takes the lock back,
+// with no session time-out passing. A session the printer shows that is not
+// the recorded one, or one without a record, belongs to another program and
+// is left to it: the printer is not supervised while it holds it.
+TEST_F(DeviceThreadTest, TheLastRunsJobSessionIsGivenBackBeforeTheStart)
+{
+    using slice::device::SupervisionRecord;
+    struct Case
+    {
+        const char* name;
+        unsigned short recorded; // 0: no record
+        std::uint16_t held;
+        bool givenBack;
+    };
+    const Case cases[] = {
+        {"the last run's job session", 2, 2, true},
+        {"another program's session", 2, 7, false},
+        {"a job session without record", 0, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        printer().clearRecord();
+        ASSERT_TRUE(SupervisionRecord::Write(kName));
+        ASSERT_TRUE(printer().raiseFlag("INF_PCSVC_LOCKED"));
+        if (c.recorded != 0) {
+            ASSERT_TRUE(SupervisionRecord::WriteJobSession(kName, c.recorded));
+        }
+        printer().holdSession(c.held, 180);
+        manager_ = makeManager(true);
+        if (c.givenBack) {
+            ASSERT_TRUE(nuvtest::pollUntil([&] { return statusHas(flags::NUVARA_ESV_MANAGED); }));
+            std::vector<std::string> expected = {"Scs"};
+            expected.insert(expected.end(), kStopCommands.begin(), kStopCommands.end());
+            expected.insert(expected.end(), kStartCommands.begin(), kStartCommands.end());
+            EXPECT_EQ(supervisionCommands(), expected);
+            const auto commands = printer().commands();
+            const auto release =
+                std::find_if(commands.begin(), commands.end(),
+                             [](const std::string& command) { return command.rfind("Psid;0;", 0) == 0; });
+            const auto claim = std::find(commands.begin(), commands.end(), "Psid;1;45");
+            EXPECT_LT(release, claim) << "the job's session goes before the task claims the printer";
+        } else {
+            cycles(5);
+            EXPECT_FALSE(statusHas(flags::NUVARA_ESV_MANAGED));
+            EXPECT_EQ(printer().session(), c.held);
+            EXPECT_TRUE(supervisionCommands().empty());
+        }
+        EXPECT_EQ(SupervisionRecord::JobSession(kName), 0);
+        manager_.reset();
+        printer().releaseSession();
+        SupervisionRecord::Remove(kName);
+    }
 }
 
 // At the service's end a client of the service that still holds the

@@ -3,6 +3,7 @@
 #include <nuvservice/slice/device/DeviceManager.h>
 
 #include "slice/device/DeviceThread.h"
+#include "slice/device/SupervisionRecord.h"
 #include <nuvara/c/nuvara_rc.h>
 #include <nuvara/com/Connection.h>
 #include <nuvara/com/DeviceFinder.h>
@@ -190,10 +191,14 @@ bool DeviceManager::Claim(const QString& clientId, int session, int sessionTimeo
     // busy: the holder's claim is kept here, only a print job takes it over.
     if (!montaro || forced || GetCurrentClientId().isEmpty()) {
         connection_->io()->ioSetSessionTimeout(sessionTimeoutSeconds);
+        _RecordJobSession(forced && !montaro, sessionId);
         reserved = connection_->reservePrinter(sessionId, 0, forced);
     }
     // The Montaro family confirms a reservation with 0.
     if (reserved < 0 || (reserved == 0 && !montaro)) {
+        // A claim that failed while another of our clients holds the
+        // printer leaves that holder's record.
+        _ForgetJobSession(forced && !montaro && GetCurrentClientId().isEmpty());
         _Log(Poco::Message::PRIO_DEBUG, clientId,
              "Claim: error session=" + std::to_string(sessionId) + " reserved=" + std::to_string(reserved) +
                  " _currentClient=" + GetCurrentClientId().toStdString());
@@ -271,6 +276,7 @@ bool DeviceManager::Release(const QString& clientId)
             montaroBlock_ = block;
         }
     }
+    _ForgetJobSession(true);
     _Log(Poco::Message::PRIO_DEBUG, clientId, "Release: session released");
     return true;
 }
@@ -290,7 +296,63 @@ std::uint16_t DeviceManager::GetCurrentSession() const
 bool DeviceManager::ResetCom()
 {
     std::lock_guard<std::mutex> link(linkLock_);
-    return connection_ && connection_->releasePrinter(true) >= 0;
+    if (!connection_ || connection_->releasePrinter(true) < 0) {
+        return false;
+    }
+    _ForgetJobSession(true);
+    return true;
+}
+
+void DeviceManager::_RecordJobSession(bool jobSession, unsigned short session)
+{
+    // Recorded before the printer is asked: a service killed at any moment
+    // of the job leaves the record of a session that may be held.
+    if (jobSession) {
+        recordsJobSession_ = true;
+        SupervisionRecord::WriteJobSession(GetName(), session);
+    }
+}
+
+bool DeviceManager::TakeBackJobSession(bool* gaveBack)
+{
+    *gaveBack = false;
+    std::lock_guard<std::mutex> link(linkLock_);
+    if (recordsJobSession_) {
+        return true;
+    }
+    const unsigned short recorded = SupervisionRecord::JobSession(GetName());
+    if (recorded == 0) {
+        return true;
+    }
+    if (!_LinkUsable()) {
+        return false;
+    }
+    nuvara::NuvHwStatus read;
+    MontaroStateBits::Block block{};
+    if (_ReadStatus(false, &read, &block) != 0) {
+        return false;
+    }
+    _StoreReadStatus(read, block);
+    if (read.sessionId() == recorded) {
+        if (connection_->releasePrinter(true) < 0) {
+            _Log(Poco::Message::PRIO_WARNING, QString(),
+                 "TakeBackJobSession: the printer kept session " + std::to_string(recorded));
+            return false;
+        }
+        _Log(Poco::Message::PRIO_INFORMATION, QString(),
+             "TakeBackJobSession: session " + std::to_string(recorded) +
+                 " of a print job of the service's last run given back");
+        *gaveBack = true;
+    }
+    SupervisionRecord::RemoveJobSession(GetName());
+    return true;
+}
+
+void DeviceManager::_ForgetJobSession(bool jobSession)
+{
+    if (jobSession) {
+        SupervisionRecord::RemoveJobSession(GetName());
+    }
 }
 
 bool DeviceManager::EndClientSession()
@@ -304,6 +366,7 @@ bool DeviceManager::EndClientSession()
         _Log(Poco::Message::PRIO_WARNING, holder, "EndClientSession: the printer kept the session");
         return false;
     }
+    _ForgetJobSession(true);
     {
         std::lock_guard<std::mutex> lock(currentClientLock_);
         currentClient_.clear();

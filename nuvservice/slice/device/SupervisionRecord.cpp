@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -15,6 +16,10 @@
 namespace slice::device {
 
 namespace {
+
+constexpr const char* kJobSessionSuffix = ".session";
+constexpr const char* kTemporarySuffix = ".new";
+constexpr std::size_t kMaxSessionText = 16;
 
 void logError(const std::string& text)
 {
@@ -42,6 +47,13 @@ std::string SupervisionRecord::_Path(const QString& printer)
     // name is one file name of the folder whatever it holds.
     const QByteArray file = printer.toUtf8().toPercentEncoding(QByteArray(), ".");
     return nuvcore::SystemPaths::resolve(kFolder, file.toStdString());
+}
+
+std::string SupervisionRecord::_JobSessionPath(const QString& printer)
+{
+    // A printer's own file name never holds a ".": this one cannot be another
+    // printer's record.
+    return _Path(printer) + kJobSessionSuffix;
 }
 
 bool SupervisionRecord::Has(const QString& printer)
@@ -80,6 +92,69 @@ void SupervisionRecord::Remove(const QString& printer)
     std::error_code error;
     if (!std::filesystem::remove(path, error) && error) {
         logError("unable to remove `" + path + "`: " + error.message());
+        return;
+    }
+    syncPath(std::filesystem::path(path).parent_path().string(), O_RDONLY | O_DIRECTORY);
+}
+
+bool SupervisionRecord::WriteJobSession(const QString& printer, unsigned short session)
+{
+    const std::string path = _JobSessionPath(printer);
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        logError("unable to create the folder `" + folder + "`: " + error.message());
+        return false;
+    }
+    // A crash leaves either the old record or the new one, never a part.
+    const std::string temporary = path + kTemporarySuffix;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        logError("unable to record `" + path + "`: " + std::strerror(errno));
+        return false;
+    }
+    const std::string text = std::to_string(session) + "\n";
+    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    const bool synced = written && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!synced || ::rename(temporary.c_str(), path.c_str()) != 0 ||
+        !syncPath(folder, O_RDONLY | O_DIRECTORY)) {
+        logError("unable to write `" + path + "` to disk: " + std::strerror(errno));
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+unsigned short SupervisionRecord::JobSession(const QString& printer)
+{
+    const int fd = ::open(_JobSessionPath(printer).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return 0;
+    }
+    char text[kMaxSessionText + 1] = {};
+    const ssize_t n = ::read(fd, text, kMaxSessionText);
+    ::close(fd);
+    if (n <= 0) {
+        return 0;
+    }
+    char* end = nullptr;
+    const long session = std::strtol(text, &end, 10);
+    if (end == text || (*end != '\n' && *end != '\0') || session < 1 || session > 65535) {
+        return 0;
+    }
+    return static_cast<unsigned short>(session);
+}
+
+void SupervisionRecord::RemoveJobSession(const QString& printer)
+{
+    const std::string path = _JobSessionPath(printer);
+    std::error_code error;
+    if (!std::filesystem::remove(path, error)) {
+        if (error) {
+            logError("unable to remove `" + path + "`: " + error.message());
+        }
         return;
     }
     syncPath(std::filesystem::path(path).parent_path().string(), O_RDONLY | O_DIRECTORY);

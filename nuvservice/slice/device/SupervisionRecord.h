@@ -11,7 +11,10 @@ namespace slice::device {
 // file per printer. A printer whose supervisor lock this service raised and
 // never released (it was killed, or its stop could not reach the printer)
 // still has its record when the service starts again, which tells that lock
-// from another service's.
+// from another service's. Beside it, the printer session that one of the
+// service's print jobs holds on the printer ("Psid;2;180"), so that a run
+// killed during a job gives that session back at its next start instead of
+// waiting for the printer to time it out.
 class SupervisionRecord
 {
 public:
@@ -26,8 +29,19 @@ public:
     // Forgets the printer once its lock is released.
     static void Remove(const QString& printer);
 
+    // Records the session (1 to 65535) before a print job takes it: written
+    // whole or not at all (a new file renamed over the old one); false
+    // (logged) when it could not be written to disk.
+    static bool WriteJobSession(const QString& printer, unsigned short session);
+    // The recorded job session, 0 when there is none or its file does not
+    // hold one.
+    static unsigned short JobSession(const QString& printer);
+    // Forgets the job session once it is given back; nothing when none is recorded.
+    static void RemoveJobSession(const QString& printer);
+
 private:
     static std::string _Path(const QString& printer);
+    static std::string _JobSessionPath(const QString& printer);
 };
 
 } // namespace slice::device

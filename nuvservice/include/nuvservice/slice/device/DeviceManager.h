@@ -101,7 +101,9 @@ public:
     bool Close(const QString& clientId);
     bool Close(const std::string& clientId) { return Close(QString::fromStdString(clientId)); }
     // Reserves the printer in the printer itself (session 2 forced); true when
-    // the client holds the claim afterwards.
+    // the client holds the claim afterwards. A print job's session (2) is
+    // recorded (SupervisionRecord) from before it is asked for until it is
+    // given back, so that a later run can take it back (TakeBackJobSession).
     bool Claim(const QString& clientId, int session, int sessionTimeoutSeconds);
     bool Claim(const std::string& clientId, int session, int sessionTimeoutSeconds)
     {
@@ -129,6 +131,13 @@ public:
     // (none holds the claim afterwards); false when no client holds it or
     // the printer did not give the session up.
     bool EndClientSession();
+    // The printer session of a print job that the service's last run recorded
+    // (it ended during the job) is given back when the printer still shows
+    // it, and its record goes; a session this manager recorded itself is
+    // left alone. Blocks for a status read and the release; `gaveBack` tells
+    // whether the session was released. False when the printer could not be
+    // asked or kept the session (the record stays).
+    bool TakeBackJobSession(bool* gaveBack);
     bool CancelIo() { return false; }
 
     // --- Exchanges (only by the current client) --------------------------------
@@ -285,6 +294,10 @@ private:
     void _KeepPresses(const nuvara::NuvHwStatus& status, std::uint8_t* lastPresses);
     // No print job holds the printer any more: its kept presses go.
     void _EndJobHold();
+    // Records a print job's session before it is taken, or forgets it once
+    // it is given back; nothing unless `jobSession`. The caller holds the link lock.
+    void _RecordJobSession(bool jobSession, unsigned short session);
+    void _ForgetJobSession(bool jobSession);
     template <typename Record, typename Reader>
     void _RefreshRecord(const QString& clientId, Record& record, Reader reader);
 
@@ -339,6 +352,9 @@ private:
     std::uint8_t linkPresses_ = 0;
     std::atomic<int> ribbonType_{-2};
     std::atomic<bool> endsWithService_{false};
+    // This manager recorded a job session of its own (under the link lock):
+    // the record is no earlier run's.
+    bool recordsJobSession_ = false;
 };
 
 } // namespace slice::device
