@@ -216,6 +216,54 @@ TEST_F(JobLinkProcessTest, AfterACrashTheServiceSupervisesThePrinterAgainAndPrin
     EXPECT_EQ(delivered(), 1);
 }
 
+// The service is killed in the middle of a job's card: the card is in the
+// printer, its face sent, and the job's own printer session (2, for three
+// minutes) still held. Started again, the service gives that session back
+// and cancels the dead job on the printer before it takes its lock back, so
+// the printer is supervised again at once (the printer's clock never moves,
+// so no session ran out) and every command of the release is answered; the
+// dead card is given up and a new job prints.
+TEST_F(JobLinkProcessTest, AfterACrashInTheMiddleOfACardTheJobSessionIsTakenBackAtOnce)
+{
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the restart after a kill is not run under ThreadSanitizer";
+#endif
+    if (!startService())
+        return;
+    // The answer to the card's face is held, so that the job waits there.
+    printer().faultOn("Sr", nuvemu::Fault::noAnswer());
+    const std::string session = beginSession();
+    printing_ = print(session);
+    ASSERT_TRUE(printer().waitForCommand("Sr", std::chrono::seconds(60))) << service_->sliceLog();
+    ASSERT_TRUE(printer().state().job.printing);
+    ASSERT_EQ(printer().session(), 2);
+    service_->kill();
+    printing_.get();
+
+    const std::string restarted = service_->restart();
+    ASSERT_TRUE(restarted.empty()) << restarted;
+    EXPECT_EQ(outcomes(), std::vector<std::string>{nuvemu::JobState::kDropped});
+    EXPECT_FALSE(printer().state().job.following);
+    // The printer answered the release of the lock, command by command.
+    const auto exchanges = printer().exchanges();
+    const auto release = std::find_if(exchanges.begin(), exchanges.end(), [](const nuvemu::Exchange& e) {
+        const auto commands = e.commands();
+        return std::find(commands.begin(), commands.end(), "Psmgr;0") != commands.end();
+    });
+    ASSERT_NE(release, exchanges.end());
+    EXPECT_EQ(release->replyText, "OK\rOK\rOK\rOK");
+    EXPECT_EQ(countOf("Psmgr;2"), 2);
+    EXPECT_TRUE(locked());
+    EXPECT_EQ(event(), "NONE");
+    EXPECT_EQ(ask("SUPERVISION.GetInfos", "").find("PRINTER_NOT_SUPERVISED"), std::string::npos);
+
+    const std::string printed = printOneCard();
+    EXPECT_EQ(ManagedPrinterService::resultText(printed), "OK") << printed << "\n" << service_->sliceLog();
+    EXPECT_EQ(outcomes(),
+              (std::vector<std::string>{nuvemu::JobState::kDropped, nuvemu::JobState::kDelivered}));
+    EXPECT_EQ(delivered(), 1);
+}
+
 // A client holds the printer (CMD.Reserve) when the service is stopped: its
 // session ends with the service, whose stop releases the printer; started
 // again, the service supervises the printer and prints.

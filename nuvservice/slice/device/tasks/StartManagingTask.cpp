@@ -19,6 +19,7 @@ constexpr std::size_t kReplySize = 8;
 constexpr int kCommandTimeoutMs = 30000;
 constexpr int kTaskSession = 1;
 constexpr int kTaskSessionSeconds = 45;
+constexpr const char* kCancelJob = "Scs";
 
 } // namespace
 
@@ -58,12 +59,29 @@ bool StartManagingTask::Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwSt
         SettleManagement(current, true);
         return true;
     }
+    // A print job of the last run that ended with the service still holds
+    // its own session on the printer: given back first, or the claim below
+    // is refused until the printer times that session out.
+    bool jobTakenBack = false;
+    if (!manager->TakeBackJobSession(&jobTakenBack)) {
+        nuvcore::LogMessage("NuvService", Poco::Message::PRIO_ERROR, __FILE__, __LINE__).log()
+            << "[StartManagingTask::Run] [" << GetStdStringName()
+            << "] The printer kept the session of this service's last print job";
+        manager->Close(id);
+        return false;
+    }
     manager->RefreshStatus();
     if (!manager->Claim(id, kTaskSession, kTaskSessionSeconds)) {
         nuvcore::LogMessage("NuvService", Poco::Message::PRIO_ERROR, __FILE__, __LINE__).log()
             << "[StartManagingTask::Run] Unable to claim printer! clientId=`" << id.toStdString() << "`";
         manager->Close(id);
         return false;
+    }
+    // That job ended in the middle of its print stream: the printer is
+    // told to cancel it, or it reads what comes next as the rest of the
+    // job's card.
+    if (jobTakenBack) {
+        SendCommandWithCheck(manager, kCancelJob, nullptr);
     }
     if (lockedBefore) {
         nuvcore::LogMessage("NuvService", Poco::Message::PRIO_INFORMATION, __FILE__, __LINE__).log()
