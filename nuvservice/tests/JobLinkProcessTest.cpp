@@ -10,11 +10,13 @@
 #include "PrintServiceBus.h"
 
 #include "nuvemu/StatusFlags.h"
+#include "nuvtest/Files.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <set>
@@ -237,6 +239,10 @@ TEST_F(JobLinkProcessTest, AfterACrashInTheMiddleOfACardTheJobSessionIsTakenBack
     ASSERT_TRUE(printer().waitForCommand("Sr", std::chrono::seconds(60))) << service_->sliceLog();
     ASSERT_TRUE(printer().state().job.printing);
     ASSERT_EQ(printer().session(), 2);
+    // The job's session is recorded beside the lock.
+    const std::string record =
+        service_->service().root().real("/opt/nuvara/var/lib/nuvservice/supervised/P.session");
+    EXPECT_EQ(nuvtest::readFile(record), "2\n");
     service_->kill();
     printing_.get();
 
@@ -244,6 +250,7 @@ TEST_F(JobLinkProcessTest, AfterACrashInTheMiddleOfACardTheJobSessionIsTakenBack
     ASSERT_TRUE(restarted.empty()) << restarted;
     EXPECT_EQ(outcomes(), std::vector<std::string>{nuvemu::JobState::kDropped});
     EXPECT_FALSE(printer().state().job.following);
+    EXPECT_FALSE(std::filesystem::exists(record));
     // The printer answered the release of the lock, command by command.
     const auto exchanges = printer().exchanges();
     const auto release = std::find_if(exchanges.begin(), exchanges.end(), [](const nuvemu::Exchange& e) {
