@@ -94,8 +94,9 @@ TEST(ServiceCommandLine, SetLogLevel)
         EXPECT_EQ(nuvtest::readFile(service.propertiesPath()), c.properties ? c.properties : properties)
             << c.level;
         EXPECT_EQ(nuvtest::readFile(driver), c.driver) << c.level;
-        if (c.exitCode != 0)
+        if (c.exitCode != 0) {
             EXPECT_NE(service.err().find("usage: "), std::string::npos) << c.level << ": " << service.err();
+        }
     }
 }
 
