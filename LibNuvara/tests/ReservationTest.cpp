@@ -15,7 +15,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
+
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 using iotest::Clock;
@@ -337,4 +340,68 @@ TEST_F(CupsJobReservation, AnotherUriIsNotThatQueue)
     auto io = iotest::ipIo(emu.uri() + "?type=nuvara");
     EXPECT_GT(io->ioReservePrinter(0, 5000, false), 0);
     EXPECT_EQ(io->ioReleasePrinter(false), 0);
+}
+
+// A job that CUPS runs on a queue printing through the service's back end
+// is the service's own: only a channel of the service's own work, told so,
+// reserves the printer meanwhile. A job of a queue that prints to the
+// printer itself keeps every channel out.
+TEST(CupsJobOwner, OnlyTheServicesOwnWorkGetsPastItsOwnJob)
+{
+    const std::string reason = nuvtest::PrivateCupsd::unavailableReason();
+    if (!reason.empty()) {
+        NUVTEST_SKIP_UNLESS_CI(reason);
+    }
+    nuvtest::PrivateCupsd cupsd;
+    cupsd.start();
+    // The service's back end, here one that holds the job until the scheduler ends.
+    nuvtest::TempDir dir;
+    const std::string backend = dir.path() + "/nuvsrv";
+    {
+        std::ofstream(backend) << "#!/bin/sh\n[ $# -eq 0 ] && exit 0\nexec sleep 600\n";
+    }
+    ::chmod(backend.c_str(), 0755);
+    cupsd.installBackend("nuvsrv", backend);
+
+    struct Case
+    {
+        const char* name;
+        bool throughService;
+        bool owned;
+        bool reserves;
+    };
+    const std::vector<Case> cases = {
+        {"the service's queue, the service's work", true, true, true},
+        {"the service's queue, another program", true, false, false},
+        {"a queue printing itself, the service's work", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nuvemu::Emulator emu;
+        const std::string queue = c.throughService ? "nuvio-service" : "nuvio-direct";
+        if (!c.throughService) {
+            emu.printer().faultNext(Fault::noAnswer(60s));
+        }
+        cupsd.addQueue(queue, (c.throughService ? "nuvsrv:/" : "") + emu.uri(), "");
+        cupsd.submitJob(queue);
+        cupsd.waitForState(queue, nuvtest::PrivateCupsd::kProcessing);
+        if (!c.throughService) {
+            // The queue's own back end holds its exchange with the printer.
+            ASSERT_TRUE(emu.printer().waitForExchanges(1, 10s));
+        }
+        emu.printer().clearRecord();
+
+        auto io = iotest::ipIo(emu.uri());
+        io->ioSetServiceQueueJobsOwned(c.owned);
+        const int reserved = io->ioReservePrinter(77, 5000, false);
+        if (c.reserves) {
+            EXPECT_EQ(reserved, 77);
+            EXPECT_EQ(emu.printer().session(), 77);
+            EXPECT_EQ(io->ioReleasePrinter(false), 0);
+        } else {
+            EXPECT_EQ(reserved, NUVARA_RC_PRINTER_EBUSY);
+            EXPECT_EQ(emu.printer().session(), 0);
+        }
+        cupsd.removeQueue(queue);
+    }
 }

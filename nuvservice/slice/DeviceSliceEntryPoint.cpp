@@ -327,7 +327,8 @@ int DeviceSliceEntryPoint::_MclIo(nuvcore::IObjectManager* registry, SliceMethod
         if (printer == nullptr) {
             return kUnknownPrinter;
         }
-        return printer->Open(open->clientId) ? 0 : kRefused;
+        // Only the Print slice opens its jobs' clients with this object.
+        return printer->Open(open->clientId, slice::device::DeviceManager::Opener::Service) ? 0 : kRefused;
     }
     if (auto* claim = held<nuvcore::slice::SlicesDevices_Mcl_ClaimObject>(in)) {
         auto printer = manager_->GetDevice(claim->printerName);

@@ -14,11 +14,15 @@
 #include <nuvtest/ManualClock.h>
 #include <nuvtest/Poll.h>
 #include <nuvtest/SuiteCupsd.h>
+#include <nuvtest/TestRoot.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -65,6 +69,41 @@ TEST_F(DeviceManagerQueue, FoundByItsQueueAndItsWishKept)
 
     manager.SetShouldBeManaged(true);
     EXPECT_NE(nuvtest::readFile(printerFile("PrinterIsManaged")).substr(0, 1), "0");
+}
+
+// CUPS runs a job on a queue that prints through the service's back end:
+// the service's own work (its tasks, its print jobs) claims the printer,
+// for that job waits for it; a client of a program outside the service is
+// kept off, also after the service's work had the printer.
+TEST_F(DeviceManagerQueue, ItsOwnJobKeepsOnlyOutsideClientsOff)
+{
+    nuvtest::ManualClock clock;
+    nuvemu::Emulator emu;
+    // The service's back end, here one that keeps the job processing.
+    nuvtest::TempDir dir;
+    const std::string backend = dir.path() + "/nuvsrv";
+    {
+        std::ofstream(backend) << "#!/bin/sh\n[ $# -eq 0 ] && exit 0\nexec sleep 600\n";
+    }
+    ::chmod(backend.c_str(), 0755);
+    nuvtest::SuiteCupsd::cupsd().installBackend("nuvsrv", backend);
+    nuvtest::SuiteCupsd::Queues queues;
+    queues.add("P", "nuvsrv:/" + emu.uri(), "Nuvara Corvel 2 CUPS v1.4.0");
+    nuvtest::SuiteCupsd::cupsd().submitJob("P");
+    nuvtest::SuiteCupsd::cupsd().waitForState("P", nuvtest::PrivateCupsd::kProcessing);
+
+    DeviceManager manager(QString("P"), nullptr);
+    ASSERT_TRUE(manager.HasConnection());
+    ASSERT_TRUE(manager.Open(QString("outside")));
+    ASSERT_TRUE(manager.Open(QString("task"), DeviceManager::Opener::Service));
+    for (const char* round : {"before the service's work", "after it"}) {
+        SCOPED_TRACE(round);
+        EXPECT_FALSE(manager.Claim(QString("outside"), 7, 45));
+        EXPECT_EQ(emu.printer().session(), 0);
+        ASSERT_TRUE(manager.Claim(QString("task"), 1, 45));
+        EXPECT_EQ(emu.printer().session(), 1);
+        ASSERT_TRUE(manager.Release(QString("task")));
+    }
 }
 
 TEST_F(DeviceManagerQueue, AnUnknownPrinterGetsNoLink)

@@ -140,7 +140,14 @@ bool DeviceManager::_LinkUsable()
     return connection_ && (connection_->isOpen() || connection_->open());
 }
 
-bool DeviceManager::Open(const QString& clientId)
+void DeviceManager::_ActFor(const QString& clientId)
+{
+    const bool service =
+        std::find(serviceClients_.begin(), serviceClients_.end(), clientId) != serviceClients_.end();
+    connection_->io()->ioSetServiceQueueJobsOwned(service);
+}
+
+bool DeviceManager::Open(const QString& clientId, Opener opener)
 {
     std::lock_guard<std::mutex> link(linkLock_);
     std::shared_lock<std::shared_mutex> data(dataLock_);
@@ -149,6 +156,9 @@ bool DeviceManager::Open(const QString& clientId)
     }
     if (std::find(openClients_.begin(), openClients_.end(), clientId) == openClients_.end()) {
         openClients_.push_back(clientId);
+        if (opener == Opener::Service) {
+            serviceClients_.push_back(clientId);
+        }
     }
     return true;
 }
@@ -161,6 +171,8 @@ bool DeviceManager::Close(const QString& clientId)
         return false;
     }
     openClients_.erase(it);
+    serviceClients_.erase(std::remove(serviceClients_.begin(), serviceClients_.end(), clientId),
+                          serviceClients_.end());
     if (clientId == GetCurrentClientId()) {
         // The holder's session ends; its claim stays in the printer, but
         // nobody reads the presses of that job any more.
@@ -190,6 +202,7 @@ bool DeviceManager::Claim(const QString& clientId, int session, int sessionTimeo
     // A Montaro printer reserves without session numbers and never answers
     // busy: the holder's claim is kept here, only a print job takes it over.
     if (!montaro || forced || GetCurrentClientId().isEmpty()) {
+        _ActFor(clientId);
         connection_->io()->ioSetSessionTimeout(sessionTimeoutSeconds);
         _RecordJobSession(forced && !montaro, sessionId);
         reserved = connection_->reservePrinter(sessionId, 0, forced);

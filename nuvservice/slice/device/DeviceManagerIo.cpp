@@ -116,6 +116,8 @@ int DeviceManager::Send(const QString& clientId, const char* command, std::size_
     if (clientId != GetCurrentClientId() || !_LinkUsable()) {
         return -1;
     }
+    // A command of a client whose session the printer lost reserves it again.
+    _ActFor(clientId);
     const int result = connection_->sendCommand(command, commandLength, answer, answerLength, timeoutMs);
     _SettleWrites(result);
     if (result > 0) {

@@ -74,4 +74,13 @@ bool CupsUtils::hasRunningJob(const std::string& name, const CupsLib& cups)
     return getState(name, &state, cups) && state == kProcessing;
 }
 
+bool CupsUtils::printsThroughService(const std::string& name, const CupsLib& cups)
+{
+    if (cups.cupsGetOption == nullptr) {
+        return false;
+    }
+    CupsDestHolder holder(name, cups);
+    return option(cups, holder.getDest(), "device-uri").rfind(kServiceBackendPrefix, 0) == 0;
+}
+
 } // namespace nuvara

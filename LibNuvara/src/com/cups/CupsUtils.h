@@ -32,6 +32,10 @@ public:
     // True when getState succeeds with kProcessing.
     static bool hasRunningJob(const std::string& name, const CupsLib& cups = CupsLib::get());
 
+    // True when the queue exists and hands its jobs to the service's back
+    // end: its device-uri begins with kServiceBackendPrefix.
+    static bool printsThroughService(const std::string& name, const CupsLib& cups = CupsLib::get());
+
     // The option's value in the destination, or an empty text when absent.
     static std::string option(const CupsLib& cups, const cups_dest_s* dest, const char* name);
 

@@ -101,6 +101,16 @@ int ConnectionIo::ioReservePrinter(unsigned short sessionId, int timeoutMs, bool
     return rc;
 }
 
+bool ConnectionIo::ioServiceQueueJobsOwned() const
+{
+    return _serviceQueueJobsOwned;
+}
+
+void ConnectionIo::ioSetServiceQueueJobsOwned(bool owned)
+{
+    _serviceQueueJobsOwned = owned;
+}
+
 int ConnectionIo::ioSessionTimeout() const
 {
     return _sessionTimeout;

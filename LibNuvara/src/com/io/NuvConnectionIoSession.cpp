@@ -76,8 +76,11 @@ int NuvConnectionIo::ioInternalReservePrinter(unsigned short sessionId, bool for
 
     if (sessionId != kPrintJobSession) {
         // A job that CUPS is sending to this printer owns it until it ends.
+        // The service's own work is let through while CUPS hands the job to
+        // the service's back end: that job waits for this very work.
         const std::string queue = CupsUtils::findName(name());
-        if (!queue.empty() && CupsUtils::hasRunningJob(queue)) {
+        if (!queue.empty() && CupsUtils::hasRunningJob(queue) &&
+            !(ioServiceQueueJobsOwned() && CupsUtils::printsThroughService(queue))) {
             return NUVARA_RC_PRINTER_EBUSY;
         }
     }

@@ -200,6 +200,18 @@ void NuvDriverConnectionIo::ioSetSessionManagementOn(bool on, bool /*forgetSessi
     }
 }
 
+bool NuvDriverConnectionIo::ioServiceQueueJobsOwned() const
+{
+    return _io && _io->ioServiceQueueJobsOwned();
+}
+
+void NuvDriverConnectionIo::ioSetServiceQueueJobsOwned(bool owned)
+{
+    if (_io) {
+        _io->ioSetServiceQueueJobsOwned(owned);
+    }
+}
+
 std::pair<bool, bool> NuvDriverConnectionIo::ioSupportedFeatures()
 {
     return _io ? _io->ioSupportedFeatures() : std::pair<bool, bool>(false, false);

@@ -57,6 +57,8 @@ public:
     // The inner channel never forgets its session here: `forgetSession` is
     // not passed on.
     void ioSetSessionManagementOn(bool on, bool forgetSession) override;
+    bool ioServiceQueueJobsOwned() const override;
+    void ioSetServiceQueueJobsOwned(bool owned) override;
     std::pair<bool, bool> ioSupportedFeatures() override;
     int ioWriteExt(const char* buf, std::size_t n, bool sendNullByte, bool allowNullByteFailure,
                    int timeoutMs) override;

@@ -31,7 +31,7 @@ bool DeviceTask::RunClaimed(const std::function<void(DeviceManager&, const QStri
 {
     DeviceManager* manager = Manager();
     const QString& id = ClientId();
-    if (!manager->Open(id)) {
+    if (!manager->Open(id, DeviceManager::Opener::Service)) {
         return false;
     }
     const bool claimed = manager->Claim(id, 1, 45);

@@ -47,7 +47,7 @@ bool StartManagingTask::Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwSt
     }
     DeviceManager* manager = Manager();
     const QString& id = ClientId();
-    if (!manager->Open(id)) {
+    if (!manager->Open(id, DeviceManager::Opener::Service)) {
         nuvcore::LogMessage("NuvService", Poco::Message::PRIO_ERROR, __FILE__, __LINE__).log()
             << "[StartManagingTask::Run] Unable to open DeviceManager! clientId=`" << id.toStdString() << "`";
         return false;

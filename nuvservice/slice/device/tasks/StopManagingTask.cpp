@@ -48,7 +48,7 @@ bool StopManagingTask::Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwSta
         return true;
     }
     const QString& id = ClientId();
-    if (!manager->Open(id)) {
+    if (!manager->Open(id, DeviceManager::Opener::Service)) {
         return false;
     }
     const bool ok = _Claim(manager);

@@ -75,6 +75,15 @@ public:
     virtual bool ioIsSessionManagementOn() const;
     virtual void ioSetSessionManagementOn(bool on, bool forgetSession);
 
+    // Whether the jobs that CUPS runs on a queue printing through the
+    // service's back end (device URI "nuvsrv:/" and the printer's URI) are
+    // the caller's own: the service's work for the very jobs it is handed,
+    // which that back end waits for. Off by default: such a job, as any job
+    // CUPS runs on the printer's queue, makes every reservation but the print
+    // job's busy (NUVARA_RC_PRINTER_EBUSY).
+    virtual bool ioServiceQueueJobsOwned() const;
+    virtual void ioSetServiceQueueJobsOwned(bool owned);
+
     // Only the USB channel clears the printer's USB buffer; elsewhere these
     // change nothing and the getter answers false.
     virtual bool ioIsForceClearPrinterUsbBufferOn() const;
@@ -102,6 +111,7 @@ protected:
     int _sessionTimeout = kDefaultSessionTimeoutSeconds;
     bool _forceClearPrinterUsbBuffer = false;
     bool _sessionManagementOn = true;
+    bool _serviceQueueJobsOwned = false;
 };
 
 } // namespace nuvara

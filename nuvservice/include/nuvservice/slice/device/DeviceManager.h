@@ -94,9 +94,24 @@ public:
 
     // --- Sessions and claims -------------------------------------------------
 
-    // False while the printer is offline; true when the client is (already) open.
-    bool Open(const QString& clientId);
-    bool Open(const std::string& clientId) { return Open(QString::fromStdString(clientId)); }
+    // Who a client works for. A job that CUPS runs on a queue printing
+    // through the service's back end is the service's own, and waits for the
+    // service's own work on the printer (its supervision tasks, the Print
+    // slice's jobs): it keeps none of that work from the printer. It keeps
+    // the clients of programs outside the service from it, as any job CUPS
+    // runs on the printer's queue does.
+    enum class Opener
+    {
+        Outside,
+        Service
+    };
+    // False while the printer is offline; true when the client is (already)
+    // open. A client opened again keeps its first opener.
+    bool Open(const QString& clientId, Opener opener = Opener::Outside);
+    bool Open(const std::string& clientId, Opener opener = Opener::Outside)
+    {
+        return Open(QString::fromStdString(clientId), opener);
+    }
     // True when the client had a session. The claim stays.
     bool Close(const QString& clientId);
     bool Close(const std::string& clientId) { return Close(QString::fromStdString(clientId)); }
@@ -261,6 +276,10 @@ public:
 private:
     // Opens the link when it is closed; false without a link.
     bool _LinkUsable();
+    // Tells the link, before an exchange that may reserve the printer,
+    // whether the client works for the service (see Opener). The caller
+    // holds the link lock and has a link.
+    void _ActFor(const QString& clientId);
     // After a read of the link (`result`, the read's count or code): whether
     // it answered the bytes written before it (see Write). The caller holds
     // the link lock.
@@ -312,6 +331,8 @@ private:
 
     mutable std::mutex linkLock_;
     std::vector<QString> openClients_;
+    // The open clients of the service's own work (Opener::Service).
+    std::vector<QString> serviceClients_;
     // The client whose written bytes no read of the link has answered yet,
     // and the client whose written bytes the link lost (its next write
     // fails). Under the link lock; a change of holder forgets both.
