@@ -143,6 +143,8 @@ TEST_F(CupsPrintRoad, LpPrintsOneCardThroughTheBackEndAndTheService)
     EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() >= 2; }))
         << service_->sliceLog();
     EXPECT_EQ(cardsDelivered(), 2);
+    // A normal start and run tell no error.
+    EXPECT_EQ(service_->errorLines(), "") << service_->sliceLog();
 }
 
 // The CUPS job cancelled while the service holds it at an event: the
