@@ -10,6 +10,7 @@
 #include "ManagedPrinterService.h"
 #include "nuvemu/Condition.h"
 
+#include <nuvtest/ChildProcess.h>
 #include <nuvtest/Skip.h>
 
 #include <gtest/gtest.h>
@@ -139,6 +140,9 @@ TEST_F(CupsOwnJob, APrinterSwitchedOffAndOnDuringAJobIsSupervisedAgain)
     EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return !reports("PRINTER_OFFLINE"); }))
         << service_->ask("SUPERVISION.GetInfos", "");
     EXPECT_EQ(jobState(job), IPP_JSTATE_PROCESSING);
+    // The job is put aside here: the service's stop would wait for it.
+    nuvtest::runProgram("/usr/bin/cancel", {std::to_string(job)});
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return jobState(job) != IPP_JSTATE_PROCESSING; }));
 }
 
 // A card sent while the service does not hold its printer yet: the service

@@ -77,7 +77,6 @@ TEST_F(DeviceManagerQueue, FoundByItsQueueAndItsWishKept)
 // kept off, also after the service's work had the printer.
 TEST_F(DeviceManagerQueue, ItsOwnJobKeepsOnlyOutsideClientsOff)
 {
-    nuvtest::ManualClock clock;
     nuvemu::Emulator emu;
     // The service's back end, here one that keeps the job processing.
     nuvtest::TempDir dir;
@@ -92,7 +91,8 @@ TEST_F(DeviceManagerQueue, ItsOwnJobKeepsOnlyOutsideClientsOff)
     nuvtest::SuiteCupsd::cupsd().submitJob("P");
     nuvtest::SuiteCupsd::cupsd().waitForState("P", nuvtest::PrivateCupsd::kProcessing);
 
-    DeviceManager manager(QString("P"), nullptr);
+    // No device thread: its tasks would claim the printer themselves.
+    DeviceManager manager(QString("P"), nullptr, {}, false);
     ASSERT_TRUE(manager.HasConnection());
     ASSERT_TRUE(manager.Open(QString("outside")));
     ASSERT_TRUE(manager.Open(QString("task"), DeviceManager::Opener::Service));
