@@ -137,6 +137,7 @@ TEST_F(CupsOwnJob, APrinterSwitchedOffAndOnDuringAJobIsSupervisedAgain)
     });
     printer().setPowered(true);
     EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return taken.load(); })) << service_->sliceLog();
+    printer().setObserver(nullptr);
     EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return !reports("PRINTER_OFFLINE"); }))
         << service_->ask("SUPERVISION.GetInfos", "");
     EXPECT_EQ(jobState(job), IPP_JSTATE_PROCESSING);
