@@ -25,11 +25,11 @@ bool CleaningInfosTask::Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwSt
     if (!NeedsToRun(previous, current, shouldBeManaged)) {
         return false;
     }
-    RunClaimed([this](DeviceManager& manager, const QString& id) {
+    const bool claimed = RunClaimed([this](DeviceManager& manager, const QString& id) {
         manager.RefreshCleaningInfos(id);
         upToDate_ = true;
     });
-    return upToDate_;
+    return upToDate_ || (!claimed && HeldByAnotherClient());
 }
 
 } // namespace slice::device

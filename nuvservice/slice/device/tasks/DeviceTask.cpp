@@ -43,6 +43,12 @@ bool DeviceTask::RunClaimed(const std::function<void(DeviceManager&, const QStri
     return claimed;
 }
 
+bool DeviceTask::HeldByAnotherClient() const
+{
+    const QString holder = Manager()->GetCurrentClientId();
+    return !holder.isEmpty() && holder != ClientId();
+}
+
 void DeviceTask::SettleManagement(nuvara::NuvHwStatus* current, bool managed)
 {
     current->set(NUVARA_ESV_MANAGED, managed);

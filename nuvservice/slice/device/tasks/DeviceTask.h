@@ -42,6 +42,10 @@ protected:
     // Opens, claims (session 1, 45 s), runs the work, releases and closes;
     // the work runs only under the claim. False when the open or claim failed.
     bool RunClaimed(const std::function<void(DeviceManager&, const QString&)>& work) const;
+    // True when another client of the service holds the printer (a print
+    // job): a claim refused meanwhile is the printer's turn, not a fault, and
+    // the task runs again next cycle.
+    bool HeldByAnotherClient() const;
     // The management decision is taken: managed or not, nothing pending.
     static void SettleManagement(nuvara::NuvHwStatus* current, bool managed);
 

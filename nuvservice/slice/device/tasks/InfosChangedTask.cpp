@@ -50,11 +50,11 @@ bool InfosChangedTask::Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwSta
     if (!NeedsToRun(previous, current, shouldBeManaged)) {
         return false;
     }
-    RunClaimed([this](DeviceManager& manager, const QString& id) {
+    const bool claimed = RunClaimed([this](DeviceManager& manager, const QString& id) {
         upToDate_ = true;
         manager.RefreshInfos(id);
     });
-    return upToDate_;
+    return upToDate_ || (!claimed && HeldByAnotherClient());
 }
 
 } // namespace slice::device

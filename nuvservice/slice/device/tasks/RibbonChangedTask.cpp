@@ -1,6 +1,7 @@
 #include "slice/device/tasks/RibbonChangedTask.h"
 
 #include <nuvara/com/NuvHwStatus.h>
+#include <nuvara/com/usb/UsbPrintingSystem.h>
 #include <nuvara/settings/Setting.h>
 #include <nuvara/settings/SettingsManager.h>
 #include <nuvcore/Base64Utils.h>
@@ -41,6 +42,7 @@ bool RibbonChangedTask::NeedsToRun(const nuvara::NuvHwStatus& previous, nuvara::
 {
     if (!current->isOn(NUVARA_ESV_MANAGED) || current->isOn(NUVARA_ESV_OFFLINE)) {
         nothingPending_ = true;
+        deferred_ = false;
     } else if (!current->isPrinting()) {
         const bool managementStarted =
             !previous.isOn(NUVARA_INF_PCSVC_LOCKED) && current->isOn(NUVARA_INF_PCSVC_LOCKED);
@@ -59,7 +61,8 @@ bool RibbonChangedTask::NeedsToRun(const nuvara::NuvHwStatus& previous, nuvara::
                 manager.Send(id, "Prca;0", reply, sizeof reply, 30000);
             });
         } else {
-            nothingPending_ = true;
+            // Settings work put off while the queue printed stays to do.
+            nothingPending_ = !deferred_;
         }
     }
     return !nothingPending_;
@@ -68,6 +71,13 @@ bool RibbonChangedTask::NeedsToRun(const nuvara::NuvHwStatus& previous, nuvara::
 bool RibbonChangedTask::Run(const nuvara::NuvHwStatus&, nuvara::NuvHwStatus*, bool)
 {
     if (nothingPending_) {
+        return true;
+    }
+    // The rules write the printer's queue, which CUPS refuses while it prints
+    // a job there (and a change of the queue would start that job again):
+    // the work waits for the job's end.
+    deferred_ = nuvara::UsbPrintingSystem::system()->hasRunningJob(GetStdStringName());
+    if (deferred_) {
         return true;
     }
     {
@@ -80,6 +90,13 @@ bool RibbonChangedTask::Run(const nuvara::NuvHwStatus&, nuvara::NuvHwStatus*, bo
         }
     }
     nothingPending_ = _CheckUvInit() && nothingPending_;
+    // A job that CUPS began meanwhile refused the writes that came after its
+    // start: the rules are applied again once it ends.
+    deferred_ = nuvara::UsbPrintingSystem::system()->hasRunningJob(GetStdStringName());
+    if (deferred_) {
+        nothingPending_ = false;
+        return true;
+    }
     return nothingPending_;
 }
 

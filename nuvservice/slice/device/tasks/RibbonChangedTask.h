@@ -14,7 +14,7 @@ namespace slice::device {
 // the printer and ribbon information again, stores a new ribbon type and
 // re-applies the ribbon-dependent settings rules, with default UV pictures
 // for ribbon type 1002. Talks to the printer in NeedsToRun; Run works on
-// the settings only.
+// the settings only, once CUPS prints no job on the printer's queue.
 class RibbonChangedTask : public DeviceTask
 {
     Q_OBJECT
@@ -47,6 +47,8 @@ public:
 
 private:
     mutable bool nothingPending_ = false;
+    // The settings work waits for the job that CUPS prints on the queue.
+    mutable bool deferred_ = false;
 };
 
 } // namespace slice::device
