@@ -180,6 +180,13 @@ std::string ControlChannel::execute(Printer& printer, std::string_view line)
         printer.setPowered(args[0] == "on");
         return "ok";
     }
+    if (verb == "link") {
+        if (args.size() != 1 || (args[0] != "down" && args[0] != "up")) {
+            return "error link needs down or up";
+        }
+        printer.setLinkUp(args[0] == "up");
+        return "ok";
+    }
     if (verb == "module") {
         const auto module = number(1, 2);
         const std::string_view action = args.empty() ? std::string_view() : args[0];

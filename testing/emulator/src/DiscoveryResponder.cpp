@@ -188,7 +188,7 @@ void DiscoveryResponder::serve()
         request.sourcePort = ntohs(source.sin_port);
         request.payload.assign(buffer, static_cast<std::size_t>(received));
         // A switched-off printer sees the request go by and answers nothing.
-        if (received == 3 && buffer[0] == '\x01' && printer_.poweredOn()) {
+        if (received == 3 && buffer[0] == '\x01' && printer_.poweredOn() && printer_.linkUp()) {
             const auto port = static_cast<std::uint16_t>((static_cast<unsigned char>(buffer[1]) << 8) |
                                                          static_cast<unsigned char>(buffer[2]));
             request.answered = sendAnswer(request.sourceAddress, port, answer());

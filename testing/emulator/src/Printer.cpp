@@ -18,9 +18,24 @@ bool arrivalFault(FaultKind kind)
     return kind == FaultKind::DropWhileWriting || kind == FaultKind::DropAfterCard;
 }
 
-// The request so far holds a card's end tag and the NUL that ends its block.
-bool holdsCardEnd(std::string_view request)
+// The request so far holds a card's end: in a text stream the end tag and
+// the NUL that ends its block; for a Montaro printer a whole print command
+// (ESC ">") that prints the last face of the card in the printer.
+bool holdsCardEnd(std::string_view request, const PrinterState& state)
 {
+    if (MontaroProtocol().accepts(request)) {
+        const JobState& job = state.job;
+        if (!job.printing || job.montaroSkipping || (job.onBack && !JobModel::cardHasBack(state))) {
+            return false;
+        }
+        for (const MontaroProtocol::Request& r : MontaroProtocol::split(request)) {
+            if (r.complete && r.letter == 'P' && r.data.size() >= 2 && r.data[0] == MontaroProtocol::kEsc &&
+                r.data[1] == '>') {
+                return true;
+            }
+        }
+        return false;
+    }
     const std::size_t end = request.find("</CARD>");
     return end != std::string_view::npos && request.find('\0', end) != std::string_view::npos;
 }
@@ -242,6 +257,20 @@ void Printer::setPowered(bool on)
         }
     }
     // Delayed answers look at the power again.
+    clock_.wake();
+}
+
+void Printer::setLinkUp(bool up)
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (linkUp_ && !up) {
+            // The card whose data was coming in will not be finished.
+            JobModel::abandonFollowedStream(state_);
+        }
+        linkUp_ = up;
+    }
+    // Delayed answers look at the link again.
     clock_.wake();
 }
 
@@ -508,7 +537,7 @@ bool Printer::interruptsRequest(std::string_view partial, std::string_view trans
                 if (partial.size() < std::max<std::size_t>(it->fault.bytes, 1)) {
                     continue;
                 }
-            } else if (it->fault.kind != FaultKind::DropAfterCard || !holdsCardEnd(partial)) {
+            } else if (it->fault.kind != FaultKind::DropAfterCard || !holdsCardEnd(partial, state_)) {
                 continue;
             }
             if (!it->command.empty()) {

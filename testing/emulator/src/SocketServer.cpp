@@ -141,8 +141,8 @@ void SocketServer::acceptLoop()
         if (fd < 0) {
             continue;
         }
-        if (!printer_.poweredOn()) {
-            Connection(fd).reset(); // a switched-off printer answers nothing
+        if (!printer_.poweredOn() || !printer_.linkUp()) {
+            Connection(fd).reset(); // switched off, or its link cut: nothing answers
             continue;
         }
         reapWorkers(false);
@@ -214,17 +214,25 @@ void SocketServer::serve(int fd)
                 return;
             }
             request.append(buffer, static_cast<std::size_t>(n));
+            if (!printer_.linkUp()) {
+                connection.reset(); // the link cut while the request came in
+                return;
+            }
             if (printer_.interruptsRequest(request, transport_)) {
                 connection.reset(); // with the client's bytes still unread: a reset
                 return;
             }
         }
+        if (!printer_.linkUp()) {
+            connection.reset(); // the request never reached the printer
+            return;
+        }
         const Outcome outcome = printer_.exchange(request, transport_);
         if (outcome.delay.count() > 0 && waitUntilStopped(outcome.waitEnd)) {
             return;
         }
-        if (!printer_.poweredOn()) {
-            connection.reset(); // switched off before its answer went out
+        if (!printer_.poweredOn() || !printer_.linkUp()) {
+            connection.reset(); // switched off or cut off before its answer went out
             return;
         }
         switch (outcome.delivery) {

@@ -904,3 +904,36 @@ TEST_F(MontaroPrinter, RestartGivesUpTheCardNotYetPrinted)
     EXPECT_EQ(job.cardsDelivered, 1);
     EXPECT_EQ(outcomesOf(printer), (std::vector<std::string>{"dropped", "delivered"}));
 }
+
+// The printer reads the print command that ends a card and resets the
+// connection before it answers: that command is not carried out and the card
+// is given up. A print command mid-card (the front of a turned card) or with
+// no card in the printer passes; the card sent again from its feed prints.
+TEST_F(MontaroOverTcp, DropAfterCardResetsAtThePrintCommandThatEndsTheCard)
+{
+    Printer& printer = emulator.printer();
+    printer.faultAlways(Fault::dropAfterCard());
+    EXPECT_FALSE(send(passThrough(">")).reset) << "no card in the printer";
+    const std::vector<std::string> duplex = {"@1.", "I0,0,2048,1300,0.", "J", "T",
+                                             ">",   "I0,0,2048,1300,0.", "J"};
+    for (const std::string& command : duplex) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(send(passThrough(command)).bytes, hdr('P', 0));
+    }
+    EXPECT_TRUE(send(passThrough(">")).reset);
+    const auto last = printer.lastExchange();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->delivery, Delivery::Reset);
+    EXPECT_EQ(last->fault, Fault::dropAfterCard());
+    std::vector<std::string> carried = printer.state().montaro.passThrough;
+    EXPECT_EQ(std::count(carried.begin(), carried.end(), ">"), 2)
+        << "the last print command is not carried out";
+    EXPECT_EQ(outcomesOf(printer), std::vector<std::string>{"dropped"});
+
+    printer.clearFaults();
+    for (const std::string& command : duplex)
+        send(passThrough(command));
+    EXPECT_EQ(send(passThrough(">")).bytes, hdr('P', 0));
+    EXPECT_EQ(outcomesOf(printer), (std::vector<std::string>{"dropped", "delivered"}));
+    EXPECT_EQ(printer.state().job.cardsFed, 2);
+}

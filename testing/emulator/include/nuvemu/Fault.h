@@ -24,8 +24,9 @@ enum class FaultKind
     // out. Socket transports only; a request that came whole is not faulted.
     DropWhileWriting,
     // Reset the connection once the request holds the end of a card (its
-    // "</CARD>" and the NUL that ends that block): the printer read the
-    // card's last byte and never confirms it. The request is recorded as far
+    // "</CARD>" and the NUL that ends that block; on a Montaro printer a
+    // whole print request ESC ">" that prints the card's last face): the
+    // printer read the card's last byte and never confirms it. The request is recorded as far
     // as it came and not carried out, and the card in the printer is given
     // up (outcome "dropped"). Socket transports only.
     DropAfterCard,

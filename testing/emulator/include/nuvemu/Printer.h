@@ -82,6 +82,18 @@ public:
     void setPowered(bool on);
     bool poweredOn() const { return powered_; }
 
+    // --- Network link ---------------------------------------------------------
+    // Cuts or restores the printer's network link (a cable pulled, a switch
+    // down). While it is cut nothing reaches the printer through the socket
+    // transports: every connection is reset at once, a request still arriving
+    // is reset, and neither is carried out nor recorded. The printer itself
+    // runs on: it keeps its session, flags, cards and counters, but the cut
+    // breaks the stream of the card it was receiving, which it gives up
+    // (outcome "dropped"; a followed text stream ends there). Exchanges handed
+    // in directly and the USB test device are not cut.
+    void setLinkUp(bool up);
+    bool linkUp() const { return linkUp_; }
+
     // --- Jobs and status flags ----------------------------------------------
     // A flag by StatusFlags name. False for an unknown name, and for clearing
     // an error flag that is on: error flags latch until the clear command "Scs".
@@ -204,6 +216,7 @@ private:
     Observer observer_;
     // Read by the transports without the lock.
     std::atomic<bool> powered_{true};
+    std::atomic<bool> linkUp_{true};
 };
 
 } // namespace nuvemu
