@@ -193,6 +193,9 @@ TEST_F(MtarIo, ASendAfterThePrinterWentAwayFailsWithoutASignal)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_EQ(rc, -1);
+    // The dead connection is given up, so that the next open makes a new one
+    // instead of every later request failing on it.
+    EXPECT_FALSE(io->ioIsOpen());
     EXPECT_EQ(io->ioWrite(kStatusGet1.data(), kStatusGet1.size(), 1000), -1);
 }
 

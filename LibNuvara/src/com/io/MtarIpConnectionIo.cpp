@@ -166,6 +166,9 @@ int MtarIpConnectionIo::ioWrite(const char* buf, std::size_t n, int timeoutMs)
         } else if (rc < 0 && errno == EINTR) {
             continue;
         } else {
+            // The printer reset or closed this connection: it takes nothing
+            // more, so it is given up and the next open makes a new one.
+            closeSocket();
             if (sent == 0) {
                 return NUVARA_RC_EUNDEFINED;
             }
