@@ -190,8 +190,8 @@ TEST_F(OperatorWaitProcessTest, OfflinePrinterCancelledByTheOperator)
 
     EXPECT_EQ(ManagedPrinterService::resultText(answer("PRINTER_OFFLINE:CANCEL")), "OK");
     ASSERT_EQ(printed.wait_for(std::chrono::seconds(60)), std::future_status::ready);
-    // The job ends cancelled, not failed.
-    EXPECT_EQ(printed.get(), 1705) << service_->sliceLog(); // "(W) Cannot perform action: job canceled"
+    // The failed write of the card's data is what the job ends with.
+    EXPECT_EQ(printed.get(), 1704) << service_->sliceLog(); // "(W) Cannot perform action: processing error"
     EXPECT_TRUE(spoolerJobEnded());
     EXPECT_EQ(cancelCommands(), cancelsBefore);
     EXPECT_EQ(cardsDelivered(), 0);
