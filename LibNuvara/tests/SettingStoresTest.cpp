@@ -70,8 +70,15 @@ private:
 class RefusingWriter : public nuvara::SettingWriter
 {
 public:
-    explicit RefusingWriter(nuvsettings_connector_e connector) : SettingWriter(connector) {}
-    bool Set(Setting*) override { return Refuse(NUVSETTINGS_WRITE_EDENIED, "Forbidden"); }
+    explicit RefusingWriter(nuvsettings_connector_e connector,
+                            nuvsettings_write_error_e code = NUVSETTINGS_WRITE_EDENIED)
+        : SettingWriter(connector), code_(code)
+    {
+    }
+    bool Set(Setting*) override { return Refuse(code_, "Forbidden"); }
+
+private:
+    nuvsettings_write_error_e code_;
 };
 
 Setting global(nuvsettings_key_e key)
@@ -152,6 +159,21 @@ TEST_F(SettingStores, FailingStoreIsLoggedAndNotFollowedByAnother)
     Setting rotate = global(NUVSETTINGS_KEY_GPipeDetection);
     EXPECT_FALSE(writers.Set(&rotate));
     EXPECT_FALSE(logged("Error|Set: error setting GPipeDetection"));
+}
+
+// A busy store (CUPS printing on the queue) refuses for now: a warning, the
+// reason kept for the caller, and no error line.
+TEST_F(SettingStores, ABusyStoresRefusalIsNoError)
+{
+    nuvara::CompositeSettingWriter writers;
+    writers.AddWriter(NUVSETTINGS_CONNECTOR_CUPS,
+                      new RefusingWriter(NUVSETTINGS_CONNECTOR_CUPS, NUVSETTINGS_WRITE_EBUSY));
+    writers.SelectWriters(NUVSETTINGS_CONNECTOR_CUPS);
+    Setting brightness = global(NUVSETTINGS_KEY_BColorBrightness);
+    EXPECT_FALSE(writers.Set(&brightness));
+    EXPECT_EQ(writers.LastError().code, NUVSETTINGS_WRITE_EBUSY);
+    EXPECT_TRUE(logged("Warning|Set: BColorBrightness not written while the store is busy")) << logText();
+    EXPECT_EQ(logText().find("Error|"), std::string::npos) << logText();
 }
 
 // The composite tells why its last write failed: the store's own reason, or

@@ -61,8 +61,8 @@ public:
     }
 
     // The first compatible store does the work; a failure is logged with
-    // `format` ("%s" the key name) and no other store is asked. False without
-    // a message when no selected store is compatible.
+    // `format` ("%s" the key name; not logged when null) and no other store
+    // is asked. False without a message when no selected store is compatible.
     template <typename Operation>
     bool Dispatch(Setting* setting, Operation operation, const char* format) const
     {
@@ -73,9 +73,11 @@ public:
         if (operation(*store, setting)) {
             return true;
         }
-        const char* name = setting->GetKeyName();
-        nuvcore::LogMessage("LibNuvara", Poco::Message::PRIO_ERROR, __FILE__, __LINE__)
-            .log(format, std::string(name != nullptr ? name : ""));
+        if (format != nullptr) {
+            const char* name = setting->GetKeyName();
+            nuvcore::LogMessage("LibNuvara", Poco::Message::PRIO_ERROR, __FILE__, __LINE__)
+                .log(format, std::string(name != nullptr ? name : ""));
+        }
         return false;
     }
 

@@ -36,9 +36,19 @@ bool CompositeSettingWriter::Set(Setting* setting)
             }
             error.store = writer.GetType();
             SetLastError(error);
+            // A store that is busy (CUPS prints on the queue) refuses for now:
+            // the caller is told and may write again later; no fault.
+            const char* name = target->GetKeyName();
+            nuvcore::LogMessage("LibNuvara",
+                                error.code == NUVSETTINGS_WRITE_EBUSY ? Poco::Message::PRIO_WARNING
+                                                                      : Poco::Message::PRIO_ERROR,
+                                __FILE__, __LINE__)
+                .log(error.code == NUVSETTINGS_WRITE_EBUSY ? "Set: %s not written while the store is busy"
+                                                           : "Set: error setting %s",
+                     std::string(name != nullptr ? name : ""));
             return false;
         },
-        "Set: error setting %s");
+        nullptr);
 }
 
 } // namespace nuvara

@@ -25,7 +25,8 @@ public:
     // At least one selected writer is compatible with the setting.
     bool IsCompatible(const Setting* setting) const override;
     // The first compatible selected writer's answer; its failure is logged
-    // "Set: error setting <key>", kept as LastError (the writer's reason, or
+    // "Set: error setting <key>" (a busy store's refusal, a warning "Set:
+    // <key> not written while the store is busy"), kept as LastError (the writer's reason, or
     // EFAILED, with the writer's connector) and no other writer is asked.
     // False, with LastError OK, when none is compatible.
     bool Set(Setting* setting) override;
