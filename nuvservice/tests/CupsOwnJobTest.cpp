@@ -84,23 +84,10 @@ protected:
                        service_->ask("PrintSlice.GetJobId", R"({"content":"P"})")) == 0;
         });
     }
-    // The CUPS job's IPP job-state; -1 when the scheduler lists no such job.
-    static int jobState(int job)
-    {
-        cups_job_t* jobs = nullptr;
-        const int count =
-            cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, ManagedPrinterService::kPrinter, 0, CUPS_WHICHJOBS_ALL);
-        int state = -1;
-        for (int i = 0; i < count; ++i) {
-            if (jobs[i].id == job)
-                state = jobs[i].state;
-        }
-        cupsFreeJobs(count, jobs);
-        return state;
-    }
     bool waitForJobState(int job, int state) const
     {
-        return ManagedPrinterService::pollEvery([&] { return jobState(job) == state; });
+        return ManagedPrinterService::pollEvery(
+            [&] { return nuvtest::CupsPrintRoute::jobState(job) == state; });
     }
 
     std::unique_ptr<ManagedPrinterService> service_;
@@ -140,10 +127,11 @@ TEST_F(CupsOwnJob, APrinterSwitchedOffAndOnDuringAJobIsSupervisedAgain)
     printer().setObserver(nullptr);
     EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return !reports("PRINTER_OFFLINE"); }))
         << service_->ask("SUPERVISION.GetInfos", "");
-    EXPECT_EQ(jobState(job), IPP_JSTATE_PROCESSING);
+    EXPECT_EQ(nuvtest::CupsPrintRoute::jobState(job), IPP_JSTATE_PROCESSING);
     // The job is put aside here: the service's stop would wait for it.
     nuvtest::runProgram("/usr/bin/cancel", {std::to_string(job)});
-    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return jobState(job) != IPP_JSTATE_PROCESSING; }));
+    EXPECT_TRUE(ManagedPrinterService::pollEvery(
+        [&] { return nuvtest::CupsPrintRoute::jobState(job) != IPP_JSTATE_PROCESSING; }));
 }
 
 // A card sent while the service does not hold its printer yet: the service
@@ -177,7 +165,7 @@ TEST_F(CupsOwnJob, ACardSentBeforeTheServiceTookItsPrinterPrints)
         EXPECT_EQ(delivered(), printed);
         c.free(printer());
         EXPECT_TRUE(waitForJobState(job, IPP_JSTATE_COMPLETED))
-            << jobState(job) << "\n"
+            << nuvtest::CupsPrintRoute::jobState(job) << "\n"
             << service_->sliceLog() << service_->cupsd().errorLog();
         ++printed;
         EXPECT_EQ(delivered(), printed);

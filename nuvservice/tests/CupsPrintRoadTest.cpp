@@ -66,24 +66,11 @@ protected:
 
     int cardsDelivered() const { return service_->printer().state().job.cardsDelivered; }
 
-    // The CUPS job's IPP job-state; -1 when the scheduler lists no such job.
-    static int jobState(int job)
-    {
-        cups_job_t* jobs = nullptr;
-        const int count =
-            cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, ManagedPrinterService::kPrinter, 0, CUPS_WHICHJOBS_ALL);
-        int state = -1;
-        for (int i = 0; i < count; ++i) {
-            if (jobs[i].id == job)
-                state = jobs[i].state;
-        }
-        cupsFreeJobs(count, jobs);
-        return state;
-    }
     // Waits (hang guard 60 s) until the CUPS job is in `state`; false if it never is.
     bool waitForJobState(int job, int state) const
     {
-        return ManagedPrinterService::pollEvery([&] { return jobState(job) == state; });
+        return ManagedPrinterService::pollEvery(
+            [&] { return nuvtest::CupsPrintRoute::jobState(job) == state; });
     }
 
     // True once the service holds no job for the queue.
@@ -155,7 +142,7 @@ TEST_F(CupsPrintRoad, CancelInCupsEndsTheJobHeldAtAnEvent)
     ASSERT_FALSE(event.empty());
     const nuvtest::ProgramResult canceled = nuvtest::runProgram("/usr/bin/cancel", {std::to_string(job_)});
     ASSERT_EQ(canceled.exitCode, 0) << canceled.err;
-    EXPECT_TRUE(waitForJobState(job_, IPP_JSTATE_CANCELED)) << jobState(job_);
+    EXPECT_TRUE(waitForJobState(job_, IPP_JSTATE_CANCELED)) << nuvtest::CupsPrintRoute::jobState(job_);
     EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
     EXPECT_EQ(cardsDelivered(), 0);
     leaveQuickly();
@@ -172,7 +159,7 @@ TEST_F(CupsPrintRoad, CancelAnsweredToAnEventCancelsTheCupsJob)
     EXPECT_EQ(ManagedPrinterService::resultText(
                   service_->ask("SUPERVISION.SetEvent", R"({"device":"P","action":")" + name + ":CANCEL\"}")),
               "OK");
-    EXPECT_TRUE(waitForJobState(job_, IPP_JSTATE_CANCELED)) << jobState(job_);
+    EXPECT_TRUE(waitForJobState(job_, IPP_JSTATE_CANCELED)) << nuvtest::CupsPrintRoute::jobState(job_);
     EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
     EXPECT_EQ(cardsDelivered(), 0);
     leaveQuickly();
@@ -218,7 +205,7 @@ TEST_F(CupsPrintRoad, BackEndWithoutTheServiceFailsTheJob)
         log, std::regex("\nE \\[[^\n]*\\] \\[Job " + std::to_string(job) +
                         "\\] \\[NUVARA MONITOR\\] \\[BackendJob::start\\] \\[Cannot reach the service")))
         << log;
-    const int state = jobState(job);
+    const int state = nuvtest::CupsPrintRoute::jobState(job);
     EXPECT_TRUE(state == IPP_JSTATE_PENDING || state == IPP_JSTATE_HELD) << state;
     EXPECT_EQ(cardsDelivered(), 0);
 }
@@ -238,7 +225,7 @@ protected:
     {
         int state = -1;
         ManagedPrinterService::pollEvery([&] {
-            state = jobState(job);
+            state = nuvtest::CupsPrintRoute::jobState(job);
             return state >= IPP_JSTATE_CANCELED;
         });
         return state;
@@ -389,7 +376,7 @@ TEST_F(CupsPrintRoadRetrying, JobInterruptedAfterACardByACrashIsHeldWithItsPrint
         return std::regex_search(listed, std::regex("The job stopped with [12] of 3 cards printed"));
     })) << listed
         << service_->cupsd().errorLog();
-    EXPECT_EQ(jobState(job), IPP_JSTATE_HELD);
+    EXPECT_EQ(nuvtest::CupsPrintRoute::jobState(job), IPP_JSTATE_HELD);
     const std::string log = service_->cupsd().errorLog();
     EXPECT_NE(log.find("[Job " + std::to_string(job) + "] Backend returned status 3"), std::string::npos)
         << log;

@@ -12,6 +12,8 @@
 #include <nuvtest/ChildProcess.h>
 #include <nuvtest/Files.h>
 
+#include <cups/cups.h>
+
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -83,6 +85,21 @@ public:
         std::smatch match;
         static const std::regex id(R"(request id is \S+-(\d+))");
         return std::regex_search(sent.out, match, id) ? std::stoi(match[1]) : -1;
+    }
+
+    // The CUPS job's IPP job-state; -1 when the scheduler lists no such job.
+    static int jobState(int job)
+    {
+        cups_job_t* jobs = nullptr;
+        const int count =
+            cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, ManagedPrinterService::kPrinter, 0, CUPS_WHICHJOBS_ALL);
+        int state = -1;
+        for (int i = 0; i < count; ++i) {
+            if (jobs[i].id == job)
+                state = jobs[i].state;
+        }
+        cupsFreeJobs(count, jobs);
+        return state;
     }
 
 private:
