@@ -190,8 +190,9 @@ TEST_F(OperatorWaitProcessTest, OfflinePrinterCancelledByTheOperator)
 
     EXPECT_EQ(ManagedPrinterService::resultText(answer("PRINTER_OFFLINE:CANCEL")), "OK");
     ASSERT_EQ(printed.wait_for(std::chrono::seconds(60)), std::future_status::ready);
-    // The failed write of the card's data is what the job ends with.
-    EXPECT_EQ(printed.get(), 1704) << service_->sliceLog(); // "(W) Cannot perform action: processing error"
+    // The operator's cancel is what the job ends with, not the failed write
+    // of the card's data, so that the back end ends the CUPS job canceled.
+    EXPECT_EQ(printed.get(), 1705) << service_->sliceLog(); // the job was cancelled
     EXPECT_TRUE(spoolerJobEnded());
     EXPECT_EQ(cancelCommands(), cancelsBefore);
     EXPECT_EQ(cardsDelivered(), 0);
