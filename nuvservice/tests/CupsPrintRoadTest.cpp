@@ -289,8 +289,11 @@ protected:
         EXPECT_EQ(finalJobState(job), IPP_JSTATE_CANCELED) << service_->cupsd().errorLog();
         EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
         EXPECT_EQ(cardsDelivered(), delivered);
-        EXPECT_NE(
-            service_->cupsd().errorLog().find("[Job " + std::to_string(job) + "] Backend returned status 5"),
+        // Canceled either by the back end (status 5, the job's send failed)
+        // or by the service in CUPS at once (the printer seen offline first,
+        // its back end then ended by CUPS): never a failure that CUPS retries.
+        EXPECT_EQ(
+            service_->cupsd().errorLog().find("[Job " + std::to_string(job) + "] Backend returned status 1"),
             std::string::npos)
             << service_->cupsd().errorLog();
         EXPECT_EQ(timesLogged(job, "Started backend"), runs) << service_->cupsd().errorLog();
