@@ -77,8 +77,7 @@ SettingsThread::SettingsThread(const DeviceOfflineInfos& infos, bool serviceRunn
 void DeviceThread::answerUnrun(NuvRequest* request)
 {
     request->setStatus(2);
-    QMetaObject::invokeMethod(
-        request, [request] { request->deliverFailure(); }, Qt::QueuedConnection);
+    request->handBackFromThread(false);
 }
 
 void DeviceThread::addInfosRequest(NuvRequest* request)
@@ -182,8 +181,7 @@ void DeviceThread::processRequest(NuvRequest* request)
                        request->getDebugUniq() + QStringLiteral(" - "));
         closeConnection();
         request->setStatus(2);
-        request->handBack();
-        emit request->requestFail(request);
+        request->handBackFromThread(false);
         return;
     }
 
@@ -257,18 +255,15 @@ void DeviceThread::processRequest(NuvRequest* request)
 
     try {
         if (ok) {
-            request->handBack();
-            emit request->requestDone(request);
+            request->handBackFromThread(true);
         } else if (_doneOnBusy && busySeen) {
             request->setStatus(1);
             request->setInfosSkipFlag(true);
-            request->handBack();
-            emit request->requestDone(request);
+            request->handBackFromThread(true);
         } else {
             closeConnection();
             request->setStatus(reserveFailed && busySeen ? 1 : 2);
-            request->handBack();
-            emit request->requestFail(request);
+            request->handBackFromThread(false);
         }
     } catch (const std::exception&) {
         managerLog(

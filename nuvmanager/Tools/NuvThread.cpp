@@ -140,7 +140,7 @@ void NuvThread::dropRequest(NuvRequest* request)
     delete request;
 }
 
-void NuvThread::getNextEventToRequest()
+NuvRequest* NuvThread::getNextEventToRequest()
 {
     QMutexLocker locker(&_mutex);
     if (_stopping) {
@@ -151,21 +151,17 @@ void NuvThread::getNextEventToRequest()
     } else {
         _currentRequest = nullptr;
     }
-}
-
-NuvRequest* NuvThread::currentRequest()
-{
-    QMutexLocker locker(&_mutex);
     return _currentRequest;
 }
 
 void NuvThread::run()
 {
     for (;;) {
-        getNextEventToRequest();
-        for (NuvRequest* request = currentRequest(); request != nullptr; request = currentRequest()) {
+        // The request taken from the queue is this loop's to run and hand
+        // back, even when a stop clears the current one meanwhile.
+        for (NuvRequest* request = getNextEventToRequest(); request != nullptr;
+             request = getNextEventToRequest()) {
             processRequest(request);
-            getNextEventToRequest();
         }
         beforeLeaveLoop();
         QMutexLocker locker(&_mutex);

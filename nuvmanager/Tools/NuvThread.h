@@ -61,8 +61,9 @@ protected:
 
     // Drops every queued request. The caller holds _mutex.
     void clearRequests();
-    void getNextEventToRequest();
-    NuvRequest* currentRequest();
+    // Takes the next queued request as the current one and returns it (null
+    // when the queue is empty, the thread not running or stopping).
+    NuvRequest* getNextEventToRequest();
 
     bool _duplicateCheck = true;
     QString _deviceName;

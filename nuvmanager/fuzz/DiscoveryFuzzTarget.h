@@ -257,7 +257,10 @@ inline void managerDiscoverySequences(const uint8_t* data, size_t size)
     if (manager->devicesHandlerSize() != 0) {
         std::abort();
     }
-    QCoreApplication::sendPostedEvents(manager, QEvent::DeferredDelete);
+    // What the printers' threads handed back meanwhile, and the deletes it
+    // asked for: nothing of this input is left for the next one.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace nuvmanagerfuzz
