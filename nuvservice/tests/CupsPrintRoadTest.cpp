@@ -11,7 +11,6 @@
 
 #include <nuvtest/ChildProcess.h>
 #include <nuvtest/Files.h>
-#include <nuvtest/Skip.h>
 
 #include <gtest/gtest.h>
 
@@ -40,18 +39,10 @@ protected:
     // after its own interval ("ErrorPolicy retry-job").
     void startRoad(bool retrying)
     {
-        const std::string reason = ManagedPrinterService::unavailableReason();
-        if (!reason.empty()) {
-            if (nuvtest::runningInCi())
-                FAIL() << "fixture unavailable on the CI machine: " << reason;
-            GTEST_SKIP() << reason;
-        }
-        service_ = std::make_unique<ManagedPrinterService>("", nuvtest::CupsPrintRoute::kProperties,
-                                                           NUVSERVICE_PROGRAM);
-        if (retrying)
-            service_->cupsd().setErrorPolicy("retry-job", std::chrono::seconds(kRetrySeconds));
-        const std::string failure = nuvtest::CupsPrintRoute::start(*service_);
-        ASSERT_TRUE(failure.empty()) << failure;
+        nuvtest::CupsPrintRoute::startService(service_, [&](ManagedPrinterService& service) {
+            if (retrying)
+                service.cupsd().setErrorPolicy("retry-job", std::chrono::seconds(kRetrySeconds));
+        });
     }
     static constexpr int kRetrySeconds = 2;
 
