@@ -11,7 +11,6 @@
 #include "nuvemu/Condition.h"
 
 #include <nuvtest/ChildProcess.h>
-#include <nuvtest/Skip.h>
 
 #include <gtest/gtest.h>
 
@@ -31,19 +30,7 @@ using nuvtest::ManagedPrinterService;
 class CupsOwnJob : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        const std::string reason = ManagedPrinterService::unavailableReason();
-        if (!reason.empty()) {
-            if (nuvtest::runningInCi())
-                FAIL() << "fixture unavailable on the CI machine: " << reason;
-            GTEST_SKIP() << reason;
-        }
-        service_ = std::make_unique<ManagedPrinterService>("", nuvtest::CupsPrintRoute::kProperties,
-                                                           NUVSERVICE_PROGRAM);
-        const std::string failure = nuvtest::CupsPrintRoute::start(*service_);
-        ASSERT_TRUE(failure.empty()) << failure;
-    }
+    void SetUp() override { nuvtest::CupsPrintRoute::startService(service_); }
     void TearDown() override
     {
         if (service_)

@@ -11,7 +11,6 @@
 
 #include <nuvtest/ChildProcess.h>
 #include <nuvtest/Files.h>
-#include <nuvtest/Skip.h>
 
 #include <gtest/gtest.h>
 
@@ -40,18 +39,10 @@ protected:
     // after its own interval ("ErrorPolicy retry-job").
     void startRoad(bool retrying)
     {
-        const std::string reason = ManagedPrinterService::unavailableReason();
-        if (!reason.empty()) {
-            if (nuvtest::runningInCi())
-                FAIL() << "fixture unavailable on the CI machine: " << reason;
-            GTEST_SKIP() << reason;
-        }
-        service_ = std::make_unique<ManagedPrinterService>("", nuvtest::CupsPrintRoute::kProperties,
-                                                           NUVSERVICE_PROGRAM);
-        if (retrying)
-            service_->cupsd().setErrorPolicy("retry-job", std::chrono::seconds(kRetrySeconds));
-        const std::string failure = nuvtest::CupsPrintRoute::start(*service_);
-        ASSERT_TRUE(failure.empty()) << failure;
+        nuvtest::CupsPrintRoute::startService(service_, [&](ManagedPrinterService& service) {
+            if (retrying)
+                service.cupsd().setErrorPolicy("retry-job", std::chrono::seconds(kRetrySeconds));
+        });
     }
     static constexpr int kRetrySeconds = 2;
 
@@ -363,7 +354,9 @@ INSTANTIATE_TEST_SUITE_P(Commands, CupsPrintRoadCancel, ::testing::Values("cance
 // The service killed as the job's second card of three is on its way, then
 // started again: the back end holds the job, with the count of its printed
 // cards that `lpstat -l` shows, instead of letting the scheduler send the
-// whole job again; no card of it is printed twice.
+// whole job again; no card of it is printed twice. The hold lasts: once the
+// restarted service has its printer again and has printed a new job, the
+// scheduler has still not sent the held job again.
 TEST_F(CupsPrintRoadRetrying, JobInterruptedAfterACardByACrashIsHeldWithItsPrintedCards)
 {
     const int job = lp({"copies=3"});
@@ -384,6 +377,26 @@ TEST_F(CupsPrintRoadRetrying, JobInterruptedAfterACardByACrashIsHeldWithItsPrint
     EXPECT_NE(log.find("[Job " + std::to_string(job) + "] Backend returned status 3"), std::string::npos)
         << log;
     EXPECT_LE(cardsDelivered(), 3);
+    const std::size_t runs = timesLogged(job, "Started backend");
+
+    // The restarted service supervises its printer again and prints a new
+    // job of one card through it.
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] {
+        return ManagedPrinterService::errorCode(service_->ask("CMD.GetStatus", R"({"device":"P"})")) == 0;
+    })) << service_->sliceLog();
+    const int before = cardsDelivered();
+    const int next = lp({});
+    ASSERT_GT(next, 0);
+    EXPECT_TRUE(waitForJobState(next, IPP_JSTATE_COMPLETED))
+        << nuvtest::CupsPrintRoute::jobState(next) << "\n"
+        << service_->sliceLog() << service_->cupsd().errorLog();
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() > before; }))
+        << service_->sliceLog();
+
+    EXPECT_EQ(nuvtest::CupsPrintRoute::jobState(job), IPP_JSTATE_HELD) << service_->cupsd().errorLog();
+    EXPECT_EQ(timesLogged(job, "Started backend"), runs) << service_->cupsd().errorLog();
+    // Every card but the new job's one is the killed job's.
+    EXPECT_LE(cardsDelivered() - 1, 3);
     leaveQuickly();
 }
 

@@ -3,18 +3,23 @@
 // The CUPS road of a card to the fixture's service: the queue P of a
 // ManagedPrinterService gets our raster filter and the nuvsrv back end in
 // front of the emulated printer, and `lp` sends it our card. The programs
-// are those of the including target (NUVSERVICE_RASTERIZER, NUVSERVICE_BACKEND
-// and NUVSERVICE_CARD_PDF). Shared by the service's and the manager's
-// end-to-end tests.
+// are those of the including target (NUVSERVICE_RASTERIZER, NUVSERVICE_BACKEND,
+// NUVSERVICE_CARD_PDF and, for startService, NUVSERVICE_PROGRAM). Shared by
+// the service's and the manager's end-to-end tests.
 
 #include "ManagedPrinterService.h"
 
 #include <nuvtest/ChildProcess.h>
 #include <nuvtest/Files.h>
+#include <nuvtest/Skip.h>
+
+#include <gtest/gtest.h>
 
 #include <cups/cups.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -66,6 +71,24 @@ public:
             runProgram("/usr/sbin/lpadmin",
                        {"-p", ManagedPrinterService::kPrinter, "-v", "nuvsrv:/" + service.emulator().uri()});
         return changed.exitCode == 0 ? std::string() : "lpadmin failed: " + changed.err;
+    }
+
+    // For a fixture's SetUp: `service` made for the real service program,
+    // `prepare` done on it (the scheduler's error policy, say), then
+    // start(). Skips the test where this machine cannot run the fixture
+    // (fails it on the CI machine) and fails it when the road was not made;
+    // either ends the test before its body.
+    static void startService(std::unique_ptr<ManagedPrinterService>& service,
+                             const std::function<void(ManagedPrinterService&)>& prepare = nullptr)
+    {
+        const std::string reason = ManagedPrinterService::unavailableReason();
+        if (!reason.empty())
+            NUVTEST_SKIP_UNLESS_CI(reason);
+        service = std::make_unique<ManagedPrinterService>("", kProperties, NUVSERVICE_PROGRAM);
+        if (prepare)
+            prepare(*service);
+        const std::string failure = start(*service);
+        ASSERT_TRUE(failure.empty()) << failure;
     }
 
     // Sends our card (or `file`) with lp and the given options; the CUPS job

@@ -1,39 +1,16 @@
 #include "UpdaterTestEnvironment.h"
 
-#include <nuvtest/ModalWindows.h>
-
-#include <QApplication>
-
-#include <gtest/gtest.h>
+#include <nuvtest/OffscreenApplication.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <system_error>
 
 namespace {
 
-class UpdaterEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "nuvupdate_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
-        nuvtest::guardModalWindows();
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QApplication> app_;
-};
-
 [[maybe_unused]] ::testing::Environment* const registered =
-    ::testing::AddGlobalTestEnvironment(new UpdaterEnvironment);
+    nuvtest::addOffscreenApplication("nuvupdate_tests");
 
 } // namespace
 

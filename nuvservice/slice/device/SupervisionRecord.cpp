@@ -39,6 +39,36 @@ bool syncPath(const std::string& path, int flags)
     return synced;
 }
 
+// Writes `text` as the file `path`, its folder made first, and both to disk:
+// a crash leaves either the old file or the new one, never a part. False
+// (logged) when it could not be written to disk.
+bool writeToDisk(const std::string& path, const std::string& text)
+{
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        logError("unable to create the folder `" + folder + "`: " + error.message());
+        return false;
+    }
+    const std::string temporary = path + kTemporarySuffix;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        logError("unable to record `" + path + "`: " + std::strerror(errno));
+        return false;
+    }
+    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    const bool synced = written && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!synced || ::rename(temporary.c_str(), path.c_str()) != 0 ||
+        !syncPath(folder, O_RDONLY | O_DIRECTORY)) {
+        logError("unable to write `" + path + "` to disk: " + std::strerror(errno));
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string SupervisionRecord::_Path(const QString& printer)
@@ -64,26 +94,7 @@ bool SupervisionRecord::Has(const QString& printer)
 
 bool SupervisionRecord::Write(const QString& printer)
 {
-    const std::string path = _Path(printer);
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        logError("unable to create the folder `" + folder + "`: " + error.message());
-        return false;
-    }
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        logError("unable to record `" + path + "`: " + std::strerror(errno));
-        return false;
-    }
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    if (!synced || !syncPath(folder, O_RDONLY | O_DIRECTORY)) {
-        logError("unable to write `" + path + "` to disk: " + std::strerror(errno));
-        return false;
-    }
-    return true;
+    return writeToDisk(_Path(printer), "");
 }
 
 void SupervisionRecord::Remove(const QString& printer)
@@ -99,32 +110,7 @@ void SupervisionRecord::Remove(const QString& printer)
 
 bool SupervisionRecord::WriteJobSession(const QString& printer, unsigned short session)
 {
-    const std::string path = _JobSessionPath(printer);
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        logError("unable to create the folder `" + folder + "`: " + error.message());
-        return false;
-    }
-    // A crash leaves either the old record or the new one, never a part.
-    const std::string temporary = path + kTemporarySuffix;
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        logError("unable to record `" + path + "`: " + std::strerror(errno));
-        return false;
-    }
-    const std::string text = std::to_string(session) + "\n";
-    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    const bool synced = written && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!synced || ::rename(temporary.c_str(), path.c_str()) != 0 ||
-        !syncPath(folder, O_RDONLY | O_DIRECTORY)) {
-        logError("unable to write `" + path + "` to disk: " + std::strerror(errno));
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return writeToDisk(_JobSessionPath(printer), std::to_string(session) + "\n");
 }
 
 unsigned short SupervisionRecord::JobSession(const QString& printer)

@@ -2,6 +2,7 @@
 // channel: while it is cut nothing reaches the printer over its sockets, the
 // printer keeps its session and state but gives up the card whose stream
 // broke, and it answers as before once the link is back.
+#include "OutOfReach.h"
 #include "RawClient.h"
 
 #include "nuvemu/ControlChannel.h"
@@ -11,23 +12,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
-#include <thread>
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
-using namespace std::chrono_literals;
 using nuvemu::ControlChannel;
 using nuvemu::Emulator;
 using nuvemu::JobState;
+using outofreach::unanswered;
 using rawclient::frame;
-
-bool notThrough(const rawclient::Reply& reply)
-{
-    return reply.bytes.empty() && !reply.closed && (reply.reset || reply.error != 0);
-}
 
 std::vector<std::string> ledgerOf(const nuvemu::Printer& printer)
 {
@@ -39,20 +33,15 @@ std::vector<std::string> ledgerOf(const nuvemu::Printer& printer)
 
 TEST(Link, CutLinkLetsNothingThroughTheSocketsUntilItIsBack)
 {
-    Emulator emulator;
-    nuvemu::Printer& printer = emulator.printer();
-    const std::string socket =
-        (std::filesystem::temp_directory_path() / ("nuvemu-link-" + std::to_string(::getpid()) + ".sock"))
-            .string();
-    emulator.listenUnix(socket);
+    outofreach::ListeningPrinter reached("link");
+    nuvemu::Printer& printer = reached.printer;
     printer.holdSession(77, 45);
 
     EXPECT_EQ(ControlChannel::execute(printer, "link down"), "ok");
     EXPECT_FALSE(printer.linkUp());
     EXPECT_TRUE(printer.poweredOn());
     printer.clearRecord();
-    EXPECT_TRUE(notThrough(rawclient::tcp(emulator.port(), frame("Psid;0;45"))));
-    EXPECT_TRUE(notThrough(rawclient::local(socket, frame("Psid;0;45"))));
+    reached.expectUnanswered(frame("Psid;0;45"));
     EXPECT_EQ(printer.exchangeCount(), 0u) << "nothing reached the printer";
     EXPECT_EQ(printer.session(), 77) << "the printer keeps its session through the cut";
     // The printer itself runs on: what is handed to it directly is answered.
@@ -60,28 +49,14 @@ TEST(Link, CutLinkLetsNothingThroughTheSocketsUntilItIsBack)
 
     EXPECT_EQ(ControlChannel::execute(printer, "link up"), "ok");
     EXPECT_TRUE(printer.linkUp());
-    for (const rawclient::Reply& reply :
-         {rawclient::tcp(emulator.port(), frame("Rfv")), rawclient::local(socket, frame("Rfv"))}) {
-        ASSERT_TRUE(reply.closed);
-        EXPECT_EQ(rawclient::split(reply.bytes).text, printer.state().firmwareVersion);
-    }
+    reached.expectAnswered();
     EXPECT_EQ(printer.commands(), (std::vector<std::string>{"Rok", "Rfv", "Rfv"}));
     EXPECT_EQ(printer.session(), 77);
 }
 
 TEST(Link, AnswerWaitingForItsDelayIsNotSentOnceTheLinkIsCut)
 {
-    Emulator emulator;
-    nuvemu::Printer& printer = emulator.printer();
-    printer.faultNext(nuvemu::Fault::delay(60s));
-    rawclient::Reply reply;
-    std::thread client([&] { reply = rawclient::tcp(emulator.port(), frame("Rfv"), 20000); });
-    ASSERT_TRUE(printer.waitForExchanges(1, 5s));
-    printer.setLinkUp(false);
-    printer.advanceClock(60s);
-    client.join();
-    EXPECT_TRUE(reply.bytes.empty());
-    EXPECT_TRUE(reply.reset);
+    outofreach::expectDelayedAnswerNotSent([](nuvemu::Printer& printer) { printer.setLinkUp(false); });
 }
 
 // A cut while a card's stream comes in, for each family: the card in the
@@ -101,7 +76,7 @@ TEST(Link, CutGivesUpTheCardWhoseStreamBroke)
         EXPECT_EQ(ledgerOf(printer), (std::vector<std::string>{JobState::kDelivered, ""}));
 
         printer.setLinkUp(false);
-        EXPECT_TRUE(notThrough(rawclient::tcp(emulator.port(), file.substr(eject) + nul)));
+        EXPECT_TRUE(unanswered(rawclient::tcp(emulator.port(), file.substr(eject) + nul)));
         printer.setLinkUp(true);
         EXPECT_FALSE(printer.state().job.following) << "the stream ended with the cut";
         EXPECT_FALSE(
@@ -122,7 +97,7 @@ TEST(Link, CutGivesUpTheCardWhoseStreamBroke)
         for (const char* text : {"@1.", "I0,0,2048,1300,0.", "J"})
             EXPECT_FALSE(command(text).reset);
         printer.setLinkUp(false);
-        EXPECT_TRUE(notThrough(command(">")));
+        EXPECT_TRUE(unanswered(command(">")));
         printer.setLinkUp(true);
         for (const char* text : {"@1.", "I0,0,2048,1300,0.", "J", ">"})
             EXPECT_FALSE(command(text).reset);

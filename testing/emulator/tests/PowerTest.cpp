@@ -1,6 +1,7 @@
 // The printer switched off and on again, by the test and by the control
 // channel: while off nothing is answered or carried out on any transport,
 // and it answers as before once it is on.
+#include "OutOfReach.h"
 #include "RawClient.h"
 
 #include "nuvemu/ControlChannel.h"
@@ -8,31 +9,18 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
-#include <thread>
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
-using namespace std::chrono_literals;
 using nuvemu::ControlChannel;
-using nuvemu::Emulator;
 using rawclient::frame;
-
-bool unanswered(const rawclient::Reply& reply)
-{
-    return reply.bytes.empty() && !reply.closed && (reply.reset || reply.error != 0);
-}
 
 TEST(Power, SwitchedOffPrinterAnswersNothingUntilSwitchedOn)
 {
-    Emulator emulator;
-    nuvemu::Printer& printer = emulator.printer();
-    const std::string socket =
-        (std::filesystem::temp_directory_path() / ("nuvemu-power-" + std::to_string(::getpid()) + ".sock"))
-            .string();
-    emulator.listenUnix(socket);
+    outofreach::ListeningPrinter reached("power");
+    nuvemu::Printer& printer = reached.printer;
     printer.holdSession(77, 45);
 
     EXPECT_EQ(ControlChannel::execute(printer, "power off"), "ok");
@@ -41,8 +29,7 @@ TEST(Power, SwitchedOffPrinterAnswersNothingUntilSwitchedOn)
     printer.clearRecord();
     for (int attempt = 0; attempt < 2; ++attempt) {
         SCOPED_TRACE(attempt);
-        EXPECT_TRUE(unanswered(rawclient::tcp(emulator.port(), frame("Rfv"))));
-        EXPECT_TRUE(unanswered(rawclient::local(socket, frame("Rfv"))));
+        reached.expectUnanswered(frame("Rfv"));
         const nuvemu::Outcome direct = printer.exchange(frame("Psid;5;10"));
         EXPECT_EQ(direct.delivery, nuvemu::Delivery::Reset);
         EXPECT_TRUE(direct.bytes.empty());
@@ -52,27 +39,13 @@ TEST(Power, SwitchedOffPrinterAnswersNothingUntilSwitchedOn)
 
     EXPECT_EQ(ControlChannel::execute(printer, "power on"), "ok");
     EXPECT_TRUE(printer.poweredOn());
-    for (const rawclient::Reply& reply :
-         {rawclient::tcp(emulator.port(), frame("Rfv")), rawclient::local(socket, frame("Rfv"))}) {
-        ASSERT_TRUE(reply.closed);
-        EXPECT_EQ(rawclient::split(reply.bytes).text, printer.state().firmwareVersion);
-    }
+    reached.expectAnswered();
     EXPECT_EQ(printer.commands(), (std::vector<std::string>{"Rfv", "Rfv"}));
 }
 
 TEST(Power, AnswerWaitingForItsDelayIsNotSent)
 {
-    Emulator emulator;
-    nuvemu::Printer& printer = emulator.printer();
-    printer.faultNext(nuvemu::Fault::delay(60s));
-    rawclient::Reply reply;
-    std::thread client([&] { reply = rawclient::tcp(emulator.port(), frame("Rfv"), 20000); });
-    ASSERT_TRUE(printer.waitForExchanges(1, 5s));
-    printer.setPowered(false);
-    printer.advanceClock(60s); // the delay is over on the printer's clock
-    client.join();
-    EXPECT_TRUE(reply.bytes.empty());
-    EXPECT_TRUE(reply.reset);
+    outofreach::expectDelayedAnswerNotSent([](nuvemu::Printer& printer) { printer.setPowered(false); });
 }
 
 TEST(Power, ControlChannelRefusesOtherWords)
