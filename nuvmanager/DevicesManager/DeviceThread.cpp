@@ -77,7 +77,8 @@ SettingsThread::SettingsThread(const DeviceOfflineInfos& infos, bool serviceRunn
 void DeviceThread::answerUnrun(NuvRequest* request)
 {
     request->setStatus(2);
-    request->handBackFromThread(false);
+    QMetaObject::invokeMethod(
+        request, [request] { request->deliverFailure(); }, Qt::QueuedConnection);
 }
 
 void DeviceThread::addInfosRequest(NuvRequest* request)
@@ -181,7 +182,8 @@ void DeviceThread::processRequest(NuvRequest* request)
                        request->getDebugUniq() + QStringLiteral(" - "));
         closeConnection();
         request->setStatus(2);
-        request->handBackFromThread(false);
+        request->handBack();
+        emit request->requestFail(request);
         return;
     }
 
@@ -255,15 +257,18 @@ void DeviceThread::processRequest(NuvRequest* request)
 
     try {
         if (ok) {
-            request->handBackFromThread(true);
+            request->handBack();
+            emit request->requestDone(request);
         } else if (_doneOnBusy && busySeen) {
             request->setStatus(1);
             request->setInfosSkipFlag(true);
-            request->handBackFromThread(true);
+            request->handBack();
+            emit request->requestDone(request);
         } else {
             closeConnection();
             request->setStatus(reserveFailed && busySeen ? 1 : 2);
-            request->handBackFromThread(false);
+            request->handBack();
+            emit request->requestFail(request);
         }
     } catch (const std::exception&) {
         managerLog(

@@ -74,22 +74,12 @@ bool NuvRequest::event(QEvent* event)
     return QObject::event(event);
 }
 
-void NuvRequest::handBackFromThread(bool done)
+void NuvRequest::deliverFailure()
 {
     handBack();
-    QMetaObject::invokeMethod(
-        this, [this, done] { deliver(done); }, Qt::QueuedConnection);
-}
-
-void NuvRequest::deliver(bool done)
-{
-    const QMetaMethod answer = done ? QMetaMethod::fromSignal(&NuvRequest::requestDone)
-                                    : QMetaMethod::fromSignal(&NuvRequest::requestFail);
-    if (!isSignalConnected(answer)) {
-        deleteLater();
-    } else if (done) {
-        emit requestDone(this);
-    } else {
+    if (isSignalConnected(QMetaMethod::fromSignal(&NuvRequest::requestFail))) {
         emit requestFail(this);
+    } else {
+        deleteLater();
     }
 }

@@ -58,14 +58,12 @@ public:
     // 0, 1 the printer answered busy to the reservation, 2 failed.
     int getStatus() const { return _status; }
     void setStatus(int status) { _status = status; }
-    // Hands the request back from its device thread: its answer (requestDone
-    // when `done`, else requestFail) is told on the request's own thread,
-    // from an event of the request itself, so that it survives its receiver
-    // going in between. The receivers take the request over; one that nobody
-    // receives any more (its handler has gone while it waited) is deleted.
-    void handBackFromThread(bool done);
-    // Called on the device thread after its last write to the request, as
-    // it hands the request back (requestDone or requestFail). The
+    // Tells the request's failure to its receivers, which take the request
+    // over; one that nobody receives any more (its handler has gone while
+    // it waited) is deleted. On the request's own thread.
+    void deliverFailure();
+    // Called by the device thread after its last write to the request and
+    // before it hands the request back (requestDone or requestFail). The
     // hand-back itself is a queued event, whose lock is inside Qt; this
     // release, and the acquire before the deferred delete, make the order of
     // the two threads' accesses explicit for the thread checker too.
@@ -108,7 +106,5 @@ protected:
     int _queuePolicy = 2;
 
 private:
-    void deliver(bool done);
-
     std::atomic<bool> _handedBack{false};
 };

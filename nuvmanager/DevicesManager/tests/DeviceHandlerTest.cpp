@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QThread>
 
 #include <signal.h>
 
@@ -47,7 +48,6 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -651,30 +651,23 @@ TEST_F(DeviceHandlerPrinterTest, RequestsRunOnTheThreadTheirIdChooses)
         {67, "(Settings)"}, {509, "(Settings)"}, {511, "(Infos)"}, {655, "(Settings)"}, {656, "(Settings)"},
     };
     for (const auto& c : cases) {
-        const std::string label = NuvRequest::_labels[c.id];
-        SCOPED_TRACE(label);
-        CapturedLog log;
+        SCOPED_TRACE(std::string(NuvRequest::_labels[c.id]));
         NuvRequest* request = NuvRequest::_allConstructor.value(c.id)();
+        std::string ranOn;
         int answers = 0;
+        auto record = [&] {
+            const auto* thread = qobject_cast<const DeviceThread*>(QThread::currentThread());
+            ranOn = thread != nullptr ? thread->threadName().toStdString() : "main";
+        };
+        QObject::connect(request, &NuvRequest::requestDone, request, record, Qt::DirectConnection);
+        QObject::connect(request, &NuvRequest::requestFail, request, record, Qt::DirectConnection);
         QObject context;
         QObject::connect(request, &NuvRequest::requestDone, &context, [&] { ++answers; });
         QObject::connect(request, &NuvRequest::requestFail, &context, [&] { ++answers; });
         handler->addRequestToThread(request);
         ASSERT_TRUE(QTest::qWaitFor([&] { return answers > 0; }, kHangGuardMs));
+        EXPECT_EQ(ranOn.substr(0, ranOn.find(' ')), c.thread);
         delete request;
-        // The thread that ran it names itself in the request's result line,
-        // " [(Infos)    <printer>] <label>___ == request done == ...".
-        std::string ranOn;
-        std::istringstream lines(log.text());
-        for (std::string line; std::getline(lines, line);) {
-            const std::size_t open = line.find(" [(");
-            if (open != std::string::npos && line.find(label + "_") != std::string::npos &&
-                (line.find(" == request ") != std::string::npos ||
-                 line.find(" == reserve ") != std::string::npos)) {
-                ranOn = line.substr(open + 2, line.find(')', open) - open - 1);
-            }
-        }
-        EXPECT_EQ(ranOn, c.thread) << log.text();
     }
 }
 

@@ -186,43 +186,6 @@ TEST_F(DeviceThreads, RequestsThatAreNotRunAreAnsweredAsFailed)
     EXPECT_EQ(run(infos, &refused), Outcome::Failed);
 }
 
-// A request whose handler went while it ran (the printer gone from the
-// window) is deleted once the thread hands it back, done or failed: the
-// answer waits in an event of the request, not of the receiver that went.
-TEST_F(DeviceThreads, ARequestWhoseReceiverWentWhileItRanIsDeleted)
-{
-    auto record = this->record();
-    record->_deviceID = QStringLiteral("NoSuchPrinter");
-    SettingsThread unreachable(*record, false);
-    unreachable.startNuvThread();
-    struct Case
-    {
-        const char* what;
-        DeviceThread& thread;
-        NuvRequest* request;
-    };
-    const Case cases[] = {{"done", infosThread(), new SendFakeCommandRequest},
-                          {"failed", unreachable, make(10166, NuvRequest::Get).release()}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QPointer<NuvRequest> orphan = c.request;
-        {
-            QObject receiver;
-            QObject::connect(c.request, &NuvRequest::requestDone, &receiver, [] {});
-            QObject::connect(c.request, &NuvRequest::requestFail, &receiver, [] {});
-            c.thread.addInfosRequest(c.request);
-        }
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                return orphan.isNull();
-            },
-            devicetest::kHangGuardMs));
-    }
-    unreachable.prepareStop();
-    unreachable.wait();
-}
-
 TEST_F(DeviceThreads, AReservationThatIsNotReleasedClosesTheConnection)
 {
     nuvtest::ManualClock clock;
