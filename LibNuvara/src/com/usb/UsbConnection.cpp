@@ -169,12 +169,14 @@ void UsbConnection::usbClose()
 
 void UsbConnection::usbSetServiceWork(bool serviceWork)
 {
+    if (serviceWork == d->serviceWork) {
+        return;
+    }
     d->serviceWork = serviceWork;
-}
-
-bool UsbConnection::usbServiceWork() const
-{
-    return d->serviceWork;
+    // A write goes by the last answer: that of the other work no longer holds.
+    if (_nuvara_is_running_in_nuvservice) {
+        d->busy = d->printing->jobKeepsOff(d->printer, serviceWork);
+    }
 }
 
 void UsbConnection::usbInitService(const Device& device)

@@ -56,7 +56,6 @@ public:
     // until told): a job of a queue printing through the service's back end
     // keeps none of that work off the printer (UsbPrintingSystem::jobKeepsOff).
     void usbSetServiceWork(bool serviceWork);
-    bool usbServiceWork() const;
 
     // The bytes moved (at most `size`), 0 when none came, or a negative code:
     // NUVARA_RC_PRINTER_ENOCOM (no context, no device, transfer failed),
