@@ -192,6 +192,11 @@ bool DeviceManager::Claim(const QString& clientId, int session, int sessionTimeo
     if (clientId == GetCurrentClientId()) {
         return true;
     }
+    // Before the link opens: a USB link opens for the service's own work
+    // while CUPS hands the service a job on the printer's queue.
+    if (connection_) {
+        _ActFor(clientId);
+    }
     if (!_LinkUsable()) {
         return false;
     }
@@ -202,7 +207,6 @@ bool DeviceManager::Claim(const QString& clientId, int session, int sessionTimeo
     // A Montaro printer reserves without session numbers and never answers
     // busy: the holder's claim is kept here, only a print job takes it over.
     if (!montaro || forced || GetCurrentClientId().isEmpty()) {
-        _ActFor(clientId);
         connection_->io()->ioSetSessionTimeout(sessionTimeoutSeconds);
         _RecordJobSession(forced && !montaro, sessionId);
         reserved = connection_->reservePrinter(sessionId, 0, forced);

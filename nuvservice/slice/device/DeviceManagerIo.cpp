@@ -9,6 +9,7 @@
 #include "slice/device/StatusReader.h"
 #include <nuvara/c/nuvara_rc.h>
 #include <nuvara/com/Connection.h>
+#include <nuvara/com/io/ConnectionIo.h>
 #include <nuvara/print/ScanSession.h>
 #include <nuvara/settings/SettingsManager.h>
 #include <nuvcore/Log.h>
@@ -49,6 +50,26 @@ std::uint8_t pressesOf(const nuvara::NuvHwStatus& status)
     return presses;
 }
 
+// The service's own status reading, whoever's exchange it follows: the link
+// acts for the service for the object's lifetime (a job that CUPS hands the
+// service keeps none of it off a USB printer; a status read reserves
+// nothing), then again for whom it acted before.
+class ServiceWork
+{
+public:
+    explicit ServiceWork(nuvara::ConnectionIo& io) : io_(io), before_(io.ioServiceQueueJobsOwned())
+    {
+        io_.ioSetServiceQueueJobsOwned(true);
+    }
+    ~ServiceWork() { io_.ioSetServiceQueueJobsOwned(before_); }
+    ServiceWork(const ServiceWork&) = delete;
+    ServiceWork& operator=(const ServiceWork&) = delete;
+
+private:
+    nuvara::ConnectionIo& io_;
+    const bool before_;
+};
+
 } // namespace
 
 int DeviceManager::Read(const QString& clientId, char* buffer, std::size_t length, int timeoutMs)
@@ -58,6 +79,7 @@ int DeviceManager::Read(const QString& clientId, char* buffer, std::size_t lengt
     if (clientId != GetCurrentClientId() || !_LinkUsable()) {
         return -1;
     }
+    _ActFor(clientId);
     const int result = connection_->read(buffer, length, timeoutMs);
     _SettleWrites(result);
     if (result > 0) {
@@ -88,6 +110,7 @@ int DeviceManager::Write(const QString& clientId, const char* data, std::size_t 
         return NUVARA_RC_PRINTER_ENOCOM;
     }
     // Every byte goes out, framed or not, and the link's own count is the answer.
+    _ActFor(clientId);
     const int result = connection_->write(data, length, timeoutMs);
     // A failed write reports its loss itself, also of the bytes before it.
     unansweredWriter_ = result >= 0 ? clientId : QString();
@@ -194,6 +217,7 @@ int DeviceManager::ExecIo(const QString& clientId, nuvcore::type::DeviceComSessi
 int DeviceManager::_ReadStatus(bool fresh, nuvara::NuvHwStatus* read, MontaroStateBits::Block* block)
 {
     const auto mode = fresh ? nuvara::Connection::STATUS_MODE_FRESH : nuvara::Connection::STATUS_MODE_CACHED;
+    const ServiceWork own(*connection_->io());
     return StatusReader::Read(*connection_, mode, kStatusTimeoutMs, read, block);
 }
 
@@ -208,6 +232,11 @@ void DeviceManager::_StoreReadStatus(nuvara::NuvHwStatus& read, const MontaroSta
 
 void DeviceManager::InternalRefreshStatus(bool full)
 {
+    if (!connection_) {
+        return;
+    }
+    // Also the link's opening, when it is closed.
+    const ServiceWork own(*connection_->io());
     if (!_LinkUsable()) {
         return;
     }
