@@ -141,9 +141,12 @@ TEST_F(DeviceManagerQueue, ItsOwnJobKeepsOnlyOutsideClientsOff)
                 EXPECT_GT(printer.exchangeCount(), exchanges);
                 ASSERT_TRUE(manager.Claim(QString("task"), 1, 45));
                 EXPECT_EQ(printer.session(), 1);
-                // The holder's commands and status reads reach the printer.
+                // The holder's commands reach the printer, and so does its
+                // release after another program's refused claim.
                 char reply[64] = {};
                 EXPECT_GT(manager.Send(QString("task"), "Rfv", reply, sizeof reply, 2000), 0);
+                EXPECT_FALSE(manager.Claim(QString("outside"), 7, 45)) << "nor while the service holds it";
+                EXPECT_EQ(printer.session(), 1);
                 ASSERT_TRUE(manager.Release(QString("task")));
                 EXPECT_EQ(printer.session(), 0);
             }

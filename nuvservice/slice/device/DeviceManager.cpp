@@ -3,6 +3,7 @@
 #include <nuvservice/slice/device/DeviceManager.h>
 
 #include "slice/device/DeviceThread.h"
+#include "slice/device/ServiceWork.h"
 #include "slice/device/SupervisionRecord.h"
 #include <nuvara/c/nuvara_rc.h>
 #include <nuvara/com/Connection.h>
@@ -268,6 +269,9 @@ bool DeviceManager::Release(const QString& clientId)
              "Release: session not taken by client / _currentClient=" + current.toStdString());
         return false;
     }
+    if (connection_) {
+        _ActFor(clientId);
+    }
     if (!_LinkUsable()) {
         return false;
     }
@@ -341,6 +345,10 @@ bool DeviceManager::TakeBackJobSession(bool* gaveBack)
     if (recorded == 0) {
         return true;
     }
+    if (!connection_) {
+        return false;
+    }
+    const ServiceWork own(*connection_->io());
     if (!_LinkUsable()) {
         return false;
     }
@@ -376,7 +384,11 @@ bool DeviceManager::EndClientSession()
 {
     std::lock_guard<std::mutex> link(linkLock_);
     const QString holder = GetCurrentClientId();
-    if (holder.isEmpty() || !_LinkUsable()) {
+    if (holder.isEmpty() || !connection_) {
+        return false;
+    }
+    const ServiceWork own(*connection_->io());
+    if (!_LinkUsable()) {
         return false;
     }
     if (connection_->releasePrinter(true) < 0) {

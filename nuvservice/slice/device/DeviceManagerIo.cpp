@@ -6,10 +6,10 @@
 #include "TRMXService.h"
 #include "slice/ErrorCode.h"
 #include "slice/device/LinkLockedScanSession.h"
+#include "slice/device/ServiceWork.h"
 #include "slice/device/StatusReader.h"
 #include <nuvara/c/nuvara_rc.h>
 #include <nuvara/com/Connection.h>
-#include <nuvara/com/io/ConnectionIo.h>
 #include <nuvara/print/ScanSession.h>
 #include <nuvara/settings/SettingsManager.h>
 #include <nuvcore/Log.h>
@@ -49,26 +49,6 @@ std::uint8_t pressesOf(const nuvara::NuvHwStatus& status)
     }
     return presses;
 }
-
-// The service's own status reading, whoever's exchange it follows: the link
-// acts for the service for the object's lifetime (a job that CUPS hands the
-// service keeps none of it off a USB printer; a status read reserves
-// nothing), then again for whom it acted before.
-class ServiceWork
-{
-public:
-    explicit ServiceWork(nuvara::ConnectionIo& io) : io_(io), before_(io.ioServiceQueueJobsOwned())
-    {
-        io_.ioSetServiceQueueJobsOwned(true);
-    }
-    ~ServiceWork() { io_.ioSetServiceQueueJobsOwned(before_); }
-    ServiceWork(const ServiceWork&) = delete;
-    ServiceWork& operator=(const ServiceWork&) = delete;
-
-private:
-    nuvara::ConnectionIo& io_;
-    const bool before_;
-};
 
 } // namespace
 
@@ -217,7 +197,7 @@ int DeviceManager::ExecIo(const QString& clientId, nuvcore::type::DeviceComSessi
 int DeviceManager::_ReadStatus(bool fresh, nuvara::NuvHwStatus* read, MontaroStateBits::Block* block)
 {
     const auto mode = fresh ? nuvara::Connection::STATUS_MODE_FRESH : nuvara::Connection::STATUS_MODE_CACHED;
-    const ServiceWork own(*connection_->io());
+    const ServiceWork own(*connection_->io()); // whoever's exchange it follows
     return StatusReader::Read(*connection_, mode, kStatusTimeoutMs, read, block);
 }
 
@@ -473,6 +453,7 @@ void DeviceManager::_RefreshRecord(const QString& clientId, Record& record, Read
     if (clientId != GetCurrentClientId() || !_LinkUsable()) {
         return;
     }
+    _ActFor(clientId);
     std::unique_lock<std::shared_mutex> data(dataLock_);
     reader(*connection_, &record);
 }
