@@ -62,6 +62,20 @@ public:
     {
         return nuvcore::SystemPaths::resolve("/etc/printers/P/" + file);
     }
+
+    // The service's back end, here one that keeps the job processing.
+    void installServiceBackend()
+    {
+        const std::string backend = backendDir_.path() + "/nuvsrv";
+        {
+            std::ofstream(backend) << "#!/bin/sh\n[ $# -eq 0 ] && exit 0\nexec sleep 600\n";
+        }
+        ::chmod(backend.c_str(), 0755);
+        nuvtest::SuiteCupsd::cupsd().installBackend("nuvsrv", backend);
+    }
+
+private:
+    nuvtest::TempDir backendDir_;
 };
 
 TEST_F(DeviceManagerQueue, FoundByItsQueueAndItsWishKept)
@@ -98,15 +112,7 @@ TEST_F(DeviceManagerQueue, FoundByItsQueueAndItsWishKept)
 // such a queue never has).
 TEST_F(DeviceManagerQueue, ItsOwnJobKeepsOnlyOutsideClientsOff)
 {
-    // The service's back end, here one that keeps the job processing.
-    nuvtest::TempDir dir;
-    const std::string backend = dir.path() + "/nuvsrv";
-    {
-        std::ofstream(backend) << "#!/bin/sh\n[ $# -eq 0 ] && exit 0\nexec sleep 600\n";
-    }
-    ::chmod(backend.c_str(), 0755);
-    nuvtest::SuiteCupsd::cupsd().installBackend("nuvsrv", backend);
-
+    installServiceBackend();
     for (const bool usb : {false, true}) {
         SCOPED_TRACE(usb ? "a USB printer" : "a network printer");
         nuvemu::Emulator emu;
@@ -153,6 +159,34 @@ TEST_F(DeviceManagerQueue, ItsOwnJobKeepsOnlyOutsideClientsOff)
         }
         device->unplug();
     }
+}
+
+// While CUPS hands the service a job for a USB printer, the device thread's
+// status reads are the service's own: they reach the printer and bring what
+// it shows (here a cover opened meanwhile), not a busy answer without status.
+TEST_F(DeviceManagerQueue, ItsThreadReadsAUsbPrinterWhileItsOwnJobRuns)
+{
+    installServiceBackend();
+    const InService inService(true);
+    auto device = std::make_shared<nuvemu::UsbTestDevice>();
+    nuvtest::usbTestBus()->plug(device);
+    {
+        nuvtest::SuiteCupsd::Queues queues;
+        queues.add("P", "nuvsrv:/" + std::string(kUsbUri), "Nuvara Corvel 2 CUPS v1.4.0");
+        nuvtest::SuiteCupsd::cupsd().submitJob("P");
+        nuvtest::SuiteCupsd::cupsd().waitForState("P", nuvtest::PrivateCupsd::kProcessing);
+        nuvtest::ManualClock clock;
+        DeviceManager manager(QString("P"), nullptr);
+        ASSERT_TRUE(manager.HasConnection());
+        // Once the supervision holds the printer (its lock taken), only the
+        // thread reads the status.
+        ASSERT_TRUE(
+            nuvtest::pollUntil([&] { return manager.GetHardwareStatus().isOn(NUVARA_INF_PCSVC_LOCKED); }));
+        device->printer().openCover();
+        EXPECT_TRUE(
+            nuvtest::pollUntil([&] { return manager.GetHardwareStatus().isOn(NUVARA_WAR_COVER_OPEN); }));
+    }
+    device->unplug();
 }
 
 TEST_F(DeviceManagerQueue, AnUnknownPrinterGetsNoLink)
