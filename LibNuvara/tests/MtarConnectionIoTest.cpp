@@ -13,6 +13,8 @@
 
 #include "nuvemu/PrinterProfile.h"
 
+#include <nuvtest/ManualClock.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -297,6 +299,44 @@ TEST_F(MtarIo, OverUsbNothingIsSentForTheReservationAndRequestsWork)
     EXPECT_EQ(mtartest::lettersOf(printer.exchanges()), "Tpop");
     connection->close();
     EXPECT_FALSE(connection->isOpen());
+}
+
+// Inside the service, while CUPS runs a job on the printer's queue, only the
+// service's own work talks to the printer over USB, and only while the queue
+// hands its jobs to the service's back end (the job waits for that work);
+// another program's client is kept off, as everyone is while the queue
+// prints straight to the printer.
+TEST_F(MtarIo, OverUsbOnlyTheServicesOwnWorkGetsPastItsOwnJob)
+{
+    nuvtest::ManualClock clock; // the refused requests' waits for the job
+    usbtest::InService inService;
+    const std::string uri = "usb://Nuvara/Montaro?serial=MT000042";
+    const struct
+    {
+        const char* what;
+        bool throughService;
+        bool owned;
+        bool answered;
+    } cases[] = {
+        {"the service's queue, the service's own work", true, true, true},
+        {"the service's queue, another program's client", true, false, false},
+        {"a queue printing straight to the printer, the service's own work", false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        nuvemu::Printer printer(nuvemu::PrinterProfile::loadNamed("montaro"));
+        usbtest::UsbBench bench(printer);
+        bench.printing->addQueue("Montaro", (c.throughService ? "nuvsrv:/" : "") + uri);
+        bench.printing->setPrinting("Montaro", true);
+        auto io = std::make_unique<MtarUsbConnectionIo>(uri, bench.bus, bench.printing);
+        io->ioSetServiceQueueJobsOwned(c.owned);
+        EXPECT_EQ(io->ioOpen(), c.answered);
+        auto connection = MtarConnection::build(std::move(io));
+        nuvara::MtarStatusInfo status{};
+        EXPECT_EQ(connection->getPrinterStatusInfo(&status), c.answered);
+        EXPECT_EQ(mtartest::lettersOf(printer.exchanges()), c.answered ? "T" : "");
+        EXPECT_EQ(bench.device->openCount(), c.answered ? 1 : 0);
+    }
 }
 
 // A real printer sends the reply header and its data in one packet: a

@@ -28,6 +28,7 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -677,4 +678,65 @@ TEST_F(UsbInServiceTest, ReadsTheStatusFromTheStoreWhilePrinting)
             EXPECT_EQ(connection.readFromResources(buffer.data(), 100, 1000), 100) << c.what;
         }
     }
+}
+
+// A job that CUPS runs on the printer's queue keeps the USB printer from
+// every channel but the service's own work while the queue hands its jobs
+// to the service's back end: that work reserves and talks over USB itself,
+// for the job waits for it. Another program, a client of another program
+// inside the service, and everyone while the queue prints straight to the
+// printer are kept off; without a job every channel reserves.
+TEST_F(UsbInServiceTest, OnlyTheServicesOwnWorkGetsPastItsOwnJob)
+{
+    nuvtest::ManualClock clock; // the refused channels' waits for the job
+    struct Case
+    {
+        const char* what;
+        bool inService;
+        bool throughService;
+        bool printing;
+        bool owned;
+        bool reserves;
+    };
+    const Case cases[] = {
+        {"the service's queue printing, the service's own work", true, true, true, true, true},
+        {"the service's queue printing, another program's client in the service", true, true, true, false,
+         false},
+        {"the service's queue printing, another program", false, true, true, false, false},
+        {"a queue printing straight to the printer, the service's own work", true, false, true, true, false},
+        {"no job, the service's own work", true, true, false, true, true},
+        {"no job, another program", false, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UsbBench bench;
+        bench.printing->addQueue(kCorvelQueue, (c.throughService ? "nuvsrv:/" : "") + kCorvelUri);
+        bench.printing->setPrinting(kCorvelQueue, c.printing);
+        std::optional<usbtest::InService> inService;
+        if (c.inService) {
+            inService.emplace();
+        }
+        NuvUsbConnectionIo io(kCorvelUri, bench.bus, bench.printing);
+        io.ioInitService(device_);
+        io.ioSetServiceQueueJobsOwned(c.owned);
+        EXPECT_EQ(io.ioOpen(), c.reserves);
+
+        const int reserved = io.ioReservePrinter(77, 3000, false);
+        const std::vector<std::string> commands = bench.device->printer().commands();
+        const bool asked = std::any_of(commands.begin(), commands.end(), [](const std::string& command) {
+            return command.rfind("Psid;77", 0) == 0;
+        });
+        if (c.reserves) {
+            EXPECT_EQ(reserved, 77);
+            EXPECT_EQ(bench.device->printer().session(), 77);
+            EXPECT_EQ(io.ioReleasePrinter(false), 0);
+            EXPECT_EQ(bench.device->printer().session(), 0);
+        } else {
+            EXPECT_LT(reserved, 0);
+            EXPECT_FALSE(asked) << "no reservation reached the printer";
+            EXPECT_EQ(bench.device->printer().session(), 0);
+            EXPECT_EQ(bench.device->openCount(), 0) << "USB untouched while the job holds the printer";
+        }
+    }
+    EXPECT_FALSE(store_->record(kCorvelQueue, printId())) << "nothing left parked";
 }

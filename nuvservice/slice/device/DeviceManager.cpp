@@ -3,6 +3,7 @@
 #include <nuvservice/slice/device/DeviceManager.h>
 
 #include "slice/device/DeviceThread.h"
+#include "slice/device/ServiceWork.h"
 #include "slice/device/SupervisionRecord.h"
 #include <nuvara/c/nuvara_rc.h>
 #include <nuvara/com/Connection.h>
@@ -192,6 +193,11 @@ bool DeviceManager::Claim(const QString& clientId, int session, int sessionTimeo
     if (clientId == GetCurrentClientId()) {
         return true;
     }
+    // Before the link opens: a USB link opens for the service's own work
+    // while CUPS hands the service a job on the printer's queue.
+    if (connection_) {
+        _ActFor(clientId);
+    }
     if (!_LinkUsable()) {
         return false;
     }
@@ -202,7 +208,6 @@ bool DeviceManager::Claim(const QString& clientId, int session, int sessionTimeo
     // A Montaro printer reserves without session numbers and never answers
     // busy: the holder's claim is kept here, only a print job takes it over.
     if (!montaro || forced || GetCurrentClientId().isEmpty()) {
-        _ActFor(clientId);
         connection_->io()->ioSetSessionTimeout(sessionTimeoutSeconds);
         _RecordJobSession(forced && !montaro, sessionId);
         reserved = connection_->reservePrinter(sessionId, 0, forced);
@@ -263,6 +268,9 @@ bool DeviceManager::Release(const QString& clientId)
         _Log(Poco::Message::PRIO_DEBUG, clientId,
              "Release: session not taken by client / _currentClient=" + current.toStdString());
         return false;
+    }
+    if (connection_) {
+        _ActFor(clientId);
     }
     if (!_LinkUsable()) {
         return false;
@@ -337,6 +345,10 @@ bool DeviceManager::TakeBackJobSession(bool* gaveBack)
     if (recorded == 0) {
         return true;
     }
+    if (!connection_) {
+        return false;
+    }
+    const ServiceWork own(*connection_->io());
     if (!_LinkUsable()) {
         return false;
     }
@@ -372,7 +384,11 @@ bool DeviceManager::EndClientSession()
 {
     std::lock_guard<std::mutex> link(linkLock_);
     const QString holder = GetCurrentClientId();
-    if (holder.isEmpty() || !_LinkUsable()) {
+    if (holder.isEmpty() || !connection_) {
+        return false;
+    }
+    const ServiceWork own(*connection_->io());
+    if (!_LinkUsable()) {
         return false;
     }
     if (connection_->releasePrinter(true) < 0) {

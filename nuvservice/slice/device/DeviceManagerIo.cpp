@@ -6,6 +6,7 @@
 #include "TRMXService.h"
 #include "slice/ErrorCode.h"
 #include "slice/device/LinkLockedScanSession.h"
+#include "slice/device/ServiceWork.h"
 #include "slice/device/StatusReader.h"
 #include <nuvara/c/nuvara_rc.h>
 #include <nuvara/com/Connection.h>
@@ -58,6 +59,7 @@ int DeviceManager::Read(const QString& clientId, char* buffer, std::size_t lengt
     if (clientId != GetCurrentClientId() || !_LinkUsable()) {
         return -1;
     }
+    _ActFor(clientId);
     const int result = connection_->read(buffer, length, timeoutMs);
     _SettleWrites(result);
     if (result > 0) {
@@ -88,6 +90,7 @@ int DeviceManager::Write(const QString& clientId, const char* data, std::size_t 
         return NUVARA_RC_PRINTER_ENOCOM;
     }
     // Every byte goes out, framed or not, and the link's own count is the answer.
+    _ActFor(clientId);
     const int result = connection_->write(data, length, timeoutMs);
     // A failed write reports its loss itself, also of the bytes before it.
     unansweredWriter_ = result >= 0 ? clientId : QString();
@@ -194,6 +197,7 @@ int DeviceManager::ExecIo(const QString& clientId, nuvcore::type::DeviceComSessi
 int DeviceManager::_ReadStatus(bool fresh, nuvara::NuvHwStatus* read, MontaroStateBits::Block* block)
 {
     const auto mode = fresh ? nuvara::Connection::STATUS_MODE_FRESH : nuvara::Connection::STATUS_MODE_CACHED;
+    const ServiceWork own(*connection_->io()); // whoever's exchange it follows
     return StatusReader::Read(*connection_, mode, kStatusTimeoutMs, read, block);
 }
 
@@ -208,6 +212,11 @@ void DeviceManager::_StoreReadStatus(nuvara::NuvHwStatus& read, const MontaroSta
 
 void DeviceManager::InternalRefreshStatus(bool full)
 {
+    if (!connection_) {
+        return;
+    }
+    // Also the link's opening, when it is closed.
+    const ServiceWork own(*connection_->io());
     if (!_LinkUsable()) {
         return;
     }
@@ -444,6 +453,7 @@ void DeviceManager::_RefreshRecord(const QString& clientId, Record& record, Read
     if (clientId != GetCurrentClientId() || !_LinkUsable()) {
         return;
     }
+    _ActFor(clientId);
     std::unique_lock<std::shared_mutex> data(dataLock_);
     reader(*connection_, &record);
 }

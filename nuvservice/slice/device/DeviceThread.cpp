@@ -14,6 +14,7 @@
 #include <nuvara/com/Connection.h>
 #include <nuvara/com/NuvConnection.h>
 #include <nuvara/com/NuvHwStatus.h>
+#include <nuvara/com/io/ConnectionIo.h>
 #include <nuvcore/Clock.h>
 #include <nuvcore/Log.h>
 #include <nuvservice/slice/device/DeviceManager.h>
@@ -99,6 +100,9 @@ void DeviceThread::run()
     if (!connection) {
         return;
     }
+    // The supervision's own reads: a job that CUPS hands the service keeps
+    // them off no USB printer, for that job waits for the supervision.
+    connection->io()->ioSetServiceQueueJobsOwned(true);
     const std::string name = manager_->GetName().toStdString();
     // A Montaro printer never reports a supervisor lock: its status words
     // carry only the family's fixed configuration.

@@ -83,4 +83,11 @@ bool CupsUtils::printsThroughService(const std::string& name, const CupsLib& cup
     return option(cups, holder.getDest(), "device-uri").rfind(kServiceBackendPrefix, 0) == 0;
 }
 
+bool CupsUtils::jobKeepsOff(const std::string& name, bool serviceWork, const CupsLib& cups)
+{
+    return jobKeepsOff(
+        serviceWork, [&] { return hasRunningJob(name, cups); },
+        [&] { return printsThroughService(name, cups); });
+}
+
 } // namespace nuvara

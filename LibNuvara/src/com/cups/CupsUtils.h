@@ -36,6 +36,21 @@ public:
     // end: its device-uri begins with kServiceBackendPrefix.
     static bool printsThroughService(const std::string& name, const CupsLib& cups = CupsLib::get());
 
+    // Whether a job that CUPS runs on the queue keeps a caller off its
+    // printer: a job that CUPS is sending to the printer owns it until it
+    // ends. The service's own work (`serviceWork`) alone gets past a job of
+    // a queue that hands its jobs to the service's back end, for that job
+    // waits for this very work. `running` and `throughService` answer
+    // hasRunningJob and printsThroughService for the queue; the second is
+    // asked only when its answer matters.
+    template <typename Running, typename ThroughService>
+    static bool jobKeepsOff(bool serviceWork, Running&& running, ThroughService&& throughService)
+    {
+        return running() && !(serviceWork && throughService());
+    }
+    // The same, for a queue of the default server.
+    static bool jobKeepsOff(const std::string& name, bool serviceWork, const CupsLib& cups = CupsLib::get());
+
     // The option's value in the destination, or an empty text when absent.
     static std::string option(const CupsLib& cups, const cups_dest_s* dest, const char* name);
 

@@ -75,12 +75,10 @@ int NuvConnectionIo::ioInternalReservePrinter(unsigned short sessionId, bool for
     const unsigned short before = cachedSession();
 
     if (sessionId != kPrintJobSession) {
-        // A job that CUPS is sending to this printer owns it until it ends.
-        // The service's own work is let through while CUPS hands the job to
-        // the service's back end: that job waits for this very work.
+        // A job that CUPS is sending to this printer owns it until it ends;
+        // the service's own work gets past a job that the service prints.
         const std::string queue = CupsUtils::findName(name());
-        if (!queue.empty() && CupsUtils::hasRunningJob(queue) &&
-            !(ioServiceQueueJobsOwned() && CupsUtils::printsThroughService(queue))) {
+        if (!queue.empty() && CupsUtils::jobKeepsOff(queue, ioServiceQueueJobsOwned())) {
             return NUVARA_RC_PRINTER_EBUSY;
         }
     }

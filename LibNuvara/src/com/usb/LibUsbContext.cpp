@@ -90,6 +90,12 @@ bool LibUsbContext::isOpen() const
     return _handle != nullptr;
 }
 
+bool LibUsbContext::open(bool serviceWork)
+{
+    std::lock_guard<std::recursive_mutex> lock(_lock);
+    return _open(serviceWork) == 0;
+}
+
 int LibUsbContext::readEndpoint() const
 {
     std::lock_guard<std::recursive_mutex> lock(_lock);
@@ -131,17 +137,17 @@ std::unique_lock<LibUsbContext::ExchangeLock> LibUsbContext::holdExchange()
     return std::unique_lock<ExchangeLock>(_exchangeLock);
 }
 
-int LibUsbContext::read(char* buffer, std::size_t size, int timeoutMs)
+int LibUsbContext::read(char* buffer, std::size_t size, int timeoutMs, bool serviceWork)
 {
     std::lock_guard<ExchangeLock> exchange(_exchangeLock);
     USB_CONTEXT_TRACE << "read";
     if (buffer == nullptr) {
         return NUVARA_RC_EPARAMS;
     }
-    return _readOrWrite(buffer, nullptr, size, timeoutMs);
+    return _readOrWrite(buffer, nullptr, size, timeoutMs, serviceWork);
 }
 
-int LibUsbContext::write(const char* data, std::size_t size, int timeoutMs)
+int LibUsbContext::write(const char* data, std::size_t size, int timeoutMs, bool serviceWork)
 {
     std::lock_guard<ExchangeLock> exchange(_exchangeLock);
     std::lock_guard<std::mutex> writeLock(_writeLock);
@@ -149,7 +155,7 @@ int LibUsbContext::write(const char* data, std::size_t size, int timeoutMs)
     if (data == nullptr && size != 0) {
         return NUVARA_RC_EPARAMS;
     }
-    return _readOrWrite(nullptr, data, size, timeoutMs);
+    return _readOrWrite(nullptr, data, size, timeoutMs, serviceWork);
 }
 
 void LibUsbContext::_getEndpoint(UsbDevice* device)
@@ -167,14 +173,14 @@ void LibUsbContext::_getEndpoint(UsbDevice* device)
     }
 }
 
-int LibUsbContext::_open()
+int LibUsbContext::_open(bool serviceWork)
 {
     std::lock_guard<std::recursive_mutex> lock(_lock);
     if (_handle != nullptr) {
         USB_CONTEXT_TRACE << "_open => already opened";
         return 0;
     }
-    if (_printing->hasRunningJob(_printer)) {
+    if (_printing->jobKeepsOff(_printer, serviceWork)) {
         // The printing system holds the printer for its job.
         return NUVARA_RC_PRINTER_EBUSY;
     }
@@ -252,7 +258,7 @@ void LibUsbContext::_close()
     _handle = nullptr;
 }
 
-int LibUsbContext::_claim(int timeoutMs)
+int LibUsbContext::_claim(int timeoutMs, bool serviceWork)
 {
     std::lock_guard<std::recursive_mutex> lock(_lock);
     std::lock_guard<std::mutex> claimLock(_claimLock);
@@ -276,7 +282,7 @@ int LibUsbContext::_claim(int timeoutMs)
             return NUVARA_RC_PRINTER_ENOCOM;
         }
         if (rc == UsbBackend::kErrorBusy || rc == UsbBackend::kErrorAccess || rc == UsbBackend::kErrorOther) {
-            if (_printing->hasRunningJob(_printer)) {
+            if (_printing->jobKeepsOff(_printer, serviceWork)) {
                 --_claimCount;
                 return NUVARA_RC_PRINTER_EBUSY;
             }
@@ -319,16 +325,17 @@ void LibUsbContext::_release()
     }
 }
 
-int LibUsbContext::_readOrWrite(char* readBuffer, const char* writeData, std::size_t size, int timeoutMs)
+int LibUsbContext::_readOrWrite(char* readBuffer, const char* writeData, std::size_t size, int timeoutMs,
+                                bool serviceWork)
 {
     const Timeout deadline(timeoutMs);
     std::lock_guard<std::recursive_mutex> lock(_lock);
 
-    int rc = _open();
+    int rc = _open(serviceWork);
     if (rc != 0) {
         return rc;
     }
-    rc = _claim(*deadline);
+    rc = _claim(*deadline, serviceWork);
     if (rc < 0) {
         _close();
         return rc;

@@ -22,8 +22,11 @@ namespace nuvara {
 // is claimed only for the time of one transfer, so that the printing system
 // can claim the printer between two transfers; a kernel driver that holds the
 // interface (Linux: usblp) is detached for the claim. While the printer's
-// queue is printing the device is left alone (NUVARA_RC_PRINTER_EBUSY). Any
-// failed transfer closes the device; the next transfer opens it again.
+// queue is printing the device is left alone (NUVARA_RC_PRINTER_EBUSY),
+// except by the service's own work while the queue hands its job to the
+// service's back end (UsbPrintingSystem::jobKeepsOff): that job waits for
+// this very work. Each caller says whose work its transfer is. Any failed
+// transfer closes the device; the next transfer opens it again.
 //
 // Thread-safe: one recursive lock covers each whole transfer with its open,
 // claim and release, so transfers never overlap; writes are serialised by a
@@ -84,6 +87,9 @@ public:
     // The queue whose device-uri is the URI, looked up at construction.
     const std::string& printer() const { return _printer; }
     bool isOpen() const;
+    // Opens the device unless it is open, as every transfer does, for the
+    // service's own work or not (see read): true when it is open.
+    bool open(bool serviceWork);
     int readEndpoint() const;
     int writeEndpoint() const;
 
@@ -95,12 +101,13 @@ public:
     // NUVARA_RC_PRINTER_EOTHER (interface 0 stayed refused), NUVARA_RC_ETIMEOUT
     // (nothing moved before the time-out), NUVARA_RC_EUNDEFINED (an unexpected
     // claim error persisted). Bytes that came before a time-out are returned
-    // as a count.
-    int read(char* buffer, std::size_t size, int timeoutMs);
+    // as a count. `serviceWork`: the transfer is the service's own work,
+    // which a job of a queue printing through the service does not keep off.
+    int read(char* buffer, std::size_t size, int timeoutMs, bool serviceWork = false);
     // One bulk transfer to the write endpoint: the bytes sent or the codes of
     // read(). A transfer that timed out after moving some bytes answers their
     // count, so that the caller sends only the rest again.
-    int write(const char* data, std::size_t size, int timeoutMs);
+    int write(const char* data, std::size_t size, int timeoutMs, bool serviceWork = false);
     // Keeps the device to the calling thread until the lock is given back:
     // the reads and writes of other threads wait meanwhile, so that no other
     // connection takes the reply of a command written under it or writes
@@ -112,14 +119,16 @@ protected:
     friend class UsbContextRegistry;
 
     // 0, or the open failure (NUVARA_RC_PRINTER_EBUSY, NUVARA_RC_PRINTER_ENOCOM).
-    int _open();
+    // `serviceWork` as for read.
+    int _open(bool serviceWork = false);
     void _close();
     // Claims interface 0 within `timeoutMs` (0 or less: one attempt, no
     // retry); 0 or a negative code with the claim count restored.
-    int _claim(int timeoutMs);
+    int _claim(int timeoutMs, bool serviceWork = false);
     void _release();
     // The read endpoint for `read`, the write endpoint for `!read`.
-    int _readOrWrite(char* readBuffer, const char* writeData, std::size_t size, int timeoutMs);
+    int _readOrWrite(char* readBuffer, const char* writeData, std::size_t size, int timeoutMs,
+                     bool serviceWork);
     // Applies the endpoint rule of _open to a device: the first two endpoints
     // of its first interface, IN ones becoming the read endpoint.
     void _getEndpoint(UsbDevice* device);

@@ -41,6 +41,12 @@ bool MtarUsbConnectionIo::ioOpen()
     return _private->usbOpen(_uri, 1, 0);
 }
 
+void MtarUsbConnectionIo::ioSetServiceQueueJobsOwned(bool owned)
+{
+    MtarConnectionIo::ioSetServiceQueueJobsOwned(owned);
+    _private->usbSetServiceWork(owned);
+}
+
 bool MtarUsbConnectionIo::ioIsOpen() const
 {
     return _private->usbIsOpen();

@@ -42,6 +42,10 @@ public:
     bool ioIsOpen() const override;
     // Gives the device context back.
     void ioClose() override;
+    // Also tells the USB connection: the service's own work goes over USB
+    // while the queue hands its job to the service's back end.
+    void ioSetServiceQueueJobsOwned(bool owned) override;
+
     // The largest bulk packet (high speed; full speed's 64 divides it): a
     // transfer of whole such packets never overflows.
     static constexpr std::size_t kMaxPacketSize = 512;

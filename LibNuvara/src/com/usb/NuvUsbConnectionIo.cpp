@@ -39,6 +39,12 @@ bool NuvUsbConnectionIo::ioOpen()
     return _private->usbOpen(_uri, 0, 1);
 }
 
+void NuvUsbConnectionIo::ioSetServiceQueueJobsOwned(bool owned)
+{
+    NuvConnectionIo::ioSetServiceQueueJobsOwned(owned);
+    _private->usbSetServiceWork(owned);
+}
+
 bool NuvUsbConnectionIo::ioIsOpen() const
 {
     return _private->usbIsOpen();

@@ -52,6 +52,9 @@ public:
     bool ioIsOpen() const override;
     // Gives the device context back.
     void ioClose() override;
+    // Also tells the USB connection: the service's own work goes over USB
+    // while the queue hands its job to the service's back end.
+    void ioSetServiceQueueJobsOwned(bool owned) override;
     bool ioIsForceClearPrinterUsbBufferOn() const override;
     void ioSetForceClearPrinterUsbBuffer(bool on) override;
     std::pair<bool, bool> ioSupportedFeatures() override;

@@ -59,7 +59,7 @@ int transfer(UsbConnectionPrivate& d, const TransferTexts& texts, bool reading, 
         }
     } else {
         if (reading) {
-            d.busy = d.printing->hasRunningJob(d.printer);
+            d.busy = d.printing->jobKeepsOff(d.printer, d.serviceWork);
         }
         while (timeout.remainingMs() > 0) {
             bool viaStore = d.busy;
@@ -69,7 +69,7 @@ int transfer(UsbConnectionPrivate& d, const TransferTexts& texts, bool reading, 
                 if (result == NUVARA_RC_PRINTER_EBUSY) {
                     USB_LOG(PRIO_TRACE) << texts.usbBusy;
                     nuvcore::Clock::sleepFor(kUsbBusyDelay);
-                    d.busy = d.printing->hasRunningJob(d.printer);
+                    d.busy = d.printing->jobKeepsOff(d.printer, d.serviceWork);
                 } else if (result == NUVARA_RC_PRINTER_ENOCOM) {
                     break;
                 }
@@ -100,7 +100,7 @@ int transfer(UsbConnectionPrivate& d, const TransferTexts& texts, bool reading, 
             }
             USB_LOG(PRIO_TRACE) << texts.storeFailed;
             nuvcore::Clock::sleepFor(kUsbBusyDelay);
-            d.busy = d.printing->hasRunningJob(d.printer);
+            d.busy = d.printing->jobKeepsOff(d.printer, d.serviceWork);
         }
     }
 
@@ -151,7 +151,9 @@ bool UsbConnection::usbOpen(const std::string& uri, int, int)
     d->uri = uri;
     d->printer = d->printing->findName(uri);
     d->context = LibUsbContext::acquire(uri, d->backend, d->printing);
-    return d->context->isOpen();
+    // The registry opens the device for no one's work in particular; the
+    // service's own work gets past a job that the service prints.
+    return d->context->isOpen() || (d->serviceWork && d->context->open(true));
 }
 
 bool UsbConnection::usbIsOpen() const
@@ -163,6 +165,18 @@ void UsbConnection::usbClose()
 {
     LibUsbContext::release(d->context);
     d->context = nullptr;
+}
+
+void UsbConnection::usbSetServiceWork(bool serviceWork)
+{
+    if (serviceWork == d->serviceWork) {
+        return;
+    }
+    d->serviceWork = serviceWork;
+    // A write goes by the last answer: that of the other work no longer holds.
+    if (_nuvara_is_running_in_nuvservice) {
+        d->busy = d->printing->jobKeepsOff(d->printer, serviceWork);
+    }
 }
 
 void UsbConnection::usbInitService(const Device& device)
@@ -205,7 +219,8 @@ int UsbConnection::usbWrite(const char* data, std::size_t size, int timeoutMs)
                                      "--> WRITE: Print job in progress, write to RESOURCES STORE",
                                      "--> WRITE: Write to RESOURCES STORE FAILED"};
     return transfer(
-        *d, texts, false, timeoutMs, [&](int ms) { return d->context->write(data, size, ms); },
+        *d, texts, false, timeoutMs,
+        [&](int ms) { return d->context->write(data, size, ms, d->serviceWork); },
         [&](int ms) { return writeToResources(data, size, ms); });
 }
 
@@ -215,7 +230,8 @@ int UsbConnection::usbRead(char* buffer, std::size_t size, int timeoutMs)
         "READ", "--> READ: Read from USB", "--> READ: Read from usb failed: Printer busy",
         "--> READ: Read from Nuvservice", "--> READ: Read from Nuvservice: FAIl"};
     return transfer(
-        *d, texts, true, timeoutMs, [&](int ms) { return d->context->read(buffer, size, ms); },
+        *d, texts, true, timeoutMs,
+        [&](int ms) { return d->context->read(buffer, size, ms, d->serviceWork); },
         [&](int ms) {
             const int result = readFromResources(buffer, size, ms);
             // The other party found nothing to read either.

@@ -22,7 +22,9 @@ class UsbConnectionPrivate;
 // service (_nuvara_is_running_in_nuvservice), while the printing system is
 // printing on the printer, a write is parked in the service's resource store
 // as "<queue>-Internal-Prn" until the party that feeds the printer takes it,
-// and a read takes the printer's status from "<queue>-Internal-Status".
+// and a read takes the printer's status from "<queue>-Internal-Status". The
+// service's own work (usbSetServiceWork) goes over USB while the queue hands
+// its job to the service's back end: the service feeds the printer then.
 //
 // No lock of its own: one thread at a time. Time-outs in ms, 0 meaning 30000;
 // every wait is bounded by them (1 ms between claim attempts, 10 ms between
@@ -39,7 +41,8 @@ public:
     UsbConnection& operator=(const UsbConnection&) = delete;
 
     // True at once when the held context is open; otherwise gives back the
-    // context held, takes the URI's one and answers whether it is open. The
+    // context held, takes the URI's one and answers whether it is open
+    // (opening it for the service's own work when that is what follows). The
     // two integers are not used.
     bool usbOpen(const std::string& uri, int, int);
     bool usbIsOpen() const;
@@ -49,6 +52,10 @@ public:
     // The resource fallback goes through the service that supervises this
     // device (a new client made from a copy of the record).
     void usbInitService(const Device& device);
+    // Whether the transfers that follow are the service's own work (false
+    // until told): a job of a queue printing through the service's back end
+    // keeps none of that work off the printer (UsbPrintingSystem::jobKeepsOff).
+    void usbSetServiceWork(bool serviceWork);
 
     // The bytes moved (at most `size`), 0 when none came, or a negative code:
     // NUVARA_RC_PRINTER_ENOCOM (no context, no device, transfer failed),
@@ -61,7 +68,8 @@ public:
     // context.
     std::unique_lock<LibUsbContext::ExchangeLock> holdExchange();
 
-    // The queue was printing when last asked (inside the service only).
+    // The queue's job kept this connection off the printer when last asked
+    // (inside the service only).
     bool isBusy() const;
     const std::string& uri() const;
     // The queue that prints to the URI; empty when none.

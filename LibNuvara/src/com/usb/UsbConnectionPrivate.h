@@ -25,8 +25,11 @@ public:
     // The URI last given to usbOpen, and the queue that prints to it.
     std::string uri;
     std::string printer;
-    // The queue was printing when last asked (changed only inside the service).
+    // The queue's job kept this connection off the printer when last asked
+    // (changed only inside the service).
     bool busy = false;
+    // The transfers are the service's own work (usbSetServiceWork).
+    bool serviceWork = false;
     // The client of the service that supervises the printer (usbInitService).
     std::unique_ptr<NuvService> service;
 

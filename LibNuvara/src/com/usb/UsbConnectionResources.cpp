@@ -75,7 +75,7 @@ int UsbConnection::writeToResources(const char* data, std::size_t size, int time
         if (resource.existence(id, stepTime(timeout)) == 0) {
             return static_cast<int>(size);
         }
-        d->busy = d->printing->hasRunningJob(d->printer);
+        d->busy = d->printing->jobKeepsOff(d->printer, d->serviceWork);
         if (!d->busy) {
             break;
         }

@@ -23,4 +23,15 @@ bool UsbPrintingSystem::hasRunningJob(const std::string& name) const
     return CupsUtils::hasRunningJob(name);
 }
 
+bool UsbPrintingSystem::printsThroughService(const std::string& name) const
+{
+    return CupsUtils::printsThroughService(name);
+}
+
+bool UsbPrintingSystem::jobKeepsOff(const std::string& name, bool serviceWork) const
+{
+    return CupsUtils::jobKeepsOff(
+        serviceWork, [&] { return hasRunningJob(name); }, [&] { return printsThroughService(name); });
+}
+
 } // namespace nuvara

@@ -80,7 +80,8 @@ public:
     // the caller's own: the service's work for the very jobs it is handed,
     // which that back end waits for. Off by default: such a job, as any job
     // CUPS runs on the printer's queue, makes every reservation but the print
-    // job's busy (NUVARA_RC_PRINTER_EBUSY).
+    // job's busy (NUVARA_RC_PRINTER_EBUSY), and keeps a USB channel's
+    // transfers off the printer (CupsUtils::jobKeepsOff holds the rule).
     virtual bool ioServiceQueueJobsOwned() const;
     virtual void ioSetServiceQueueJobsOwned(bool owned);
 

@@ -276,9 +276,10 @@ public:
 private:
     // Opens the link when it is closed; false without a link.
     bool _LinkUsable();
-    // Tells the link, before an exchange that may reserve the printer,
-    // whether the client works for the service (see Opener). The caller
-    // holds the link lock and has a link.
+    // Tells the link, before a client's exchange (one that may reserve the
+    // printer, and every transfer of a USB link), whether the client works
+    // for the service (see Opener). The caller holds the link lock and has a
+    // link.
     void _ActFor(const QString& clientId);
     // After a read of the link (`result`, the read's count or code): whether
     // it answered the bytes written before it (see Write). The caller holds

@@ -363,10 +363,14 @@ private:
     int badHandles_ = 0;
 };
 
-// The printing system's queues as the test sets them.
+// The printing system's queues as the test sets them. As in CUPS, a queue
+// that prints through the service's back end has "nuvsrv:/" before the
+// printer's URI in its device URI, and is found by the printer's URI.
 class UsbTestPrintingSystem : public nuvara::UsbPrintingSystem
 {
 public:
+    static constexpr const char* kServiceBackendPrefix = "nuvsrv:/";
+
     void addQueue(const std::string& name, const std::string& deviceUri)
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -391,11 +395,22 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex_);
         for (const auto& [name, deviceUri] : queues_) {
-            if (deviceUri == uri) {
+            if (printerUri(deviceUri) == uri) {
                 return name;
             }
         }
         return {};
+    }
+
+    bool printsThroughService(const std::string& name) const override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const auto& [queue, deviceUri] : queues_) {
+            if (queue == name) {
+                return deviceUri.rfind(kServiceBackendPrefix, 0) == 0;
+            }
+        }
+        return false;
     }
 
     bool hasRunningJob(const std::string& name) const override
@@ -406,6 +421,12 @@ public:
     }
 
 private:
+    static std::string printerUri(const std::string& deviceUri)
+    {
+        const std::string prefix = kServiceBackendPrefix;
+        return deviceUri.rfind(prefix, 0) == 0 ? deviceUri.substr(prefix.size()) : deviceUri;
+    }
+
     mutable std::mutex mutex_;
     std::vector<std::pair<std::string, std::string>> queues_;
     std::set<std::string> printing_;
