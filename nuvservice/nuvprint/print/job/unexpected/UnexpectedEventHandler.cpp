@@ -216,7 +216,16 @@ void UnexpectedEventHandler::handleAlreadyCorrectedUE(Event event, Output& outpu
         setFlags(output, true, false, true);
         return;
     }
-    if (afterCard) {
+    const bool atStart =
+        checkpointType == checkpoint::STARTJOB || checkpointType == checkpoint::STARTJOB_WO_ERROR;
+    if (isConnectivity(event)) {
+        // A printer that answers again (its link back, its supervision taken
+        // up again) ends the wait at any checkpoint, as a closed cover does:
+        // the job goes on where it stopped. Past the start that takes a
+        // reading that shows it.
+        if (!atStart && map == nullptr)
+            return;
+    } else if (afterCard) {
         if (context.deviceType == Montaro) {
             if (!laminator || !raised(map, 260))
                 return;
@@ -225,16 +234,12 @@ void UnexpectedEventHandler::handleAlreadyCorrectedUE(Event event, Output& outpu
             return;
         }
     }
-    if (isConnectivity(event) && checkpointType != checkpoint::STARTJOB &&
-        checkpointType != checkpoint::STARTJOB_WO_ERROR)
-        return;
     if (!corrected(findDefinition(context.deviceType, event), map))
         return;
 
     log(context, "[NuvPrint] [UnexpectedEventHandler::handleAlreadyCorrectedUE] [handled] [deviceName: %s]");
     setFlags(output, true, true, true);
-    if (event == E::PRINTER_SUPERVISION_UNINITIALIZED &&
-        (checkpointType == checkpoint::STARTJOB || checkpointType == checkpoint::STARTJOB_WO_ERROR))
+    if (event == E::PRINTER_SUPERVISION_UNINITIALIZED && atStart)
         nuvcore::Clock::sleepFor(std::chrono::milliseconds(4000));
     if (isOneOf(event, {34, 36, 43, 47, 52,  53,  54,  56,  59,  71,  72,
                         79, 81, 97, 98, 100, 101, 102, 103, 108, 109, 115}))

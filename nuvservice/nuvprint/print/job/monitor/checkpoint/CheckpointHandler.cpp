@@ -141,6 +141,15 @@ std::string rawDataText(int number)
     }
 }
 
+bool linkLost(Poco::Any* data)
+{
+    const std::map<std::string, std::string>* map = checkpointMap(data);
+    if (map == nullptr)
+        return false;
+    const auto found = map->find(LINK_LOST);
+    return found != map->end() && found->second == "true";
+}
+
 bool isFiltered(const std::vector<E>& filtered, E event)
 {
     return std::find(filtered.begin(), filtered.end(), event) != filtered.end();
@@ -240,7 +249,11 @@ void CheckpointHandler::handleUnexpectedEvent(Kind kind, CheckpointHandlerOutput
 
     std::string name = printerName(context);
     CheckpointServices services(kind, context);
-    const auto chainKind = _CstCheckpointEvaluatorMapping.at(kind);
+    auto chainKind = _CstCheckpointEvaluatorMapping.at(kind);
+    // A send lost with the printer's link is no printer error: the job waits
+    // only while the printer does not answer.
+    if ((kind == K::RAWCOMMANDERROR || kind == K::MAGCOMMANDERROR) && linkLost(context.checkpointData))
+        chainKind = U::UEE_DEVICE_MGMT_CONNECTIVITY;
     std::unique_ptr<unexpected::IUnexpectedEventEvaluator> chain(
         unexpected::UnexpectedEventEvaluatorFactory::Build(static_cast<int>(context.deviceType), chainKind,
                                                            &name, context.jobData, &services, nullptr));
