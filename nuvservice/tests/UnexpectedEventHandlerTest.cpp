@@ -249,6 +249,58 @@ TEST_F(UnexpectedEventHandlerTest, APrinterThatAnswersAgainEndsAConnectivityWait
     }
 }
 
+// The operator's CANCEL ends the job also when the printer answers again in
+// the same turn: it is never taken for a recovery. The spooler job of an
+// offline printer is cancelled at once, except one that CUPS prints while it
+// waits at a send lost with the link: its back end, waiting for the answer,
+// ends it cancelled itself.
+TEST_F(UnexpectedEventHandlerTest, AnOperatorsCancelWinsOverALaterRecovery)
+{
+    const ue::DeviceStatusMap back = reachable();
+    const ue::DeviceStatusMap offline = {{static_cast<nuvcore::type::DeviceStatusEnum>(5), true}};
+    const int lostSend = static_cast<int>(nuvcore::type::PrintJobCheckpointTypeEnum::RAWCOMMANDERROR);
+    const int lostMagSend = static_cast<int>(nuvcore::type::PrintJobCheckpointTypeEnum::MAGCOMMANDERROR);
+    const std::vector<int> cancelAction = {ue::action::PJCAT_CANCEL_JOB};
+    struct Case
+    {
+        const char* name;
+        int deviceType;
+        int checkpoint;
+        const ue::DeviceStatusMap* map;
+        bool printing;
+        std::string spoolerDelete;
+        std::vector<int> actions;
+    };
+    const Case cases[] = {
+        {"standard printer back at a lost send", 2, lostSend, &back, true, "Brisca 1234 when completed",
+         cancelAction},
+        {"Montaro printer back at a lost send", 3, lostMagSend, &back, true, "Brisca 1234 when completed",
+         cancelAction},
+        {"printer back after a card", 2, ue::checkpoint::AFTERCARDPRINT, &back, true, "Brisca 1234 now",
+         cancelAction},
+        {"still offline at a lost send", 2, lostSend, &offline, true, "Brisca 1234 when completed", {}},
+        {"held spooler job at a lost send", 2, lostSend, &offline, false, "Brisca 1234 now", {}},
+    };
+    jobData.add("DeviceName", printer);
+    jobData.add("OsJobId", "1234");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services = {};
+        services.processing = c.printing;
+        output = {};
+        job(c.deviceType, c.checkpoint, E::PRINTER_OFFLINE);
+        answer(A::CANCEL);
+        turn(c.map);
+        EXPECT_TRUE(output.handled);
+        EXPECT_FALSE(output.pass);
+        EXPECT_FALSE(output.evaluateAgain);
+        EXPECT_EQ(output.resultCode, 62);
+        EXPECT_EQ(services.spoolerDeletes, std::vector<std::string>{c.spoolerDelete});
+        EXPECT_EQ(services.actions, c.actions);
+        EXPECT_EQ(services.notified, std::vector<std::string>{Info + "(Manual) Cancel job"});
+    }
+}
+
 TEST_F(UnexpectedEventHandlerTest, PrinterStopsAnsweringDuringAPrinterError)
 {
     job(2, ue::checkpoint::BEFORECARDPRINT, E::DEF_NO_RIBBON);

@@ -6,6 +6,7 @@
 #include <nuvcore/print/Global.h>
 #include <nuvcore/print/JobEvent.h>
 #include <nuvcore/reporting/Messages.h>
+#include <nuvcore/type/PrintJobCheckpointTypeEnum.h>
 #include <nuvcore/type/dictionary/StringStringDictionary.h>
 #include <nuvservice/nuvprint/print/job/unexpected/UnexpectedEventData.h>
 
@@ -30,6 +31,9 @@ namespace {
 
 constexpr int Standard = 2;
 constexpr int Montaro = 3;
+// The checkpoints of a send that failed.
+constexpr int kRawCommandError = static_cast<int>(nuvcore::type::PrintJobCheckpointTypeEnum::RAWCOMMANDERROR);
+constexpr int kMagCommandError = static_cast<int>(nuvcore::type::PrintJobCheckpointTypeEnum::MAGCOMMANDERROR);
 
 bool isOneOf(E event, std::initializer_list<int> kinds)
 {
@@ -134,6 +138,13 @@ void UnexpectedEventHandler::handle(Event event, Output& output, Context& contex
         handleSpoolerDeletion(event, output, context, map, filtered);
         if (output.handled)
             return;
+        // The operator's CANCEL wins over a condition that went in the same
+        // turn (a printer that answers again, a closed cover): the job the
+        // operator gave up must not go on.
+        if (context.eventManager != nullptr && context.eventManager->GetSelectedEventAction() == A::CANCEL) {
+            handleButtonAction(event, output, context, map, filtered);
+            return;
+        }
         handleAlreadyCorrectedUE(event, output, context, map, filtered);
         if (output.handled)
             return;
@@ -319,8 +330,19 @@ void UnexpectedEventHandler::handleButtonAction(Event event, Output& output, Con
         notify(event, context, M::STR_LOGAPP_ACTIONMSG_005);
         unsigned number = 0;
         const std::string id = osJobId(context);
-        if (!id.empty() && parseJobId(id, number) && context.services != nullptr)
-            context.services->deleteJobFromSpooler(printerName(context), number, event == E::PRINTER_OFFLINE);
+        if (!id.empty() && parseJobId(id, number) && context.services != nullptr) {
+            // An offline printer's spooler job is cancelled at once, but not
+            // one that CUPS is printing while it waits at a send lost with
+            // the printer's link: its back end waits for the answer to that
+            // send and ends the job cancelled itself (cancelled under it, it
+            // would be ended without that status).
+            const bool lostSend =
+                context.checkpointType == kRawCommandError || context.checkpointType == kMagCommandError;
+            const bool atOnce =
+                event == E::PRINTER_OFFLINE &&
+                !(lostSend && context.services->isJobProcessing(printerName(context), number));
+            context.services->deleteJobFromSpooler(printerName(context), number, atOnce);
+        }
         if (isOneOf(event, {2, 4, 5, 35}))
             return;
         if (event == E::PRINTER_OFFLINE && (map == nullptr || map->isRaised(5)))
