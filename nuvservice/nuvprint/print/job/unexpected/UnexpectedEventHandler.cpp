@@ -323,36 +323,7 @@ void UnexpectedEventHandler::handleButtonAction(Event event, Output& output, Con
             handlePrintJobCheckPointAction(action::PJCAT_REFRESH_RIBBON_PROGRESS_INFO, context, map);
         notify(event, context, M::STR_LOGAPP_ACTIONMSG_007);
     } else if (answer == A::CANCEL) {
-        setFlags(output, true, false, false);
-        output.resultCode = 62;
-        log(context,
-            "[NuvPrint] [UnexpectedEventHandler::handleButtonAction] [handled: CANCEL] [deviceName: %s]");
-        notify(event, context, M::STR_LOGAPP_ACTIONMSG_005);
-        unsigned number = 0;
-        const std::string id = osJobId(context);
-        if (!id.empty() && parseJobId(id, number) && context.services != nullptr) {
-            // An offline printer's spooler job is cancelled at once, but not
-            // one that CUPS is printing while it waits at a send lost with
-            // the printer's link: its back end waits for the answer to that
-            // send and ends the job cancelled itself (cancelled under it, it
-            // would be ended without that status).
-            const bool lostSend =
-                context.checkpointType == kRawCommandError || context.checkpointType == kMagCommandError;
-            const bool atOnce =
-                event == E::PRINTER_OFFLINE &&
-                !(lostSend && context.services->isJobProcessing(printerName(context), number));
-            context.services->deleteJobFromSpooler(printerName(context), number, atOnce);
-        }
-        if (isOneOf(event, {2, 4, 5, 35}))
-            return;
-        if (event == E::PRINTER_OFFLINE && (map == nullptr || map->isRaised(5)))
-            return;
-        if (context.deviceType == Montaro && context.checkpointType == checkpoint::AFTERCARDPRINT &&
-            IsDeviceOptionPresent(context, "Laminator") && !raised(map, 206) &&
-            (map == nullptr || (!map->isRaised(260) && event != E::PRINTER_OFFLINE)))
-            handlePrintJobCheckPointAction(action::PJCAT_MONTARO_LAM_CANCEL_JOB, context, map);
-        else
-            handlePrintJobCheckPointAction(action::PJCAT_CANCEL_JOB, context, map);
+        handleCancelAnswer(event, output, context, map, filtered);
     } else if (answer == A::RETRY) {
         setFlags(output, true, false, true);
         log(context,
@@ -362,6 +333,40 @@ void UnexpectedEventHandler::handleButtonAction(Event event, Output& output, Con
         else if (context.deviceType == Montaro)
             handleMontaroRetryButtonAction(event, output, context, map, filtered);
     }
+}
+
+void UnexpectedEventHandler::handleCancelAnswer(Event event, Output& output, Context& context, const Map* map,
+                                                Filtered&)
+{
+    setFlags(output, true, false, false);
+    output.resultCode = 62;
+    log(context,
+        "[NuvPrint] [UnexpectedEventHandler::handleButtonAction] [handled: CANCEL] [deviceName: %s]");
+    notify(event, context, M::STR_LOGAPP_ACTIONMSG_005);
+    unsigned number = 0;
+    const std::string id = osJobId(context);
+    if (!id.empty() && parseJobId(id, number) && context.services != nullptr) {
+        // An offline printer's spooler job is cancelled at once, but not
+        // one that CUPS is printing while it waits at a send lost with
+        // the printer's link: its back end waits for the answer to that
+        // send and ends the job cancelled itself (cancelled under it, it
+        // would be ended without that status).
+        const bool lostSend =
+            context.checkpointType == kRawCommandError || context.checkpointType == kMagCommandError;
+        const bool atOnce = event == E::PRINTER_OFFLINE &&
+                            !(lostSend && context.services->isJobProcessing(printerName(context), number));
+        context.services->deleteJobFromSpooler(printerName(context), number, atOnce);
+    }
+    if (isOneOf(event, {2, 4, 5, 35}))
+        return;
+    if (event == E::PRINTER_OFFLINE && (map == nullptr || map->isRaised(5)))
+        return;
+    if (context.deviceType == Montaro && context.checkpointType == checkpoint::AFTERCARDPRINT &&
+        IsDeviceOptionPresent(context, "Laminator") && !raised(map, 206) &&
+        (map == nullptr || (!map->isRaised(260) && event != E::PRINTER_OFFLINE)))
+        handlePrintJobCheckPointAction(action::PJCAT_MONTARO_LAM_CANCEL_JOB, context, map);
+    else
+        handlePrintJobCheckPointAction(action::PJCAT_CANCEL_JOB, context, map);
 }
 
 void UnexpectedEventHandler::handleNuvaraRetryButtonAction(Event event, Output& output, Context& context,

@@ -168,6 +168,13 @@ void setOutput(unexpected::UnexpectedEventHandlerOutput& output, bool handled, b
     output.evaluateAgain = evaluateAgain;
 }
 
+// A wait that ended with the job stopped (cancelled by the operator or the
+// spooler, or a job id that cannot be read).
+bool stoppedForGood(const unexpected::UnexpectedEventHandlerOutput& output)
+{
+    return output.handled && !output.pass && !output.evaluateAgain;
+}
+
 constexpr auto kWaitBegins = static_cast<nuvcore::type::print::EventType>(6);
 constexpr auto kWaitEnds = static_cast<nuvcore::type::print::EventType>(7);
 
@@ -358,6 +365,14 @@ void CheckpointHandler::handleUnexpectedEvent(Kind kind, CheckpointHandlerOutput
                 run(A::PJCAT_UE_WAIT_ENDED, event, !stopped);
                 std::string ended = eventName(event);
                 notifyUnexpectedEvent(false, kWaitEnds, event, handlerOutput, ueContext, &ended, nullptr);
+                // A CANCEL that came while the turn ended the wait (the printer
+                // back, or silent, in the same moment) was accepted but never
+                // seen by it: it still ends the job, which must not go on
+                // once the operator gave it up.
+                if (!stopped && !stoppedForGood(handlerOutput) && context.eventManager != nullptr &&
+                    context.eventManager->GetEndedEventAction() == nuvcore::type::ActionEventTypeEnum::CANCEL)
+                    unexpected::UnexpectedEventHandler::handleCancelAnswer(event, handlerOutput, ueContext,
+                                                                           turn.states(), filtered);
             }
             debugEvent(context, "[" + eventName(event) + " unexpected event handled]");
         }

@@ -129,6 +129,12 @@ public:
     static void handleButtonAction(Event event, UnexpectedEventHandlerOutput& output,
                                    UnexpectedEventContext& context, const DeviceStatusMap* statusMap,
                                    Filtered& filteredEvents);
+    // The operator's CANCEL of the job: the wait is over and the job stops
+    // (62), its spooler job is cancelled and the printer told. The checkpoint
+    // handler also runs it for a CANCEL that came as a turn ended the wait.
+    static void handleCancelAnswer(Event event, UnexpectedEventHandlerOutput& output,
+                                   UnexpectedEventContext& context, const DeviceStatusMap* statusMap,
+                                   Filtered& filteredEvents);
     static void handleNuvaraRetryButtonAction(Event event, UnexpectedEventHandlerOutput& output,
                                               UnexpectedEventContext& context,
                                               const DeviceStatusMap* statusMap, Filtered& filteredEvents);
