@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -239,6 +240,11 @@ TEST(CheckpointHandler, ACancelAcceptedAsTheWaitEndsStillCancelsTheJob)
         EXPECT_EQ(waits.size(), 1u) << "a wait began after the answer: " << waits.back();
         ASSERT_FALSE(rig.notifier.seen.empty());
         EXPECT_EQ(rig.notifier.seen.back().info1, "Notification action: (Manual) Cancel job");
+        // The printer is told to drop the job when it answers.
+        const nuvtest::monitor::Bytes printerCancel = {0x1B, 0x53, 0x63, 0x73, 0x0D};
+        const bool told = std::any_of(rig.device.sends.begin(), rig.device.sends.end(),
+                                      [&](const auto& send) { return send.data == printerCancel; });
+        EXPECT_EQ(told, !c.silent);
     }
 }
 

@@ -359,7 +359,9 @@ void UnexpectedEventHandler::handleCancelAnswer(Event event, Output& output, Con
     }
     if (isOneOf(event, {2, 4, 5, 35}))
         return;
-    if (event == E::PRINTER_OFFLINE && (map == nullptr || map->isRaised(5)))
+    // Nothing is sent to a printer that reads offline: a CANCEL that came as
+    // the printer went silent ends the job without its printer's cancel.
+    if (raised(map, 5) || (event == E::PRINTER_OFFLINE && map == nullptr))
         return;
     if (context.deviceType == Montaro && context.checkpointType == checkpoint::AFTERCARDPRINT &&
         IsDeviceOptionPresent(context, "Laminator") && !raised(map, 206) &&
