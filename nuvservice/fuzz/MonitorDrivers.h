@@ -122,6 +122,9 @@ public:
     std::map<int, int> actionResults;
     // Fails the DCSA_WRITE sends whose number (from 0) is in the set.
     std::set<int> failingWrites;
+    // Fails the DCSA_SEND sends whose number (from 0) is in the set, as the
+    // Device slice fails a command that got no answer (33).
+    std::set<int> failingCommands;
     // The options the printer has.
     std::set<std::string> options;
     // The printer's states for Status_Get: number, raised. The default is a
@@ -132,6 +135,7 @@ public:
     std::vector<Send> sends;
     std::uint64_t bytesWritten = 0;
     int writes = 0;
+    int commands = 0;
     int statusReads = 0;
     // The Mcl_Open, Mcl_Close, Mcl_Claim and Mcl_Release pushes, in order,
     // and the Device slice's code for each (0 when not given).
@@ -158,6 +162,8 @@ private:
             result = found->second;
         if (action == 3)
             ++interrupts;
+        if (action == 0 && failingCommands.count(commands++) != 0)
+            result = 33;
         if (action == 1) {
             if (failingWrites.count(writes) != 0)
                 result = 25;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <future>
@@ -93,6 +94,11 @@ protected:
         return out;
     }
     int delivered() { return printer().state().job.cardsDelivered; }
+    // Once the printer delivered at least `count` cards: whether it did.
+    bool deliveredAtLeast(int count)
+    {
+        return ManagedPrinterService::pollEvery([&] { return delivered() >= count; });
+    }
 
     // Whether the printer reports that a service supervises it.
     bool locked() { return nuvemu::StatusFlags::find("INF_PCSVC_LOCKED")->isOn(printer().state().status); }
@@ -117,37 +123,79 @@ protected:
     std::unique_ptr<ManagedPrinterService> service_;
 };
 
-// The printer reads the card's last byte and resets the connection before it
-// answers: the card is never printed, although every byte of it went out. The
-// job is not reported printed: its next write fails, so it waits on
-// INTERNALERROR (the printer answers again), which only CANCEL ends; the job
-// ends without a card and the next one prints.
-TEST_F(JobLinkProcessTest, ACardWhoseConnectionBrokeBeforeItsAnswerIsNotReportedPrinted)
+// The reply to a print once it came; empty (the test fails) when it never
+// comes within the hang guard.
+std::string replyOf(std::future<std::string>& printing)
+{
+    const bool came = ManagedPrinterService::pollEvery(
+        [&] { return printing.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    return came ? printing.get() : std::string();
+}
+
+// How the printer's link breaks during a job of three cards.
+enum class LinkBreak
+{
+    // Cut after the first card, and restored once the job waits on it.
+    CutAfterTheFirstCard,
+    // Reset as the first card ends: the printer read the card's last byte
+    // and gives the card up without confirming it.
+    ResetAsTheFirstCardEnds,
+};
+
+class JobLinkBreakTest : public JobLinkProcessTest, public testing::WithParamInterface<LinkBreak>
+{
+};
+
+// Once the printer answers again the job goes on by itself from its first
+// card not printed, as after a closed cover: the card the printer gave up is
+// sent again, no card twice, none skipped, and every print of the job is
+// answered OK. While the link is cut the job waits on PRINTER_OFFLINE.
+TEST_P(JobLinkBreakTest, TheJobGoesOnFromItsFirstCardNotPrintedOnceThePrinterAnswersAgain)
 {
     if (!startService())
         return;
+    const bool cut = GetParam() == LinkBreak::CutAfterTheFirstCard;
     const std::string session = beginSession();
-    printer().faultNext(nuvemu::Fault::dropAfterCard());
+    if (!cut)
+        printer().faultNext(nuvemu::Fault::dropAfterCard());
     printing_ = print(session);
-    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return event() == "INTERNALERROR:CANCEL"; }))
-        << event() << "\n"
-        << service_->sliceLog();
-    EXPECT_EQ(outcomes(), std::vector<std::string>{nuvemu::JobState::kDropped});
-    EXPECT_EQ(answer("INTERNALERROR:CANCEL"), "OK");
-    const std::string reply = printing_.get();
-    EXPECT_NE(ManagedPrinterService::errorCode(reply), 0) << reply;
-    EXPECT_EQ(event(), "NONE");
-    endSession(session);
-    EXPECT_EQ(delivered(), 0);
+    std::string reply = replyOf(printing_);
+    EXPECT_EQ(ManagedPrinterService::resultText(reply), "OK") << event() << "\n" << service_->sliceLog();
+    // The printer takes the last bytes of a card after its print is answered.
+    ASSERT_TRUE(deliveredAtLeast(1)) << service_->sliceLog();
 
-    const std::string next = beginSession();
-    const std::string printed = print(next).get();
-    EXPECT_EQ(ManagedPrinterService::resultText(printed), "OK") << printed << "\n" << service_->sliceLog();
-    endSession(next);
-    EXPECT_EQ(outcomes(),
-              (std::vector<std::string>{nuvemu::JobState::kDropped, nuvemu::JobState::kDelivered}));
-    EXPECT_EQ(delivered(), 1);
+    if (cut) {
+        printer().setLinkUp(false);
+        printing_ = print(session);
+        EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return event() == "PRINTER_OFFLINE:CANCEL"; }))
+            << event() << "\n"
+            << service_->sliceLog();
+        EXPECT_EQ(delivered(), 1);
+        printer().setLinkUp(true);
+        reply = replyOf(printing_);
+        EXPECT_EQ(ManagedPrinterService::resultText(reply), "OK") << event() << "\n" << service_->sliceLog();
+    }
+    for (int card = cut ? 3 : 2; card <= 3; ++card) {
+        reply = print(session).get();
+        EXPECT_EQ(ManagedPrinterService::resultText(reply), "OK") << card << "\n" << service_->sliceLog();
+    }
+    endSession(session);
+    EXPECT_EQ(event(), "NONE");
+    EXPECT_TRUE(deliveredAtLeast(3));
+    EXPECT_EQ(delivered(), 3);
+    const std::string d = nuvemu::JobState::kDelivered;
+    const std::vector<std::string> expected =
+        cut ? std::vector<std::string>{d, d, d}
+            : std::vector<std::string>{nuvemu::JobState::kDropped, d, d, d};
+    EXPECT_EQ(outcomes(), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Breaks, JobLinkBreakTest,
+                         testing::Values(LinkBreak::CutAfterTheFirstCard, LinkBreak::ResetAsTheFirstCardEnds),
+                         [](const testing::TestParamInfo<LinkBreak>& info) {
+                             return info.param == LinkBreak::CutAfterTheFirstCard ? "CutAfterTheFirstCard"
+                                                                                  : "ResetAsTheFirstCardEnds";
+                         });
 
 // The printer is silent long enough for the supervision to find it offline,
 // then answers again right before a job starts, while the supervision's next

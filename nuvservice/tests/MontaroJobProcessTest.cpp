@@ -8,6 +8,7 @@
 #include "MontaroSweep.h"
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <string>
 #include <vector>
@@ -118,6 +119,108 @@ TEST_F(MontaroJobProcessTest, CancelStopsTheJobAndTheNextJobPrints)
     EXPECT_TRUE(delivered(1)) << service_->sliceLog();
     endSession();
 }
+
+// How the printer's link breaks during a job of three cards: cut after the
+// first card and restored once the job waits on it, or reset at the print
+// command that ends the first card (the printer gives that card up).
+enum class LinkBreak
+{
+    CutAfterTheFirstCard,
+    ResetAsTheFirstCardEnds,
+};
+
+class MontaroLinkBreakTest : public montarotest::MontaroSweep, public testing::WithParamInterface<LinkBreak>
+{
+protected:
+    // The reply to a print once it came; empty (the test fails) when it
+    // never comes within the hang guard.
+    static std::string replyOf(std::future<std::string>& printing)
+    {
+        const bool came = ManagedPrinterService::pollEvery(
+            [&] { return printing.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        return came ? printing.get() : std::string();
+    }
+    std::string event()
+    {
+        return ManagedPrinterService::resultText(service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})"));
+    }
+    // The print reservations the printer answered, in order: "reserve" and
+    // "release".
+    std::vector<std::string> reservations() const
+    {
+        std::vector<std::string> out;
+        for (const nuvemu::Exchange& exchange : service_->printer().exchanges()) {
+            if (exchange.delivery != nuvemu::Delivery::Reply)
+                continue;
+            const std::vector<nuvemu::Frame>& frames = exchange.frames;
+            for (std::size_t i = 0; i + 1 < frames.size(); ++i) {
+                if (frames[i].kind == nuvemu::Frame::Kind::Command && frames[i].bytes == "=" &&
+                    frames[i + 1].bytes.size() == 1)
+                    out.emplace_back(frames[i + 1].bytes[0] == 1 ? "reserve" : "release");
+            }
+        }
+        return out;
+    }
+    // A print still waiting when a test fails ends with the service, before
+    // its thread is joined.
+    void TearDown() override { service_.reset(); }
+
+    std::future<std::string> printing_;
+};
+
+// Once the printer answers again the job goes on by itself from its first
+// card not printed: the card the printer gave up goes again from its feed,
+// no card twice, none skipped, every print answered OK. While the link is
+// cut the job waits on PRINTER_OFFLINE, which clears once it is back.
+TEST_P(MontaroLinkBreakTest, TheJobGoesOnFromItsFirstCardNotPrintedOnceThePrinterAnswersAgain)
+{
+    if (!startService() || !beginSession(false))
+        return;
+    const bool cut = GetParam() == LinkBreak::CutAfterTheFirstCard;
+    const std::vector<std::string> held = reservations();
+    if (!cut)
+        service_->printer().faultOn("P", nuvemu::Fault::dropAfterCard());
+    printing_ = print();
+    std::string reply = replyOf(printing_);
+    EXPECT_EQ(ManagedPrinterService::resultText(reply), "OK") << event() << "\n" << service_->sliceLog();
+    ASSERT_TRUE(delivered(1)) << service_->sliceLog();
+
+    if (cut) {
+        service_->printer().setLinkUp(false);
+        printing_ = print();
+        EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return event() == "PRINTER_OFFLINE:CANCEL"; }))
+            << event() << "\n"
+            << service_->sliceLog();
+        EXPECT_EQ(printer().job.cardsDelivered, 1);
+        service_->printer().setLinkUp(true);
+        reply = replyOf(printing_);
+        EXPECT_EQ(ManagedPrinterService::resultText(reply), "OK") << event() << "\n" << service_->sliceLog();
+    }
+    for (int card = cut ? 3 : 2; card <= 3; ++card) {
+        reply = print().get();
+        EXPECT_EQ(ManagedPrinterService::resultText(reply), "OK") << card << "\n" << service_->sliceLog();
+    }
+    // The printer stayed reserved through the break: neither released nor
+    // reserved again until the session ended.
+    EXPECT_EQ(reservations(), held);
+    EXPECT_TRUE(printer().montaro.reserved);
+    endSession();
+    EXPECT_TRUE(eventEnded());
+    EXPECT_TRUE(delivered(3)) << service_->sliceLog();
+    const std::string d = nuvemu::JobState::kDelivered;
+    const std::vector<std::string> expected =
+        cut ? std::vector<std::string>{d, d, d}
+            : std::vector<std::string>{nuvemu::JobState::kDropped, d, d, d};
+    EXPECT_EQ(outcomes(), expected);
+    EXPECT_FALSE(printer().montaro.reserved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaks, MontaroLinkBreakTest,
+                         testing::Values(LinkBreak::CutAfterTheFirstCard, LinkBreak::ResetAsTheFirstCardEnds),
+                         [](const testing::TestParamInfo<LinkBreak>& info) {
+                             return info.param == LinkBreak::CutAfterTheFirstCard ? "CutAfterTheFirstCard"
+                                                                                  : "ResetAsTheFirstCardEnds";
+                         });
 
 // The cards of the printer-condition sweep: a card meets one error and the
 // warnings still to come, so that the sweep stays short.

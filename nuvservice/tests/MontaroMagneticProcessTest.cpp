@@ -344,22 +344,6 @@ protected:
             return ask("SUPERVISION.GetInfos", "").find(R"("minor":"PRINTER_OFFLINE")") != std::string::npos;
         });
     }
-    // The job's waiting turns since the supervision first found the printer
-    // answering again after the log's first `from` lines (-1: it has not).
-    int turnsSinceBackOnline(std::size_t from) const
-    {
-        const std::vector<std::string> log = service_->service().lines();
-        const auto back = std::find_if(log.begin() + static_cast<long>(std::min(from, log.size())), log.end(),
-                                       [](const std::string& line) {
-                                           return line.find("[P] Device is now online") != std::string::npos;
-                                       });
-        if (back == log.end())
-            return -1;
-        return static_cast<int>(std::count_if(back, log.end(), [](const std::string& line) {
-            return line.find("[UnexpectedEventHandler::handleAlreadyCorrectedUE] [deviceName: P]") !=
-                   std::string::npos;
-        }));
-    }
     long sent(const std::string& command) const
     {
         const std::vector<std::string> all = service_->printer().state().montaro.passThrough;
@@ -456,33 +440,49 @@ TEST_F(MontaroMagneticProcessTest, RefusedEncodingWaitsOnMagneticDataUntilCancel
 }
 
 // The printer falls silent once the job has started, before its card: the
-// card waits on PRINTER_OFFLINE, which past the job's start only CANCEL
-// ends, also once the printer answers again; then the printer, back, is told
-// to cancel its job. No card was fed, and the next job prints.
-TEST_F(MontaroMagneticProcessTest, SilentPrinterMidJobEndsOnlyByCancel)
+// card waits on PRINTER_OFFLINE, which offers CANCEL only. Once the printer
+// answers again the wait ends by itself, as a closed cover ends its own, and
+// the card prints once; the printer is told to cancel nothing.
+TEST_F(MontaroMagneticProcessTest, SilentPrinterMidJobGoesOnOnceItAnswersAgain)
 {
     if (!startService() || !beginSession())
         return;
     service_->printer().faultAlways(nuvemu::Fault::noAnswer(std::chrono::milliseconds(0)));
     ASSERT_TRUE(serviceSeesOffline()) << service_->sliceLog();
     std::future<std::string> job = print();
-    const std::string offline = montaroEvent("PRINTER_OFFLINE");
-    expectWaitingOnlyForCancel(offline);
+    expectWaitingOnlyForCancel(montaroEvent("PRINTER_OFFLINE"));
 
-    // The printer answers again: once the service's supervision has read it
-    // back, two more waiting turns of the job see it answering, and the wait
-    // goes on.
-    const std::size_t silentUntil = service_->service().lines().size();
     service_->printer().clearFaults();
-    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return turnsSinceBackOnline(silentUntil) >= 2; }))
-        << service_->sliceLog();
-    EXPECT_EQ(event(), offline);
-    EXPECT_EQ(infosEvent(), offline);
-
-    EXPECT_EQ(sent(kCancel), 0);
-    cancel("PRINTER_OFFLINE", job);
+    const std::string reply = job.get();
+    EXPECT_EQ(ManagedPrinterService::resultText(reply), "OK") << reply << service_->sliceLog();
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return event() == "NONE"; })) << event();
     endSession();
-    EXPECT_EQ(sent(kCancel), 1);
+    const std::vector<std::string> ledger = {nuvemu::JobState::kDelivered};
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return outcomes() == ledger; }))
+        << service_->sliceLog();
+    EXPECT_EQ(outcomes(), ledger);
+    EXPECT_EQ(fed(), 1);
+    EXPECT_EQ(sent(kCancel), 0);
+}
+
+// The operator's CANCEL while the printer is silent ends the job canceled,
+// and it stays so once the printer answers again: no card was fed, and the
+// next job prints.
+TEST_F(MontaroMagneticProcessTest, SilentPrinterMidJobCancelledDuringTheSilence)
+{
+    if (!startService() || !beginSession())
+        return;
+    service_->printer().faultAlways(nuvemu::Fault::noAnswer(std::chrono::milliseconds(0)));
+    ASSERT_TRUE(serviceSeesOffline()) << service_->sliceLog();
+    std::future<std::string> job = print();
+    expectWaitingOnlyForCancel(montaroEvent("PRINTER_OFFLINE"));
+
+    EXPECT_EQ(answer("PRINTER_OFFLINE:CANCEL"), 0);
+    const std::string reply = job.get();
+    EXPECT_EQ(ManagedPrinterService::errorCode(reply), kJobCanceled) << reply;
+    service_->printer().clearFaults();
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return event() == "NONE"; })) << event();
+    endSession();
     EXPECT_EQ(fed(), 0);
 
     const std::string printed = printOneCard();

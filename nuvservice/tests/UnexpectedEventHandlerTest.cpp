@@ -1,6 +1,7 @@
 #include "nuvprint/print/job/unexpected/UnexpectedEventManager.h"
 #include "nuvprint/print/job/unexpected/event/UnexpectedEvent.h"
 #include <nuvcore/print/JobEvent.h>
+#include <nuvcore/type/PrintJobCheckpointTypeEnum.h>
 #include <nuvcore/type/dictionary/StringStringDictionary.h>
 #include <nuvservice/nuvprint/print/job/unexpected/UnexpectedEventHandler.h>
 
@@ -161,21 +162,143 @@ TEST_F(UnexpectedEventHandlerTest, SpoolerJobNumbers)
         std::vector<std::string>{Info + "(Automatic) Cancel job because job in deleting state in spooler"});
 }
 
-TEST_F(UnexpectedEventHandlerTest, SupervisionBackAtTheStartOnly)
+// A printer that answers again ends a wait on its connectivity at any
+// checkpoint, as a closed cover ends its own: the job goes on where it
+// stopped. Past the job's start it takes a reading that shows the printer
+// reachable; only the start waits for the supervision to settle.
+TEST_F(UnexpectedEventHandlerTest, APrinterThatAnswersAgainEndsAConnectivityWait)
 {
-    job(2, ue::checkpoint::STARTJOB, E::PRINTER_SUPERVISION_UNINITIALIZED);
-    const auto map = reachable();
-    turn(&map);
-    EXPECT_TRUE(output.handled);
-    EXPECT_TRUE(output.pass);
-    EXPECT_EQ(clock.pauses(), std::vector<nuvcore::Clock::duration>{4000ms});
-    EXPECT_EQ(services.notified, std::vector<std::string>{Info + "(Automatic) action recover"});
+    const ue::DeviceStatusMap back = reachable();
+    const ue::DeviceStatusMap offline = {{static_cast<nuvcore::type::DeviceStatusEnum>(5), true}};
+    const std::string recover = Info + "(Automatic) action recover";
+    const std::string retry = Info + "(Automatic) Retry  job";
+    struct Case
+    {
+        const char* name;
+        int deviceType;
+        int checkpoint;
+        E event;
+        const ue::DeviceStatusMap* map;
+        bool handled;
+        std::vector<nuvcore::Clock::duration> pauses;
+        std::vector<std::string> notified;
+    };
+    const Case cases[] = {
+        {"supervision back at the start",
+         2,
+         ue::checkpoint::STARTJOB,
+         E::PRINTER_SUPERVISION_UNINITIALIZED,
+         &back,
+         true,
+         {4000ms},
+         {recover}},
+        {"supervision back before a card",
+         2,
+         ue::checkpoint::BEFORECARDPRINT,
+         E::PRINTER_SUPERVISION_UNINITIALIZED,
+         &back,
+         true,
+         {},
+         {recover, retry}},
+        {"standard printer online again after a card",
+         2,
+         ue::checkpoint::AFTERCARDPRINT,
+         E::PRINTER_OFFLINE,
+         &back,
+         true,
+         {},
+         {recover, retry}},
+        {"Montaro printer online again after a card",
+         3,
+         ue::checkpoint::AFTERCARDPRINT,
+         E::PRINTER_OFFLINE,
+         &back,
+         true,
+         {},
+         {recover, retry}},
+        {"Montaro printer online again at a failed command",
+         3,
+         static_cast<int>(nuvcore::type::PrintJobCheckpointTypeEnum::RAWCOMMANDERROR),
+         E::PRINTER_OFFLINE,
+         &back,
+         true,
+         {},
+         {recover}},
+        {"still offline", 2, ue::checkpoint::BEFORECARDPRINT, E::PRINTER_OFFLINE, &offline, false, {}, {}},
+        {"no reading past the start",
+         3,
+         ue::checkpoint::AFTERCARDPRINT,
+         E::PRINTER_OFFLINE,
+         nullptr,
+         false,
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int sleepsBefore = clock.sleeps();
+        services = {};
+        output = {};
+        job(c.deviceType, c.checkpoint, c.event);
+        turn(c.map);
+        EXPECT_EQ(output.handled, c.handled);
+        EXPECT_EQ(output.pass, c.handled);
+        const std::vector<nuvcore::Clock::duration> all = clock.pauses();
+        EXPECT_EQ(std::vector<nuvcore::Clock::duration>(all.begin() + sleepsBefore, all.end()), c.pauses);
+        EXPECT_EQ(services.notified, c.notified);
+    }
+}
 
-    output = {};
-    job(2, ue::checkpoint::BEFORECARDPRINT, E::PRINTER_SUPERVISION_UNINITIALIZED);
-    turn(&map);
-    EXPECT_FALSE(output.handled);
-    EXPECT_EQ(clock.sleeps(), 1);
+// The operator's CANCEL ends the job also when the printer answers again in
+// the same turn: it is never taken for a recovery. The spooler job of an
+// offline printer is cancelled at once, except one that CUPS prints while it
+// waits at a send lost with the link: its back end, waiting for the answer,
+// ends it cancelled itself.
+TEST_F(UnexpectedEventHandlerTest, AnOperatorsCancelWinsOverALaterRecovery)
+{
+    const ue::DeviceStatusMap back = reachable();
+    const ue::DeviceStatusMap offline = {{static_cast<nuvcore::type::DeviceStatusEnum>(5), true}};
+    const int lostSend = static_cast<int>(nuvcore::type::PrintJobCheckpointTypeEnum::RAWCOMMANDERROR);
+    const int lostMagSend = static_cast<int>(nuvcore::type::PrintJobCheckpointTypeEnum::MAGCOMMANDERROR);
+    const std::vector<int> cancelAction = {ue::action::PJCAT_CANCEL_JOB};
+    struct Case
+    {
+        const char* name;
+        int deviceType;
+        int checkpoint;
+        const ue::DeviceStatusMap* map;
+        bool printing;
+        std::string spoolerDelete;
+        std::vector<int> actions;
+    };
+    const Case cases[] = {
+        {"standard printer back at a lost send", 2, lostSend, &back, true, "Brisca 1234 when completed",
+         cancelAction},
+        {"Montaro printer back at a lost send", 3, lostMagSend, &back, true, "Brisca 1234 when completed",
+         cancelAction},
+        {"printer back after a card", 2, ue::checkpoint::AFTERCARDPRINT, &back, true, "Brisca 1234 now",
+         cancelAction},
+        {"still offline at a lost send", 2, lostSend, &offline, true, "Brisca 1234 when completed", {}},
+        {"held spooler job at a lost send", 2, lostSend, &offline, false, "Brisca 1234 now", {}},
+    };
+    jobData.add("DeviceName", printer);
+    jobData.add("OsJobId", "1234");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services = {};
+        services.processing = c.printing;
+        output = {};
+        job(c.deviceType, c.checkpoint, E::PRINTER_OFFLINE);
+        answer(A::CANCEL);
+        turn(c.map);
+        EXPECT_TRUE(output.handled);
+        EXPECT_FALSE(output.pass);
+        EXPECT_FALSE(output.evaluateAgain);
+        EXPECT_EQ(output.resultCode, 62);
+        EXPECT_EQ(services.spoolerDeletes, std::vector<std::string>{c.spoolerDelete});
+        EXPECT_EQ(services.actions, c.actions);
+        EXPECT_EQ(services.notified, std::vector<std::string>{Info + "(Manual) Cancel job"});
+    }
 }
 
 TEST_F(UnexpectedEventHandlerTest, PrinterStopsAnsweringDuringAPrinterError)

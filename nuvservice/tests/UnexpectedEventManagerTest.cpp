@@ -123,6 +123,24 @@ TEST_F(UnexpectedEventManagerTest, AKindWithoutARowOffersNothing)
     EXPECT_EQ(manager->SetUnexpectedEvent(notified(E::MONTARO_ERR_CARD_JAM, 7).get()), 0);
 }
 
+// The end of a wait keeps the answer chosen for it, for the job's thread to
+// read once no answer can come any more; the next wait forgets it.
+TEST_F(UnexpectedEventManagerTest, TheEndedWaitKeepsItsAnswer)
+{
+    auto manager = make(2);
+    wait(*manager, E::PRINTER_OFFLINE);
+    ASSERT_EQ(manager->SetEventAction(E::PRINTER_OFFLINE, A::CANCEL), 0);
+    EXPECT_EQ(manager->GetEndedEventAction(), NoAnswer) << "still waiting";
+    EXPECT_EQ(manager->SetUnexpectedEvent(notified(E::PRINTER_OFFLINE, 7).get()), 0);
+    EXPECT_EQ(manager->GetSelectedEventAction(), NoAnswer);
+    EXPECT_EQ(manager->GetEndedEventAction(), A::CANCEL);
+
+    wait(*manager, E::PRINTER_OFFLINE);
+    EXPECT_EQ(manager->GetEndedEventAction(), NoAnswer) << "another wait began";
+    EXPECT_EQ(manager->SetUnexpectedEvent(notified(E::PRINTER_OFFLINE, 7).get()), 0);
+    EXPECT_EQ(manager->GetEndedEventAction(), NoAnswer) << "ended without an answer";
+}
+
 TEST_F(UnexpectedEventManagerTest, EndOfWaitWhileNothingWaitsIsStillRecorded)
 {
     auto manager = make(2);

@@ -519,8 +519,9 @@ TEST_F(UnexpectedEventsProcessTest, RowsWithoutAStatusEndByTheirAnswer)
 }
 
 // A printer that stops answering once the job is under way: the job waits
-// on PRINTER_OFFLINE, which past the job's start only CANCEL ends, also when
-// the printer answers again; the next job prints.
+// on PRINTER_OFFLINE, which offers CANCEL only. The operator's cancel during
+// the silence ends the job without a card, and it stays ended when the
+// printer answers again; the next job prints.
 TEST_F(UnexpectedEventsProcessTest, OfflineDuringTheJobEndsByCancel)
 {
     if (!startService({}))
@@ -531,9 +532,18 @@ TEST_F(UnexpectedEventsProcessTest, OfflineDuringTheJobEndsByCancel)
     ASSERT_TRUE(waitFor([&] { return event() == text; })) << event() << "\n" << service_->sliceLog();
     EXPECT_TRUE(waitFor([&] { return infosEvent() == text; })) << infosEvent();
     EXPECT_EQ(answer("PRINTER_OFFLINE", "OK"), 1001);
-    printer().clearFaults();
     EXPECT_EQ(event(), text);
-    answerEndsTheJobAndTheNextPrints("PRINTER_OFFLINE", "CANCEL", session);
+    EXPECT_EQ(answer("PRINTER_OFFLINE", "CANCEL"), 0);
+    EXPECT_TRUE(
+        waitFor([&] { return printing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    printer().clearFaults();
+    endSession(session, false);
+    EXPECT_TRUE(waitFor([&] { return event() == "NONE"; })) << event();
+    EXPECT_EQ(deliveredCards(), 0) << ledgerText();
+
+    const std::string next = printCard();
+    EXPECT_TRUE(delivered(1)) << ledgerText() << "\n" << service_->sliceLog();
+    endSession(next);
 }
 
 // A printer with the LCD panel: RETRY pressed once on it while the job waits

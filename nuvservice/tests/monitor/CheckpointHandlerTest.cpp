@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -171,6 +172,79 @@ TEST(CheckpointHandler, WaitingForTheOperatorsAnswer)
         for (auto pause : clock.pauses())
             EXPECT_EQ(pause,
                       std::chrono::duration_cast<nuvcore::Clock::duration>(CheckpointHandler::kWaitTurn));
+    }
+}
+
+// The operator's CANCEL, accepted while a turn ends the wait for another
+// reason (the printer back at a lost send, the cover closed, the printer
+// silent), is never seen by that turn: it still cancels the job, and no
+// further wait begins in which it would be forgotten.
+TEST(CheckpointHandler, ACancelAcceptedAsTheWaitEndsStillCancelsTheJob)
+{
+    using Answer = nuvcore::type::ActionEventTypeEnum;
+    const std::string recovered = "Notification action: (Automatic) action recover";
+    struct Case
+    {
+        const char* name;
+        Kind kind;
+        bool linkLost;
+        int condition; // the status raised while the job waits
+        bool silent;   // the printer stops answering instead of the condition going
+    };
+    const Case cases[] = {
+        {"printer back at a lost send", Kind::RAWCOMMANDERROR, true, 5, false},
+        {"cover closed", Kind::BEFORECARDPRINT, false, 124, false},
+        {"printer silent", Kind::BEFORECARDPRINT, false, 124, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nuvtest::ManualClock clock;
+        MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
+        rig.device.states[c.condition] = true;
+        E waiting = E::NONE;
+        int accepted = -1;
+        const auto cancel = [&] { accepted = rig.manager.SetEventAction(waiting, Answer::CANCEL); };
+        rig.notifier.onEvent = [&](nuvcore::print::IJobEvent& event) {
+            if (static_cast<int>(event.getType()) != 6)
+                return;
+            if (waiting == E::NONE) {
+                std::vector<Answer> answers;
+                rig.manager.GetEventActions(&waiting, &answers);
+            } else if (!c.silent && accepted == -1 && rig.notifier.seen.back().info1 == recovered) {
+                // The turn has found the condition gone and has not ended the wait yet.
+                cancel();
+            }
+        };
+        clock.at(clock.time() + 2 * CheckpointHandler::kWaitTurn + std::chrono::milliseconds(1), [&] {
+            if (c.silent) {
+                rig.device.states[5] = true;
+                cancel();
+            } else {
+                rig.device.states[c.condition] = false;
+            }
+        });
+        // Without the cancel a silent printer would keep the job waiting: the service stops it.
+        clock.at(clock.time() + 10 * CheckpointHandler::kWaitTurn, [&] { rig.interrupt.set(); });
+        std::map<std::string, std::string> data = {{"DEV_COM_SESSION_CLIENT_ID_TOKEN", "id"}};
+        if (c.linkLost)
+            data[nuvprint::job::monitor::LINK_LOST] = "true";
+        const CheckpointHandlerOutput output = run(rig, c.kind, data, &rig.interrupt);
+        EXPECT_EQ(accepted, 0);
+        EXPECT_FALSE(output.pass);
+        EXPECT_EQ(output.resultCode, 62);
+        std::vector<std::string> waits;
+        for (const auto& seen : rig.notifier.seen) {
+            if (seen.type == 6 && seen.info1.rfind("Notification sent: ", 0) == 0)
+                waits.push_back(seen.info1);
+        }
+        EXPECT_EQ(waits.size(), 1u) << "a wait began after the answer: " << waits.back();
+        ASSERT_FALSE(rig.notifier.seen.empty());
+        EXPECT_EQ(rig.notifier.seen.back().info1, "Notification action: (Manual) Cancel job");
+        // The printer is told to drop the job when it answers.
+        const nuvtest::monitor::Bytes printerCancel = {0x1B, 0x53, 0x63, 0x73, 0x0D};
+        const bool told = std::any_of(rig.device.sends.begin(), rig.device.sends.end(),
+                                      [&](const auto& send) { return send.data == printerCancel; });
+        EXPECT_EQ(told, !c.silent);
     }
 }
 

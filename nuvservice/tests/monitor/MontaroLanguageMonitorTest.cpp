@@ -4,7 +4,11 @@
 #include "nuvprint/print/job/monitor/model/montaro/MontaroLanguageMonitor.h"
 #include "MonitorDrivers.h"
 
+#include <nuvtest/ManualClock.h>
+
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include <string>
 #include <vector>
@@ -109,7 +113,6 @@ TEST(MontaroLanguageMonitor, AnUnacknowledgedCommandRunsItsErrorCheckpoint)
         {kCommand, {0x1C, 0x50, 0x00, 0x00, 0x00, 0x01}, 0, Kind::RAWCOMMANDERROR},
         {kCommand, {0x1C, 0x50, 0x00, 0x00, 0x00}, 0, Kind::RAWCOMMANDERROR},
         {kCommand, {0x1C, 0x50, 0x00, 0x00, 0x00, 0x00, 0x00}, 0, Kind::RAWCOMMANDERROR},
-        {kCommand, kAck, 33, Kind::RAWCOMMANDERROR},
         {magnetic, {0x1C, 0x45, 0x00, 0x00, 0x00, 0x00}, 0, Kind::MAGCOMMANDERROR},
         {std::string("\x1C\x50\x00\x00\x00\x02\x1B\x4E", 8), {}, 0, Kind::RAWCOMMANDERROR},
     };
@@ -120,6 +123,64 @@ TEST(MontaroLanguageMonitor, AnUnacknowledgedCommandRunsItsErrorCheckpoint)
         ASSERT_EQ(rig.monitor->StartDoc(), 0);
         EXPECT_EQ(rig.write("B," + std::to_string(c.command.size()) + "," + c.command + "\nD,CARD_END\n"), 0);
         EXPECT_EQ(rig.kinds(), (std::vector<Kind>{Kind::STARTJOB, c.kind, Kind::AFTERCARDPRINT}));
+    }
+}
+
+// A command that got no answer (the printer's link failed): its error
+// checkpoint runs with the loss marked, waiting while the printer does not
+// answer; then the card goes again from its first command, since the printer
+// gave up the card whose commands stopped coming. A cancel in that wait, or
+// at a resend that fails, ends the job cancelled; a printer that answers but
+// never takes the commands ends the retries, and the job goes on.
+TEST(MontaroLanguageMonitor, ACommandLostWithTheLinkSendsTheCardAgainFromItsFirstCommand)
+{
+    const std::string first = std::string("\x1C\x50\x00\x00\x00\x02\x1B\x41", 8);
+    const std::string second = std::string("\x1C\x50\x00\x00\x00\x02\x1B\x42", 8);
+    const std::string stream = "D,DOC_BEGIN\nD,CARD_BEGIN\nB,8," + first + "\nB,8," + second +
+                               "\nD,CARD_END\nD,CARD_BEGIN\nB,8," + first + "\nD,CARD_END\nD,DOC_END\n";
+    struct Case
+    {
+        const char* name;
+        std::set<int> failingCommands;
+        int goOn; // RAWCOMMANDERROR verdicts that let the job go on, then it cancels
+        int result;
+        std::vector<std::string> sent; // the acknowledged commands, in order
+        int marked;                    // RAWCOMMANDERROR checkpoints with the loss marked
+    };
+    const Case cases[] = {
+        {"the card's second command", {1}, 99, 0, {first, first, second, first}, 1},
+        {"the next card's first command", {2}, 99, 0, {first, second, first}, 1},
+        {"the resend's first command too", {1, 2}, 99, 0, {first, first, second, first}, 2},
+        {"cancelled in the wait", {1}, 0, 62, {first}, 1},
+        {"cancelled at a resend that failed", {1, 2}, 1, 62, {first}, 2},
+        // The command and its 20 resends fail; the next card's command goes.
+        {"never taken",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21},
+         99,
+         0,
+         {first, first},
+         20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nuvtest::ManualClock clock;
+        MonitorRig rig(DeviceTypeEnum::DT_MONTARO);
+        rig.device.answers = {kAck};
+        rig.device.failingCommands = c.failingCommands;
+        int goOn = c.goOn;
+        rig.verdict = [&goOn](Kind kind) { return kind != Kind::RAWCOMMANDERROR || goOn-- > 0; };
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        EXPECT_EQ(rig.write(stream), c.result);
+        std::vector<std::string> sent;
+        for (const auto& send : rig.device.sends)
+            if (send.action == 0 && send.ok)
+                sent.emplace_back(send.data.begin(), send.data.end());
+        EXPECT_EQ(sent, c.sent);
+        int marked = 0;
+        for (const auto& checkpoint : rig.checkpoints)
+            marked += checkpoint.kind == Kind::RAWCOMMANDERROR && checkpoint.data.count("LINK_LOST") != 0;
+        EXPECT_EQ(marked, c.marked);
+        EXPECT_EQ(rig.monitor->checkpointData().count("LINK_LOST"), 0u);
     }
 }
 

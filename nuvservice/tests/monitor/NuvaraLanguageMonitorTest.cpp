@@ -3,7 +3,13 @@
 
 #include "MonitorDrivers.h"
 
+#include <nuvtest/ManualClock.h>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <set>
 
 #include <string>
 #include <vector>
@@ -138,31 +144,129 @@ TEST(NuvaraLanguageMonitor, CancelAtACardStopsTheDocumentUntilTheNextOne)
     EXPECT_EQ(rig.device.sends.back().clientId, second);
 }
 
-TEST(NuvaraLanguageMonitor, AChunkThatCannotBeSentIsKeptAndSentBeforeTheNextBuffer)
+// A send that fails on the printer's link: the send-error checkpoint runs
+// with the loss marked (it waits while the printer does not answer), then
+// what the printer gave up with its stream goes again, a new document's start
+// and the card from its <CARD>, so that every card reaches the printer whole
+// once; the write goes on with the rest of its buffer.
+TEST(NuvaraLanguageMonitor, AChunkLostWithTheLinkGoesAgainWithTheCardItBelongsTo)
 {
-    MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
-    ASSERT_EQ(rig.monitor->StartDoc(), 0);
-    // Chunks: "<HEADER>", "xx<CARD>" (fails), ...
-    rig.device.failingWrites = {1};
-    unsigned int written = 0;
-    EXPECT_EQ(rig.write("<HEADER>xx<CARD>yy</CARD>", &written), 1);
-    EXPECT_EQ(written, 8u); // the bytes sent before the chunk
-    EXPECT_EQ(rig.kinds().back(), Kind::RAWCOMMANDERROR);
-    // The next buffer is new data (the processor never passes the rest
-    // again): the kept chunk goes first, then the buffer.
-    EXPECT_EQ(rig.write("<FACE>", &written), 0);
-    EXPECT_EQ(written, 6u);
-    EXPECT_EQ(rig.device.written(), "<HEADER>xx<CARD><FACE>");
-    // A buffer shorter than the kept chunk reads nothing past its end.
-    rig.device.failingWrites = {4};
-    EXPECT_EQ(rig.write("aaaaaaaaaa<FACE>", &written), 1);
-    EXPECT_EQ(written, 0u);
-    EXPECT_EQ(rig.write("<", &written), 0);
-    EXPECT_EQ(rig.device.written(), "<HEADER>xx<CARD><FACE>aaaaaaaaaa<FACE><");
+    const std::string head = "<HEADER></HEADER><DOC Duplex=0>";
+    const std::string card = "<CARD><FACE>aa</FACE></CARD>";
+    struct Case
+    {
+        const char* name;
+        std::string failing;     // the chunk whose send fails once
+        std::string printer;     // what reached the printer
+        std::vector<Kind> after; // the checkpoints from the failed send on
+    };
+    const Case cases[] = {
+        {"the document's start",
+         "<DOC Duplex=0>",
+         "<HEADER></HEADER>" + head + card + "</DOC>",
+         {Kind::RAWCOMMANDERROR, Kind::OPTIONDUPLEX}},
+        {"a card's start",
+         "<CARD>",
+         head + head + card + "</DOC>",
+         {Kind::RAWCOMMANDERROR, Kind::BEFORECARDPRINT}},
+        {"the middle of a card",
+         "aa</FACE>",
+         head + "<CARD><FACE>" + head + card + "</DOC>",
+         {Kind::RAWCOMMANDERROR, Kind::AFTER_FACE_PRINT}},
+        // The write after a card's end is refused when that end was never
+        // answered: the card went with it and goes again, its checkpoint too.
+        {"the chunk after a card's end",
+         "</DOC>",
+         head + card + head + card + "</DOC>",
+         {Kind::RAWCOMMANDERROR, Kind::AFTERCARDPRINT, Kind::ENDDOC}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nuvtest::ManualClock clock;
+        MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        const std::string stream = head + card + "</DOC>";
+        // The send number of the failing chunk, from a clean pass.
+        int failAt = -1;
+        {
+            MonitorRig probe(DeviceTypeEnum::DT_NUVARA);
+            ASSERT_EQ(probe.monitor->StartDoc(), 0);
+            ASSERT_EQ(probe.write(stream), 0);
+            for (std::size_t i = 0; i < probe.device.sends.size(); ++i) {
+                const auto& data = probe.device.sends[i].data;
+                if (std::string(data.begin(), data.end()) == c.failing)
+                    failAt = static_cast<int>(i);
+            }
+        }
+        ASSERT_GE(failAt, 0) << "no chunk " << c.failing;
+        rig.device.failingWrites = {failAt};
+        unsigned int written = 0;
+        EXPECT_EQ(rig.write(stream, &written), 0);
+        EXPECT_EQ(written, stream.size());
+        EXPECT_EQ(rig.device.written(), c.printer);
+        const std::vector<Kind> kinds = rig.kinds();
+        const auto lost = std::find(kinds.begin(), kinds.end(), Kind::RAWCOMMANDERROR);
+        ASSERT_NE(lost, kinds.end());
+        EXPECT_EQ(std::vector<Kind>(lost, std::min(kinds.end(), lost + static_cast<long>(c.after.size()))),
+                  c.after);
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), Kind::RAWCOMMANDERROR), 1);
+        EXPECT_EQ(rig.checkpoints[static_cast<std::size_t>(lost - kinds.begin())].data.count("LINK_LOST"),
+                  1u);
+        EXPECT_EQ(rig.monitor->checkpointData().count("LINK_LOST"), 0u);
+        EXPECT_EQ(clock.sleeps(), 0);
+    }
 }
 
-// The operator's cancel at a send that failed, on a chunk of the buffer or
-// on the kept chunk sent again: the write answers the job cancelled (the
+// While the printer takes nothing the resend waits and tries again; a
+// printer that answers but never takes it ends the retries: the checkpoint
+// runs once more without the mark and the write fails with the bytes sent
+// before the chunk.
+TEST(NuvaraLanguageMonitor, ALostChunkIsTriedAgainUntilThePrinterTakesItOrTheRetriesEnd)
+{
+    struct Case
+    {
+        const char* name;
+        int failures; // sends that fail, the chunk's own first
+        int result;
+        unsigned int written;
+        int marked; // checkpoints with the loss marked
+        int plain;  // and without
+    };
+    const Case cases[] = {
+        {"taken at the third resend", 3, 0, 13, 3, 0},
+        {"never taken", 100, 1, 6, 20, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nuvtest::ManualClock clock;
+        MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        // Chunks: "<CARD>", then "</CARD>", which fails with every resend
+        // (its card and it) until the printer takes it.
+        for (int i = 1; i <= c.failures; ++i)
+            rig.device.failingWrites.insert(i);
+        unsigned int written = 0;
+        EXPECT_EQ(rig.write("<CARD></CARD>", &written), c.result);
+        EXPECT_EQ(written, c.written);
+        int marked = 0;
+        int plain = 0;
+        for (const auto& checkpoint : rig.checkpoints) {
+            if (checkpoint.kind == Kind::RAWCOMMANDERROR)
+                ++(checkpoint.data.count("LINK_LOST") != 0 ? marked : plain);
+        }
+        EXPECT_EQ(marked, c.marked);
+        EXPECT_EQ(plain, c.plain);
+        EXPECT_EQ(clock.pauses(),
+                  std::vector<nuvcore::Clock::duration>(static_cast<std::size_t>(marked + plain - 1),
+                                                        std::chrono::milliseconds(500)));
+        if (c.result == 0) {
+            EXPECT_EQ(rig.device.written(), "<CARD><CARD></CARD>");
+        }
+    }
+}
+
+// The operator's cancel at a send that failed, at once or at a resend once
+// the printer answered again: the write answers the job cancelled (the
 // processor would take a write of nothing for a failure), then stops.
 TEST(NuvaraLanguageMonitor, RawCommandErrorCancelStopsWriting)
 {
@@ -175,19 +279,17 @@ TEST(NuvaraLanguageMonitor, RawCommandErrorCancelStopsWriting)
     };
     const Case cases[] = {
         {"a chunk of the buffer", {0}, 0, 1},
-        {"the kept chunk sent again", {0, 1}, 1, 2},
+        {"the chunk sent again", {0, 1}, 1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        nuvtest::ManualClock clock;
         MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
         int goOn = c.goOnFirst;
         rig.verdict = [&goOn](Kind kind) { return kind != Kind::RAWCOMMANDERROR || goOn-- > 0; };
         ASSERT_EQ(rig.monitor->StartDoc(), 0);
         rig.device.failingWrites = c.failingWrites;
         unsigned int written = 5;
-        if (c.goOnFirst > 0) {
-            EXPECT_EQ(rig.write("<CARD></CARD>", &written), 1);
-        }
         EXPECT_EQ(rig.write("<CARD></CARD>", &written), 62);
         EXPECT_EQ(written, 0u);
         EXPECT_EQ(rig.write("<CARD>", &written), 0);

@@ -225,6 +225,18 @@ bool isJobInDeletingState(std::string* queueName, unsigned int jobId)
     return canceled;
 }
 
+bool isJobProcessing(std::string* queueName, unsigned int jobId)
+{
+    if (queueName == nullptr)
+        return false;
+    bool processing = false;
+    forEachJob(*queueName, CUPS_WHICHJOBS_ACTIVE, [&](const cups_job_t& job) {
+        if (job.id == static_cast<int>(jobId) && job.state == IPP_JSTATE_PROCESSING)
+            processing = true;
+    });
+    return processing;
+}
+
 void deleteJobFromSpooler(std::string* queueName, unsigned int jobId, bool cancelDirectly)
 {
     if (queueName == nullptr)

@@ -69,6 +69,9 @@ std::string getValueFromNuvSettings(std::string printerName, nuvsettings_key_e k
 // True when CUPS lists the job of the queue as canceled (IPP state 7);
 // false when the queue cannot be listed.
 bool isJobInDeletingState(std::string* queueName, unsigned int jobId);
+// True when CUPS lists the job of the queue as processing (IPP state 5):
+// its back end runs; false when the queue cannot be listed.
+bool isJobProcessing(std::string* queueName, unsigned int jobId);
 // Cancels the job at once (cancelDirectly), or only when CUPS lists it
 // among the queue's completed jobs. Results are not looked at.
 void deleteJobFromSpooler(std::string* queueName, unsigned int jobId, bool cancelDirectly);

@@ -37,6 +37,7 @@ public:
         deletingQueries.push_back(queue + " " + std::to_string(jobId));
         return deleting;
     }
+    bool isJobProcessing(const std::string&, unsigned) override { return processing; }
     void deleteJobFromSpooler(const std::string& queue, unsigned jobId, bool atOnce) override
     {
         spoolerDeletes.push_back(queue + " " + std::to_string(jobId) + (atOnce ? " now" : " when completed"));
@@ -53,6 +54,7 @@ public:
     std::set<int> failingActions;
     std::set<std::string> options;
     bool deleting = false;
+    bool processing = false;
     std::optional<std::map<std::string, std::string>> record;
     std::int64_t now = 0;
 

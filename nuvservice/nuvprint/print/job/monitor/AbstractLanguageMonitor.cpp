@@ -4,6 +4,7 @@
 #include "nuvprint/print/job/monitor/parser/LanguageParserFactory.h"
 #include "nuvprint/print/util/Utils.h"
 #include "slice/ErrorCode.h"
+#include <nuvcore/Clock.h>
 #include <nuvcore/IObjectManager.h>
 #include <nuvcore/Log.h>
 #include <nuvcore/MemTrace.h>
@@ -221,6 +222,42 @@ void AbstractLanguageMonitor::setCheckpointValue(const std::string& key, const s
 {
     std::lock_guard<std::mutex> lock(checkpointDataLock_);
     checkpointData_[key] = value;
+}
+
+void AbstractLanguageMonitor::eraseCheckpointValue(const std::string& key)
+{
+    std::lock_guard<std::mutex> lock(checkpointDataLock_);
+    checkpointData_.erase(key);
+}
+
+AbstractLanguageMonitor::LinkResume
+AbstractLanguageMonitor::resumeAfterLinkLoss(nuvcore::type::PrintJobCheckpointTypeEnum kind,
+                                             const std::function<bool()>& resend, int* code)
+{
+    for (int attempt = 0;; ++attempt) {
+        // A printer whose status still reads as before the loss (the
+        // supervision has not seen it silent yet) lets the checkpoint pass at
+        // once: the next resend waits a little.
+        if (attempt > 0)
+            nuvcore::Clock::sleepFor(kLinkRetryPause);
+        const bool linkLost = attempt < kLinkAttempts;
+        if (linkLost)
+            setCheckpointValue(LINK_LOST, "true");
+        const checkpoint::CheckpointHandlerOutput output = runCheckpoint(kind);
+        eraseCheckpointValue(LINK_LOST);
+        if (!output.pass) {
+            if (code != nullptr)
+                *code = output.resultCode;
+            return LinkResume::Cancelled;
+        }
+        if (!linkLost)
+            return LinkResume::GaveUp;
+        if (resend()) {
+            log("[NuvPrint] [AbstractLanguageMonitor::resumeAfterLinkLoss] [sent again] [deviceName: %s]");
+            return LinkResume::Resent;
+        }
+        log("[NuvPrint] [AbstractLanguageMonitor::resumeAfterLinkLoss] [fail] [deviceName: %s]");
+    }
 }
 
 std::string AbstractLanguageMonitor::sessionClientId()

@@ -108,6 +108,28 @@ protected:
     // Empties the map.
     void closeSession();
     void setCheckpointValue(const std::string& key, const std::string& value);
+    void eraseCheckpointValue(const std::string& key);
+
+    // What became of a send that failed on the printer's link.
+    enum class LinkResume
+    {
+        Resent,    // the printer answered again and took what was sent again
+        Cancelled, // the checkpoint cancelled the job
+        GaveUp,    // the printer answers but never took it: the checkpoint let the job go on
+    };
+    // After a send that failed on the printer's link: `kind`'s checkpoint
+    // (RAWCOMMANDERROR or MAGCOMMANDERROR) runs with LINK_LOST marked, so
+    // that it waits while the printer does not answer (the operator may
+    // cancel) and lets the job go on once it answers again; then `resend`
+    // sends again what the printer lost (true when it all went). Repeats,
+    // kLinkRetryPause apart, until a resend goes through or the checkpoint
+    // cancels; after kLinkAttempts failed resends the checkpoint runs once
+    // more without the mark, as for a printer that answers but takes
+    // nothing. Blocks the job's thread; `*code` is the cancel's result code.
+    LinkResume resumeAfterLinkLoss(nuvcore::type::PrintJobCheckpointTypeEnum kind,
+                                   const std::function<bool()>& resend, int* code);
+    static constexpr int kLinkAttempts = 20;
+    static constexpr std::chrono::milliseconds kLinkRetryPause{500};
     // The session client id ("" when missing, the entry then created).
     std::string sessionClientId();
     // The family parser of `parserType`, initialised; 0, or 1 with the parser freed.

@@ -10,6 +10,10 @@ namespace nuvprint::job::monitor {
 inline const std::string DEV_COM_SESSION_CLIENT_ID_TOKEN = "DEV_COM_SESSION_CLIENT_ID_TOKEN";
 // "true" when the document prints both faces.
 inline const std::string DUPLEX_MODE = "DUPLEX_MODE";
+// "true" while a command-error checkpoint follows a send that failed on the
+// printer's link (not a refusal): the checkpoint then waits only while the
+// printer does not answer, and the monitor sends again what was lost.
+inline const std::string LINK_LOST = "LINK_LOST";
 // The Montaro error-management memo.
 inline const std::string ENABLE_MONTARO_ERROR_MGT_PARAM = "ENABLE_MONTARO_ERROR_MGT_PARAM";
 

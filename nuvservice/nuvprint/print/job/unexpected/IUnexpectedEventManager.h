@@ -35,6 +35,10 @@ public:
     virtual void LinkToJobDataCollector(IUnexpectedEventCollector* collector) = 0;
     // 0 while no answer is chosen.
     virtual nuvcore::type::ActionEventTypeEnum GetSelectedEventAction() = 0;
+    // The answer chosen for the event whose wait the last type-7 event
+    // ended, 0 when none was chosen or once another event waits. No answer
+    // is taken after that end, so it is the operator's last word on it.
+    virtual nuvcore::type::ActionEventTypeEnum GetEndedEventAction() = 0;
 };
 
 } // namespace nuvprint::job::unexpected

@@ -6,6 +6,7 @@
 #include <nuvcore/print/Global.h>
 #include <nuvcore/print/JobEvent.h>
 #include <nuvcore/reporting/Messages.h>
+#include <nuvcore/type/PrintJobCheckpointTypeEnum.h>
 #include <nuvcore/type/dictionary/StringStringDictionary.h>
 #include <nuvservice/nuvprint/print/job/unexpected/UnexpectedEventData.h>
 
@@ -30,6 +31,9 @@ namespace {
 
 constexpr int Standard = 2;
 constexpr int Montaro = 3;
+// The checkpoints of a send that failed.
+constexpr int kRawCommandError = static_cast<int>(nuvcore::type::PrintJobCheckpointTypeEnum::RAWCOMMANDERROR);
+constexpr int kMagCommandError = static_cast<int>(nuvcore::type::PrintJobCheckpointTypeEnum::MAGCOMMANDERROR);
 
 bool isOneOf(E event, std::initializer_list<int> kinds)
 {
@@ -134,6 +138,13 @@ void UnexpectedEventHandler::handle(Event event, Output& output, Context& contex
         handleSpoolerDeletion(event, output, context, map, filtered);
         if (output.handled)
             return;
+        // The operator's CANCEL wins over a condition that went in the same
+        // turn (a printer that answers again, a closed cover): the job the
+        // operator gave up must not go on.
+        if (context.eventManager != nullptr && context.eventManager->GetSelectedEventAction() == A::CANCEL) {
+            handleButtonAction(event, output, context, map, filtered);
+            return;
+        }
         handleAlreadyCorrectedUE(event, output, context, map, filtered);
         if (output.handled)
             return;
@@ -216,7 +227,16 @@ void UnexpectedEventHandler::handleAlreadyCorrectedUE(Event event, Output& outpu
         setFlags(output, true, false, true);
         return;
     }
-    if (afterCard) {
+    const bool atStart =
+        checkpointType == checkpoint::STARTJOB || checkpointType == checkpoint::STARTJOB_WO_ERROR;
+    if (isConnectivity(event)) {
+        // A printer that answers again (its link back, its supervision taken
+        // up again) ends the wait at any checkpoint, as a closed cover does:
+        // the job goes on where it stopped. Past the start that takes a
+        // reading that shows it.
+        if (!atStart && map == nullptr)
+            return;
+    } else if (afterCard) {
         if (context.deviceType == Montaro) {
             if (!laminator || !raised(map, 260))
                 return;
@@ -225,16 +245,12 @@ void UnexpectedEventHandler::handleAlreadyCorrectedUE(Event event, Output& outpu
             return;
         }
     }
-    if (isConnectivity(event) && checkpointType != checkpoint::STARTJOB &&
-        checkpointType != checkpoint::STARTJOB_WO_ERROR)
-        return;
     if (!corrected(findDefinition(context.deviceType, event), map))
         return;
 
     log(context, "[NuvPrint] [UnexpectedEventHandler::handleAlreadyCorrectedUE] [handled] [deviceName: %s]");
     setFlags(output, true, true, true);
-    if (event == E::PRINTER_SUPERVISION_UNINITIALIZED &&
-        (checkpointType == checkpoint::STARTJOB || checkpointType == checkpoint::STARTJOB_WO_ERROR))
+    if (event == E::PRINTER_SUPERVISION_UNINITIALIZED && atStart)
         nuvcore::Clock::sleepFor(std::chrono::milliseconds(4000));
     if (isOneOf(event, {34, 36, 43, 47, 52,  53,  54,  56,  59,  71,  72,
                         79, 81, 97, 98, 100, 101, 102, 103, 108, 109, 115}))
@@ -307,25 +323,7 @@ void UnexpectedEventHandler::handleButtonAction(Event event, Output& output, Con
             handlePrintJobCheckPointAction(action::PJCAT_REFRESH_RIBBON_PROGRESS_INFO, context, map);
         notify(event, context, M::STR_LOGAPP_ACTIONMSG_007);
     } else if (answer == A::CANCEL) {
-        setFlags(output, true, false, false);
-        output.resultCode = 62;
-        log(context,
-            "[NuvPrint] [UnexpectedEventHandler::handleButtonAction] [handled: CANCEL] [deviceName: %s]");
-        notify(event, context, M::STR_LOGAPP_ACTIONMSG_005);
-        unsigned number = 0;
-        const std::string id = osJobId(context);
-        if (!id.empty() && parseJobId(id, number) && context.services != nullptr)
-            context.services->deleteJobFromSpooler(printerName(context), number, event == E::PRINTER_OFFLINE);
-        if (isOneOf(event, {2, 4, 5, 35}))
-            return;
-        if (event == E::PRINTER_OFFLINE && (map == nullptr || map->isRaised(5)))
-            return;
-        if (context.deviceType == Montaro && context.checkpointType == checkpoint::AFTERCARDPRINT &&
-            IsDeviceOptionPresent(context, "Laminator") && !raised(map, 206) &&
-            (map == nullptr || (!map->isRaised(260) && event != E::PRINTER_OFFLINE)))
-            handlePrintJobCheckPointAction(action::PJCAT_MONTARO_LAM_CANCEL_JOB, context, map);
-        else
-            handlePrintJobCheckPointAction(action::PJCAT_CANCEL_JOB, context, map);
+        handleCancelAnswer(event, output, context, map, filtered);
     } else if (answer == A::RETRY) {
         setFlags(output, true, false, true);
         log(context,
@@ -335,6 +333,42 @@ void UnexpectedEventHandler::handleButtonAction(Event event, Output& output, Con
         else if (context.deviceType == Montaro)
             handleMontaroRetryButtonAction(event, output, context, map, filtered);
     }
+}
+
+void UnexpectedEventHandler::handleCancelAnswer(Event event, Output& output, Context& context, const Map* map,
+                                                Filtered&)
+{
+    setFlags(output, true, false, false);
+    output.resultCode = 62;
+    log(context,
+        "[NuvPrint] [UnexpectedEventHandler::handleButtonAction] [handled: CANCEL] [deviceName: %s]");
+    notify(event, context, M::STR_LOGAPP_ACTIONMSG_005);
+    unsigned number = 0;
+    const std::string id = osJobId(context);
+    if (!id.empty() && parseJobId(id, number) && context.services != nullptr) {
+        // An offline printer's spooler job is cancelled at once, but not
+        // one that CUPS is printing while it waits at a send lost with
+        // the printer's link: its back end waits for the answer to that
+        // send and ends the job cancelled itself (cancelled under it, it
+        // would be ended without that status).
+        const bool lostSend =
+            context.checkpointType == kRawCommandError || context.checkpointType == kMagCommandError;
+        const bool atOnce = event == E::PRINTER_OFFLINE &&
+                            !(lostSend && context.services->isJobProcessing(printerName(context), number));
+        context.services->deleteJobFromSpooler(printerName(context), number, atOnce);
+    }
+    if (isOneOf(event, {2, 4, 5, 35}))
+        return;
+    // Nothing is sent to a printer that reads offline: a CANCEL that came as
+    // the printer went silent ends the job without its printer's cancel.
+    if (raised(map, 5) || (event == E::PRINTER_OFFLINE && map == nullptr))
+        return;
+    if (context.deviceType == Montaro && context.checkpointType == checkpoint::AFTERCARDPRINT &&
+        IsDeviceOptionPresent(context, "Laminator") && !raised(map, 206) &&
+        (map == nullptr || (!map->isRaised(260) && event != E::PRINTER_OFFLINE)))
+        handlePrintJobCheckPointAction(action::PJCAT_MONTARO_LAM_CANCEL_JOB, context, map);
+    else
+        handlePrintJobCheckPointAction(action::PJCAT_CANCEL_JOB, context, map);
 }
 
 void UnexpectedEventHandler::handleNuvaraRetryButtonAction(Event event, Output& output, Context& context,

@@ -148,6 +148,7 @@ int UnexpectedEventManager::SetUnexpectedEvent(event::UnexpectedEvent* event)
         jobDataCollector_->addUnexpectedEvent(event->GetUnexpectedEvent(), type,
                                               jobEvent != nullptr ? jobEvent->getDeviceName()
                                                                   : std::string());
+    endedAction_ = static_cast<int>(type) == EventEnded ? selectedAction_ : ActionEventTypeEnum{};
     selectedAction_ = ActionEventTypeEnum{};
     return ErrorCode::kOk;
 }
@@ -161,6 +162,12 @@ ActionEventTypeEnum UnexpectedEventManager::GetSelectedEventAction()
 {
     ReadGuard guard(lock_);
     return selectedAction_;
+}
+
+ActionEventTypeEnum UnexpectedEventManager::GetEndedEventAction()
+{
+    ReadGuard guard(lock_);
+    return endedAction_;
 }
 
 IUnexpectedEventManager*

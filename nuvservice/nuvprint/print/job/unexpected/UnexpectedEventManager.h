@@ -28,6 +28,7 @@ public:
     int SetUnexpectedEvent(event::UnexpectedEvent* event) override;
     void LinkToJobDataCollector(IUnexpectedEventCollector* collector) override;
     nuvcore::type::ActionEventTypeEnum GetSelectedEventAction() override;
+    nuvcore::type::ActionEventTypeEnum GetEndedEventAction() override;
 
     bool IsInitialized() const { return initState_ == 1; }
     bool IsRequiredParametersDefined() const { return deviceName_ != nullptr && deviceType_ != 0; }
@@ -40,6 +41,7 @@ private:
     nuvcore::thread::ReadWritePreferringLock lock_;
     event::UnexpectedEvent* currentEvent_ = nullptr;
     nuvcore::type::ActionEventTypeEnum selectedAction_{};
+    nuvcore::type::ActionEventTypeEnum endedAction_{};
     const std::string* deviceName_ = nullptr;
     int deviceType_ = 0;
     IUnexpectedEventCollector* jobDataCollector_ = nullptr;

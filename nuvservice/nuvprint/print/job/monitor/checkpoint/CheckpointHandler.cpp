@@ -141,6 +141,15 @@ std::string rawDataText(int number)
     }
 }
 
+bool linkLost(Poco::Any* data)
+{
+    const std::map<std::string, std::string>* map = checkpointMap(data);
+    if (map == nullptr)
+        return false;
+    const auto found = map->find(LINK_LOST);
+    return found != map->end() && found->second == "true";
+}
+
 bool isFiltered(const std::vector<E>& filtered, E event)
 {
     return std::find(filtered.begin(), filtered.end(), event) != filtered.end();
@@ -157,6 +166,13 @@ void setOutput(unexpected::UnexpectedEventHandlerOutput& output, bool handled, b
     output.handled = handled;
     output.pass = pass;
     output.evaluateAgain = evaluateAgain;
+}
+
+// A wait that ended with the job stopped (cancelled by the operator or the
+// spooler, or a job id that cannot be read).
+bool stoppedForGood(const unexpected::UnexpectedEventHandlerOutput& output)
+{
+    return output.handled && !output.pass && !output.evaluateAgain;
 }
 
 constexpr auto kWaitBegins = static_cast<nuvcore::type::print::EventType>(6);
@@ -240,7 +256,11 @@ void CheckpointHandler::handleUnexpectedEvent(Kind kind, CheckpointHandlerOutput
 
     std::string name = printerName(context);
     CheckpointServices services(kind, context);
-    const auto chainKind = _CstCheckpointEvaluatorMapping.at(kind);
+    auto chainKind = _CstCheckpointEvaluatorMapping.at(kind);
+    // A send lost with the printer's link is no printer error: the job waits
+    // only while the printer does not answer.
+    if ((kind == K::RAWCOMMANDERROR || kind == K::MAGCOMMANDERROR) && linkLost(context.checkpointData))
+        chainKind = U::UEE_DEVICE_MGMT_CONNECTIVITY;
     std::unique_ptr<unexpected::IUnexpectedEventEvaluator> chain(
         unexpected::UnexpectedEventEvaluatorFactory::Build(static_cast<int>(context.deviceType), chainKind,
                                                            &name, context.jobData, &services, nullptr));
@@ -345,6 +365,14 @@ void CheckpointHandler::handleUnexpectedEvent(Kind kind, CheckpointHandlerOutput
                 run(A::PJCAT_UE_WAIT_ENDED, event, !stopped);
                 std::string ended = eventName(event);
                 notifyUnexpectedEvent(false, kWaitEnds, event, handlerOutput, ueContext, &ended, nullptr);
+                // A CANCEL that came while the turn ended the wait (the printer
+                // back, or silent, in the same moment) was accepted but never
+                // seen by it: it still ends the job, which must not go on
+                // once the operator gave it up.
+                if (!stopped && !stoppedForGood(handlerOutput) && context.eventManager != nullptr &&
+                    context.eventManager->GetEndedEventAction() == nuvcore::type::ActionEventTypeEnum::CANCEL)
+                    unexpected::UnexpectedEventHandler::handleCancelAnswer(event, handlerOutput, ueContext,
+                                                                           turn.states(), filtered);
             }
             debugEvent(context, "[" + eventName(event) + " unexpected event handled]");
         }

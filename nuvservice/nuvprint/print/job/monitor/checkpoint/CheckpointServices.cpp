@@ -86,6 +86,12 @@ bool CheckpointServices::isJobInDeletingState(const std::string& queue, unsigned
     return util::isJobInDeletingState(&name, jobId);
 }
 
+bool CheckpointServices::isJobProcessing(const std::string& queue, unsigned jobId)
+{
+    std::string name = queue;
+    return util::isJobProcessing(&name, jobId);
+}
+
 void CheckpointServices::deleteJobFromSpooler(const std::string& queue, unsigned jobId, bool atOnce)
 {
     std::string name = queue;

@@ -36,6 +36,7 @@ public:
     unexpected::CheckpointActionOutcome runAction(int action, const unexpected::DeviceStatusMap*) override;
     void notifyObservers(nuvcore::print::IJobEvent* jobEvent) override;
     bool isJobInDeletingState(const std::string& queue, unsigned jobId) override;
+    bool isJobProcessing(const std::string& queue, unsigned jobId) override;
     void deleteJobFromSpooler(const std::string& queue, unsigned jobId, bool atOnce) override;
     std::int64_t nowSeconds() override;
 

@@ -61,6 +61,9 @@ public:
     // false when the query fails.
     virtual bool isOptionPresent(const std::string& option) = 0;
     virtual bool isJobInDeletingState(const std::string& queue, unsigned jobId) = 0;
+    // Whether the spooler is printing the job: its back end runs and ends
+    // the job itself once the service answers it.
+    virtual bool isJobProcessing(const std::string& queue, unsigned jobId) = 0;
     // atOnce: cancel now; otherwise only once the spooler lists it among the completed jobs.
     virtual void deleteJobFromSpooler(const std::string& queue, unsigned jobId, bool atOnce) = 0;
     // The printer's unexpected-event record; false when the printer's id or the record cannot be read.
@@ -124,6 +127,12 @@ public:
                                        UnexpectedEventContext& context, const DeviceStatusMap* statusMap,
                                        Filtered& filteredEvents);
     static void handleButtonAction(Event event, UnexpectedEventHandlerOutput& output,
+                                   UnexpectedEventContext& context, const DeviceStatusMap* statusMap,
+                                   Filtered& filteredEvents);
+    // The operator's CANCEL of the job: the wait is over and the job stops
+    // (62), its spooler job is cancelled and the printer told. The checkpoint
+    // handler also runs it for a CANCEL that came as a turn ended the wait.
+    static void handleCancelAnswer(Event event, UnexpectedEventHandlerOutput& output,
                                    UnexpectedEventContext& context, const DeviceStatusMap* statusMap,
                                    Filtered& filteredEvents);
     static void handleNuvaraRetryButtonAction(Event event, UnexpectedEventHandlerOutput& output,

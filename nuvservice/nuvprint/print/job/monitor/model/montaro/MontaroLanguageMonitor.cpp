@@ -104,6 +104,8 @@ int MontaroLanguageMonitor::StartDoc()
     log("[NuvPrint] [MontaroLanguageMonitor::StartDoc] [deviceName: %s]");
     if (state_ == kNotInitialized)
         return ErrorCode::kFailed;
+    inCard_ = false;
+    card_.clear();
     notifyObservers(kSessionOpening, nullptr, nullptr);
     checkpoint::CheckpointHandler::StatusMap* status =
         checkpoint::CheckpointHandler::getDeviceStatus(checkpointContext_);
@@ -203,19 +205,62 @@ int MontaroLanguageMonitor::treatItem()
     }
 }
 
-int MontaroLanguageMonitor::treatCommandItem(unsigned char* content, unsigned int length)
+int MontaroLanguageMonitor::sendCommand(const unsigned char* content, unsigned int length, bool* acknowledged)
 {
     const std::string clientId = sessionClientId();
     unsigned int sent = 0;
     unsigned char* answer = nullptr;
     unsigned int answerLength = 0;
-    const int result = SendDataToDevice(&clientId, content, length, &sent, true, &answer, &answerLength,
-                                        nuvcore::type::DeviceComSessionAction::DCSA_SEND, kSendTimeoutMs);
-    const bool acknowledged = result == 0 && answer != nullptr && answerLength == ACK_PRINT_CMD.size() &&
-                              std::equal(ACK_PRINT_CMD.begin(), ACK_PRINT_CMD.end(), answer);
+    const int result =
+        SendDataToDevice(&clientId, const_cast<unsigned char*>(content), length, &sent, true, &answer,
+                         &answerLength, nuvcore::type::DeviceComSessionAction::DCSA_SEND, kSendTimeoutMs);
+    *acknowledged = result == 0 && answer != nullptr && answerLength == ACK_PRINT_CMD.size() &&
+                    std::equal(ACK_PRINT_CMD.begin(), ACK_PRINT_CMD.end(), answer);
     nuvcore::Allocator::dealloc(answer);
+    return result;
+}
+
+int MontaroLanguageMonitor::treatCommandItem(unsigned char* content, unsigned int length)
+{
+    bool acknowledged = false;
+    const int result = sendCommand(content, length, &acknowledged);
     const std::string size = std::to_string(length);
+    const bool magnetic =
+        length >= 8 && content[0] == 0x1C && content[1] == 0x50 && content[6] == 0x1B && content[7] == 0x4D;
+    const K kind = magnetic ? K::MAGCOMMANDERROR : K::RAWCOMMANDERROR;
+    const std::string name = magnetic ? "MAG_COMMAND_ERROR" : "RAWCOMMANDERROR";
+    if (!acknowledged && result != 0) {
+        // No answer at all: the link failed, and the printer gave up the card
+        // whose commands stopped coming. Once it answers again the card goes
+        // again from its first command.
+        log("[NuvPrint] [MontaroLanguageMonitor::treatCommandItem] [fail] [No answer to the print command "
+            "(" +
+            size + " bytes)] [deviceName: %s]");
+        notifyObservers(kCheckpointAsked, &name, nullptr);
+        int code = 0;
+        const LinkResume resumed = resumeAfterLinkLoss(
+            kind,
+            [&] {
+                bool taken = false;
+                for (const Command& command : card_) {
+                    if (sendCommand(command.data(), static_cast<unsigned int>(command.size()), &taken) != 0 ||
+                        !taken)
+                        return false;
+                }
+                return sendCommand(content, length, &taken) == 0 && taken;
+            },
+            &code);
+        notifyObservers(kCheckpointResult, &name,
+                        resumed == LinkResume::Cancelled ? &M::STR_LOGAPP_MSG_FAIL : &M::STR_LOGAPP_MSG_PASS);
+        if (resumed == LinkResume::Cancelled)
+            return code != 0 ? code : int{ErrorCode::kPrintJobCanceled};
+        acknowledged = resumed == LinkResume::Resent;
+        if (!acknowledged)
+            return ErrorCode::kOk;
+    }
     if (acknowledged) {
+        if (inCard_)
+            card_.emplace_back(content, content + length);
         log("[NuvPrint] [MontaroLanguageMonitor::treatCommandItem] [pass] [Print command successfully sent "
             "(" +
             size + " bytes)] [deviceName: %s]");
@@ -223,10 +268,7 @@ int MontaroLanguageMonitor::treatCommandItem(unsigned char* content, unsigned in
     }
     log("[NuvPrint] [MontaroLanguageMonitor::treatCommandItem] [fail] [Unable to send print command (" +
         size + " bytes)] [deviceName: %s]");
-    const bool magnetic =
-        length >= 8 && content[0] == 0x1C && content[1] == 0x50 && content[6] == 0x1B && content[7] == 0x4D;
-    return magnetic ? performCheckPoint(K::MAGCOMMANDERROR, "MAG_COMMAND_ERROR")
-                    : performCheckPoint(K::RAWCOMMANDERROR, "RAWCOMMANDERROR");
+    return performCheckPoint(kind, name);
 }
 
 int MontaroLanguageMonitor::treatDefineItem(unsigned char* content, unsigned int length)
@@ -278,6 +320,11 @@ int MontaroLanguageMonitor::treatDefineItem(unsigned char* content, unsigned int
                      "token] [deviceName: %s]",
                      text, std::string(deviceName()));
         }
+    }
+    if (text == token(8) || text == token(11)) {
+        // The commands of the card being sent, should the printer lose it.
+        inCard_ = text == token(8);
+        card_.clear();
     }
     log("[NuvPrint] [MontaroLanguageMonitor::treatDefineItem] [exit] [deviceName: %s]");
     return result;

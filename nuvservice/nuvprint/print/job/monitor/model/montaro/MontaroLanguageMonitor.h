@@ -44,6 +44,10 @@ public:
     bool parallelPrinting() const { return parallelPrinting_; }
 
     int treatItem();
+    // Sends one command item: 0 once the printer acknowledged it. A refused
+    // command runs its command-error checkpoint (its verdict's code); one
+    // that got no answer (the link failed) waits in that checkpoint until the
+    // printer answers again, and the card goes again from its first command.
     int treatCommandItem(unsigned char* content, unsigned int length);
     int treatDefineItem(unsigned char* content, unsigned int length);
     // 0 when the checkpoint lets the job go on, else its result code (62
@@ -53,7 +57,16 @@ public:
                          const std::string* info2);
 
 private:
+    using Command = std::vector<unsigned char>;
+    // Sends one print command request; the Device slice's code, and in
+    // *acknowledged whether the printer answered it with ACK_PRINT_CMD.
+    int sendCommand(const unsigned char* content, unsigned int length, bool* acknowledged);
+
     bool parallelPrinting_ = false;
+    // The acknowledged commands of the card being sent (since its
+    // CARD_BEGIN), sent again when the printer loses the card with its link.
+    std::vector<Command> card_;
+    bool inCard_ = false;
 };
 
 } // namespace nuvprint::job::monitor::model::montaro

@@ -4,6 +4,8 @@
 #include "slice/ErrorCode.h"
 #include <nuvcore/Log.h>
 
+#include <utility>
+
 namespace nuvprint::job::monitor::model::nuvara {
 
 using nuvcore::ErrorCode;
@@ -19,6 +21,8 @@ namespace {
 
 // Item ids of the parser's table.
 constexpr std::uint32_t kDoc = 3;
+constexpr std::uint32_t kCard = 5;
+constexpr std::uint32_t kCardEnd = 6;
 constexpr std::uint32_t kBinary = 7;
 constexpr std::uint32_t kMag = 9;
 constexpr std::uint32_t kOption = 14;
@@ -92,7 +96,11 @@ int NuvaraLanguageMonitor::Initialize()
 
 int NuvaraLanguageMonitor::StartDoc()
 {
-    kept_.clear();
+    head_.clear();
+    card_.clear();
+    ended_.clear();
+    headDone_ = false;
+    inCard_ = false;
     return startDocument("NuvaraLanguageMonitor", true);
 }
 
@@ -130,12 +138,73 @@ bool NuvaraLanguageMonitor::sendChunk(unsigned char* data, unsigned int length)
                             nuvcore::type::DeviceComSessionAction::DCSA_WRITE, kSendTimeoutMs) == 0;
 }
 
-bool NuvaraLanguageMonitor::rawCommandError()
+void NuvaraLanguageMonitor::keep(Chunk chunk, std::uint32_t item)
 {
+    // A chunk that went after a card's end: the printer answered that end.
+    ended_.clear();
+    if (item == kCard) {
+        headDone_ = true;
+        inCard_ = true;
+        card_.clear();
+        card_.push_back(std::move(chunk));
+    } else if (!headDone_) {
+        head_.push_back(std::move(chunk));
+    } else if (inCard_) {
+        card_.push_back(std::move(chunk));
+        if (item == kCardEnd) {
+            inCard_ = false;
+            ended_ = std::move(card_);
+            card_.clear();
+        }
+    }
+}
+
+AbstractLanguageMonitor::LinkResume NuvaraLanguageMonitor::resendLostDocument(const Chunk& failed,
+                                                                              bool startsCard)
+{
+    // The printer gives up the card whose stream broke, and the place in the
+    // document with it: it is sent a new document, its start and the card
+    // again from its beginning. The Device slice refuses a write while the
+    // one before it was never answered, so a card whose end went last is
+    // lost with it. Between cards and after the last one the lost chunk
+    // alone goes again.
+    std::vector<const Chunk*> lost;
+    if (!headDone_ || inCard_ || startsCard || !ended_.empty()) {
+        for (const Chunk& chunk : head_)
+            lost.push_back(&chunk);
+    }
+    for (const Chunk& chunk : ended_)
+        lost.push_back(&chunk);
+    if (inCard_ && !startsCard) {
+        for (const Chunk& chunk : card_)
+            lost.push_back(&chunk);
+    }
+    lost.push_back(&failed);
+    const bool cardEndAgain = !ended_.empty();
     line("[RAWCOMMANDERROR checkpoint check]");
-    const bool pass = runCheckpoint(K::RAWCOMMANDERROR).pass;
-    line(pass ? "[Checkpoint: RAWCOMMANDERROR] [pass]" : "[Checkpoint: RAWCOMMANDERROR] [cancel]");
-    return pass;
+    const LinkResume resumed = resumeAfterLinkLoss(
+        K::RAWCOMMANDERROR,
+        [&] {
+            for (const Chunk* chunk : lost) {
+                if (!sendChunk(const_cast<unsigned char*>(chunk->data()),
+                               static_cast<unsigned int>(chunk->size())))
+                    return false;
+            }
+            return true;
+        },
+        nullptr);
+    line(resumed == LinkResume::Cancelled ? "[Checkpoint: RAWCOMMANDERROR] [cancel]"
+                                          : "[Checkpoint: RAWCOMMANDERROR] [pass]");
+    if (resumed == LinkResume::Resent && cardEndAgain) {
+        // The card's end went again: its checkpoint looks at the card again.
+        line("[Checkpoint: AFTERCARDPRINT]");
+        if (!runCheckpoint(K::AFTERCARDPRINT).pass) {
+            line("[Checkpoint: AFTERCARDPRINT] [cancel]");
+            return LinkResume::Cancelled;
+        }
+        line("[Checkpoint: AFTERCARDPRINT] [pass]");
+    }
+    return resumed;
 }
 
 bool NuvaraLanguageMonitor::itemCheckpoint(ParsingData& d)
@@ -189,29 +258,6 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
         *written = 0;
         return ErrorCode::kOk;
     }
-    // A chunk kept from a failed send goes first: it is sent from its copy,
-    // whatever this buffer holds, and the buffer is then read as usual.
-    if (d.resendPending && d.resendLength != 0) {
-        const std::string retry = "[Retry Send data to WritePort " + range(0, d.resendLength) + "]";
-        line(retry);
-        if (!sendChunk(kept_.data(), static_cast<unsigned int>(kept_.size()))) {
-            line(retry + " [Fail (bytes sent 0)]");
-            *written = 0;
-            if (!rawCommandError()) {
-                // Cancelled, as an item's checkpoint cancels: the caller
-                // must tell a cancelled job from one that failed.
-                d.stopWriting = true;
-                line("[Exit]");
-                return ErrorCode::kPrintJobCanceled;
-            }
-            line("[Exit]");
-            return ErrorCode::kFailed;
-        }
-        line(retry + " [Pass (bytes sent " + std::to_string(kept_.size()) + ")]");
-        d.resendPending = false;
-        d.resendLength = 0;
-        kept_.clear();
-    }
     if (length == 0 || data == nullptr) {
         *written = 0;
         line("[Exit]");
@@ -262,22 +308,30 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
         const std::string send =
             "[ParseItem] " + path + " [Send data to WritePort " + range(d.sendOffset, d.chunkLength) + "]";
         line(send);
+        const bool whole = result == Parser::ITEM_COMPLETE || result == Parser::ITEM_WITH_PAYLOAD;
+        Chunk chunk(data + d.sendOffset, data + d.sendOffset + d.chunkLength);
         if (d.chunkLength != 0 && !sendChunk(data + d.sendOffset, d.chunkLength)) {
             line(send + " [Fail (bytes sent 0)]");
-            if (!rawCommandError()) {
+            const LinkResume resumed = resendLostDocument(chunk, whole && d.itemId == kCard);
+            if (resumed == LinkResume::Cancelled) {
+                // Cancelled, as an item's checkpoint cancels: the caller
+                // must tell a cancelled job from one that failed.
                 d.stopWriting = true;
                 *written = 0;
                 line("[Exit]");
                 return ErrorCode::kPrintJobCanceled;
             }
-            kept_.assign(data + d.sendOffset, data + d.sendOffset + d.chunkLength);
-            d.resendPending = true;
-            d.resendLength = d.chunkLength;
-            *written = d.sendBase;
-            line("[Exit]");
-            return ErrorCode::kFailed;
+            if (resumed == LinkResume::GaveUp) {
+                *written = d.sendBase;
+                line("[Exit]");
+                return ErrorCode::kFailed;
+            }
+            line(send + " [Pass (sent again with the document's start)]");
+        } else {
+            line(send + " [Pass (bytes sent " + std::to_string(d.chunkLength) + ")]");
         }
-        line(send + " [Pass (bytes sent " + std::to_string(d.chunkLength) + ")]");
+        if (d.chunkLength != 0)
+            keep(std::move(chunk), whole ? d.itemId : 0);
         d.resendPending = false;
         d.sendBase += d.chunkLength;
         d.previousChunkLength = d.chunkLength;

@@ -29,14 +29,16 @@ public:
     // 0, or 1 without an open document.
     int EndDoc() override;
     // 0 with written = length: the buffer was parsed and sent. 0 with
-    // written 0: writing is stopped (a cancel earlier in the document).
-    // 62 with written 0: an item's checkpoint cancelled the job (the bytes up
-    // to that item were sent). 1 with written = length: a parsing error, the
-    // rest of the buffer dropped. 1 with written = bytes sent before it: a
-    // chunk could not be sent and the job goes on; the chunk is kept (copied)
-    // and sent again at the start of the next call, before that call's
-    // buffer, which is then parsed and sent as usual. 1 with written 0:
-    // no document open, or the kept chunk failed again.
+    // written 0: writing is stopped (a cancel earlier in the document). 62
+    // with written 0: an item's checkpoint, or the one that followed a failed
+    // send, cancelled the job (the bytes up to that item were sent). 1 with
+    // written = length: a parsing error, the rest of the buffer
+    // dropped. A chunk that could not be sent (the printer's link failed)
+    // waits in the RAWCOMMANDERROR checkpoint until the printer answers
+    // again, then goes again after the document's start and the card it
+    // belongs to, so that the card is printed once; 1 with written = bytes
+    // sent before it: the printer answers but never took it. 1 with written
+    // 0: no document open.
     int Write(unsigned char* data, unsigned int length, unsigned int* written) override;
     // The inherited send with the time-out forced to kSendTimeoutMs.
     int SendDataToDevice(const std::string* clientId, unsigned char* data, unsigned int length,
@@ -50,14 +52,25 @@ private:
     ParsingData* parsingData();
     // Sends `length` bytes under the session; true when sent.
     bool sendChunk(unsigned char* data, unsigned int length);
-    // The RAWCOMMANDERROR checkpoint after a failed send; true: go on.
-    bool rawCommandError();
+    using Chunk = std::vector<unsigned char>;
+    // Notes a chunk that was sent (`item` the id of the item it ends, 0 for
+    // none): the chunks before the first card, and those of the card being sent.
+    void keep(Chunk chunk, std::uint32_t item);
+    // After `failed` could not be sent (`startsCard`: it begins a card): the
+    // printer's return, then what it lost sent again.
+    LinkResume resendLostDocument(const Chunk& failed, bool startsCard);
     // The item's checkpoint; false when it cancelled the job.
     bool itemCheckpoint(ParsingData& d);
     void line(const std::string& text) const;
 
-    // A chunk that could not be sent, kept for the next call.
-    std::vector<unsigned char> kept_;
+    // The document's start (its chunks before the first card), the chunks
+    // of the card being sent since its <CARD>, and those of the card whose
+    // </CARD> went last (no write after it has shown that it was answered).
+    std::vector<Chunk> head_;
+    std::vector<Chunk> card_;
+    std::vector<Chunk> ended_;
+    bool headDone_ = false;
+    bool inCard_ = false;
 };
 
 } // namespace nuvprint::job::monitor::model::nuvara
