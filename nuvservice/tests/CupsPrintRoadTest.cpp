@@ -369,7 +369,11 @@ TEST_F(CupsPrintRoadRetrying, JobInterruptedAfterACardByACrashIsHeldWithItsPrint
     std::string listed;
     EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
         listed = lpstatJobs();
-        return std::regex_search(listed, std::regex("The job stopped with [12] of 3 cards printed"));
+        // The card seen delivered is counted, or named as one that may
+        // have printed when the kill came before its answer.
+        return std::regex_search(listed,
+                                 std::regex("The job stopped with ([12] of 3 cards printed|0 of 3 cards "
+                                            "printed \\(card 1 may have printed too\\))"));
     })) << listed
         << service_->cupsd().errorLog();
     EXPECT_EQ(nuvtest::CupsPrintRoute::jobState(job), IPP_JSTATE_HELD);
