@@ -120,8 +120,10 @@ public:
     // The Device slice's code for every send, or for the sends of one action.
     int sendResult = 0;
     std::map<int, int> actionResults;
-    // Fails the DCSA_WRITE sends whose number (from 0) is in the set.
+    // Fails the DCSA_WRITE sends whose number (from 0) is in the set, with
+    // this code (26: the writes before them had been answered).
     std::set<int> failingWrites;
+    int failingWriteResult = 25;
     // Fails the DCSA_SEND sends whose number (from 0) is in the set, as the
     // Device slice fails a command that got no answer (33).
     std::set<int> failingCommands;
@@ -166,7 +168,7 @@ private:
             result = 33;
         if (action == 1) {
             if (failingWrites.count(writes) != 0)
-                result = 25;
+                result = failingWriteResult;
             ++writes;
             if (result == 0) {
                 bytesWritten += in.dataLength;

@@ -44,6 +44,10 @@ enum ErrorCode : std::int32_t
     kDeviceInvalidOperation = 22,  // the printer is not supervised
     kDeviceInvalidParameters = 23, // sessions and send: objects or keys refused
     kDeviceNoCommunication = 25,
+    // A write (DCSA_WRITE) that the link failed, while everything the client
+    // wrote before it had been answered by the printer: only its own bytes
+    // are lost. 25 when bytes before it may be lost with it.
+    kDeviceWriteLostAlone = 26,
     kDeviceSendFailed = 33,
     kDeviceInfoInvalidParameters = 37,   // information collection: objects or keys refused
     kDeviceStatusInvalidParameters = 41, // the other methods: objects or keys refused

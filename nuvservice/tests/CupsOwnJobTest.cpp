@@ -19,7 +19,10 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -77,6 +80,25 @@ protected:
             [&] { return nuvtest::CupsPrintRoute::jobState(job) == state; });
     }
 
+    // The service log's error lines, and those of them not in `before`
+    // (each line carries its time to the millisecond).
+    std::vector<std::string> errorLines() const
+    {
+        std::vector<std::string> lines;
+        std::istringstream text(service_->errorLines());
+        for (std::string line; std::getline(text, line);)
+            lines.push_back(line);
+        return lines;
+    }
+    std::vector<std::string> errorLinesSince(const std::vector<std::string>& before) const
+    {
+        std::vector<std::string> lines = errorLines();
+        std::erase_if(lines, [&](const std::string& line) {
+            return std::find(before.begin(), before.end(), line) != before.end();
+        });
+        return lines;
+    }
+
     std::unique_ptr<ManagedPrinterService> service_;
 };
 
@@ -119,6 +141,91 @@ TEST_F(CupsOwnJob, APrinterSwitchedOffAndOnDuringAJobIsSupervisedAgain)
     nuvtest::runProgram("/usr/bin/cancel", {std::to_string(job)});
     EXPECT_TRUE(ManagedPrinterService::pollEvery(
         [&] { return nuvtest::CupsPrintRoute::jobState(job) != IPP_JSTATE_PROCESSING; }));
+}
+
+// The printer is switched off after the first card of three, and on again
+// once the service has seen it offline: the printer forgot the job's session
+// and its place in the document, and the supervision takes the printer back
+// first. The job takes its own session again and goes on from its first card
+// not printed: three cards delivered, each once, and the CUPS job completes,
+// with no error line.
+TEST_F(CupsOwnJob, APrinterSwitchedOffAndOnAfterTheFirstCardGetsItsJobBack)
+{
+    struct Case
+    {
+        const char* name;
+        // Whether the printer is switched off after this exchange, given the
+        // cards it took for the job so far (`cards`, in order) and whether it
+        // is the first exchange after the one that delivered the first card.
+        bool (*now)(const std::vector<nuvemu::CardRecord>& cards, bool printing, bool afterFirst);
+    };
+    const std::vector<Case> cases = {
+        {"with the second card in the printer",
+         [](const std::vector<nuvemu::CardRecord>& cards, bool printing, bool) {
+             return printing && cards.size() == 2;
+         }},
+        {"right after the first card came out",
+         [](const std::vector<nuvemu::CardRecord>&, bool, bool afterFirst) { return afterFirst; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = printer().state().job.ledger.size();
+        const int deliveredBefore = delivered();
+        // Shared with the observer, which a reply in flight may still call
+        // after it is taken off.
+        struct Watch
+        {
+            std::mutex lock; // the emulator's serving threads call the observer
+            std::uint64_t firstOut = 0;
+            std::atomic<bool> switchedOff{false};
+        };
+        const auto watch = std::make_shared<Watch>();
+        nuvemu::Printer* const emulated = &printer();
+        const auto now = c.now;
+        printer().setObserver([=](const nuvemu::Exchange& exchange, const nuvemu::PrinterState& state) {
+            std::lock_guard<std::mutex> lock(watch->lock);
+            if (watch->switchedOff)
+                return;
+            const std::vector<nuvemu::CardRecord> cards(state.job.ledger.begin() + before,
+                                                        state.job.ledger.end());
+            const bool afterFirst = watch->firstOut != 0 && exchange.number > watch->firstOut;
+            if (watch->firstOut == 0 && state.job.cardsDelivered == deliveredBefore + 1)
+                watch->firstOut = exchange.number;
+            if (now(cards, state.job.printing, afterFirst)) {
+                watch->switchedOff = true;
+                emulated->setPowered(false);
+            }
+        });
+        const int job = lp(3);
+        ASSERT_GT(job, 0);
+        ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return watch->switchedOff.load(); }))
+            << service_->sliceLog();
+        printer().setObserver(nullptr);
+        ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return reports("PRINTER_OFFLINE"); }))
+            << service_->sliceLog();
+        EXPECT_EQ(delivered(), deliveredBefore + 1);
+        // A printer out of reach is an error of the link; once it is back nothing is.
+        const std::vector<std::string> errorsBefore = errorLines();
+        printer().setPowered(true);
+
+        EXPECT_TRUE(waitForJobState(job, IPP_JSTATE_COMPLETED))
+            << nuvtest::CupsPrintRoute::jobState(job) << "\n"
+            << service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})") << "\n"
+            << service_->sliceLog();
+        EXPECT_EQ(delivered(), deliveredBefore + 3);
+        // The card the printer was taking when it went off is given up, never printed.
+        std::vector<std::string> taken = outcomes();
+        taken.erase(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(before));
+        std::erase(taken, std::string(nuvemu::JobState::kDropped));
+        EXPECT_EQ(taken, std::vector<std::string>(3, nuvemu::JobState::kDelivered)) << service_->sliceLog();
+        EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return !reports("PRINTER_OFFLINE"); }));
+        EXPECT_EQ(errorLinesSince(errorsBefore), std::vector<std::string>{}) << service_->sliceLog();
+        if (HasFailure()) {
+            // The service's stop would wait for a job that never ends.
+            nuvtest::runProgram("/usr/bin/cancel", {std::to_string(job)});
+            return;
+        }
+    }
 }
 
 // A card sent while the service does not hold its printer yet: the service

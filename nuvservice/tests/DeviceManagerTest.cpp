@@ -56,6 +56,26 @@ struct ManagerCase
     std::function<void(DeviceManagerTest&, DeviceManager&)> check;
 };
 
+// A job's write that the link fails, after bytes of the job that a status
+// read answered (`answered`) or that none did: the Device slice's code.
+ManagerCase writeTheLinkFails(const char* name, bool answered, int code)
+{
+    return {name, [answered, code](DeviceManagerTest& t, DeviceManager& m) {
+                ASSERT_TRUE(m.Open(QString("job")));
+                ASSERT_TRUE(m.Claim(QString("job"), 2, 180));
+                const std::string card = "\x1BSe\r</CARD>";
+                const auto write = [&] {
+                    return m.ExecIo(QString("job"), DeviceComSessionAction::DCSA_WRITE, card.data(),
+                                    card.size(), nullptr, nullptr, nullptr);
+                };
+                ASSERT_EQ(write(), 0);
+                if (answered)
+                    m.RefreshStatus();
+                t.emu_.stop();
+                EXPECT_EQ(write(), code);
+            }};
+}
+
 // One scenario per row, each on a manager of its own.
 const std::vector<ManagerCase> kManagerCases = {
     {"ClaimWithoutOpenIsRefused",
@@ -215,6 +235,11 @@ const std::vector<ManagerCase> kManagerCases = {
          ASSERT_TRUE(m.Claim(QString("job"), 2, 180));
          EXPECT_EQ(write(), 0);
      }},
+    // A write the link fails itself (the printer gone: its port closed)
+    // tells whether the writer's bytes before it had been answered: then only
+    // its own bytes are lost (26), else those before it may be lost too (25).
+    writeTheLinkFails("AWriteTheLinkFailsAfterAnAnswerLosesOnlyItself", true, 26),
+    writeTheLinkFails("AWriteTheLinkFailsBeforeAnAnswerLosesTheBytesBeforeIt", false, 25),
     {"OpenTwiceKeepsOneEntryAndCloseByTheHolderKeepsTheClaim",
      [](DeviceManagerTest&, DeviceManager& m) {
          EXPECT_TRUE(m.Open(QString("c1")));
@@ -288,6 +313,78 @@ TEST_P(ManagerCases, Behaves)
 
 INSTANTIATE_TEST_SUITE_P(DeviceManager, ManagerCases, ::testing::ValuesIn(kManagerCases),
                          [](const ::testing::TestParamInfo<ManagerCase>& info) { return info.param.name; });
+
+// A print job claims the printer again after its link or its printer was
+// lost (the monitor's resend does): a session the printer kept is still the
+// job's; one the printer dropped, switched off and on, is taken again only
+// once the supervision has the printer back, never from a supervision task
+// in the middle of its work, and that task's own claim is not refused
+// because of the session the printer dropped. A session another program
+// took is not taken from it.
+TEST_F(DeviceManagerTest, AJobClaimingAgainWaitsForTheSupervisionWhenThePrinterDroppedItsSession)
+{
+    struct Case
+    {
+        const char* name;
+        bool switchedOff;
+        // What the supervision shows when the job claims again.
+        bool supervisionPending;
+        bool taskHolds;
+        std::uint16_t otherSession; // another program's session on the printer, 0 for none
+        bool claimed;               // the job's claim again
+    };
+    const std::vector<Case> cases = {
+        {"the link came back: the printer kept the session", false, true, false, 0, true},
+        {"switched off and on, the supervision not back yet", true, true, false, 0, false},
+        {"switched off and on, a supervision task holds the printer", true, false, true, 0, false},
+        {"switched off and on, the supervision back", true, false, false, 0, true},
+        {"another program took the printer", false, false, false, 4242, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<DeviceManager> m = makeManager();
+        const QString job("job");
+        const QString task("P/StartManagingTask");
+        ASSERT_TRUE(m->Open(job, DeviceManager::Opener::Service));
+        ASSERT_TRUE(m->Open(task, DeviceManager::Opener::Service));
+        ASSERT_TRUE(m->Claim(job, 2, 180));
+        ASSERT_EQ(printer().session(), 2);
+        if (c.switchedOff) {
+            printer().setPowered(false);
+            printer().setPowered(true);
+        }
+        if (c.taskHolds) {
+            ASSERT_TRUE(m->Claim(task, 1, 45));
+            EXPECT_EQ(printer().session(), 1);
+        }
+        if (c.otherSession != 0)
+            printer().holdSession(c.otherSession);
+        nuvara::NuvHwStatus supervision;
+        supervision.set(slice::device::NUVARA_ESV_MANAGED, true);
+        supervision.set(slice::device::NUVARA_ESV_MANAGEMENT_INIT, c.supervisionPending);
+        m->SetHardwareStatus(supervision);
+        printer().clearRecord();
+
+        EXPECT_EQ(m->Claim(job, 2, 180), c.claimed);
+        const auto commands = printer().commands();
+        const bool reserved = std::find(commands.begin(), commands.end(), "Psid;2;180") != commands.end();
+        EXPECT_EQ(reserved, c.claimed && c.switchedOff);
+        EXPECT_EQ(printer().session(), c.claimed ? 2 : (c.taskHolds ? 1 : c.otherSession));
+        // Until another client claims, the manager still names the job.
+        EXPECT_EQ(m->GetCurrentClientId(), c.taskHolds && !c.claimed ? task : job);
+        if (c.taskHolds) {
+            // Once the task is done the job takes its session again.
+            ASSERT_TRUE(m->Release(task));
+            EXPECT_TRUE(m->Claim(job, 2, 180));
+            EXPECT_EQ(printer().session(), 2);
+            EXPECT_EQ(m->GetCurrentClientId(), job);
+        }
+        EXPECT_FALSE(log_.loggedContaining("Unexpected session id"));
+        if (c.otherSession != 0)
+            printer().releaseSession();
+        m->Release(job);
+    }
+}
 
 // A printer found without a usable URI gets no link; the prefix counts only
 // at the very start.

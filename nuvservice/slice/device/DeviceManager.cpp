@@ -174,6 +174,9 @@ bool DeviceManager::Close(const QString& clientId)
     openClients_.erase(it);
     serviceClients_.erase(std::remove(serviceClients_.begin(), serviceClients_.end(), clientId),
                           serviceClients_.end());
+    if (clientId == jobClient_) {
+        jobClient_.clear();
+    }
     if (clientId == GetCurrentClientId()) {
         // The holder's session ends; its claim stays in the printer, but
         // nobody reads the presses of that job any more.
@@ -190,7 +193,25 @@ bool DeviceManager::Claim(const QString& clientId, int session, int sessionTimeo
         _Log(Poco::Message::PRIO_DEBUG, clientId, "Claim: client not registered");
         return false;
     }
-    if (clientId == GetCurrentClientId()) {
+    const auto sessionId = static_cast<unsigned short>(session);
+    const bool forced = sessionId == kForcedSession;
+    const bool montaro = IsMontaro();
+    bool takesBack = false;
+    if (forced && !montaro && clientId == jobClient_) {
+        if (!_LinkUsable()) {
+            return false;
+        }
+        switch (_JobClaimsAgain(clientId)) {
+        case JobClaim::Holds:
+            return true;
+        case JobClaim::Waits:
+            return false;
+        case JobClaim::TakesBack:
+            takesBack = true;
+            break;
+        }
+    }
+    if (!takesBack && clientId == GetCurrentClientId()) {
         return true;
     }
     // Before the link opens: a USB link opens for the service's own work
@@ -201,9 +222,9 @@ bool DeviceManager::Claim(const QString& clientId, int session, int sessionTimeo
     if (!_LinkUsable()) {
         return false;
     }
-    const auto sessionId = static_cast<unsigned short>(session);
-    const bool forced = sessionId == kForcedSession;
-    const bool montaro = IsMontaro();
+    if (!forced && !montaro && !jobClient_.isEmpty() && clientId != jobClient_) {
+        _ForgetDroppedJobSession();
+    }
     int reserved = NUVARA_RC_SESSION_EBUSY;
     // A Montaro printer reserves without session numbers and never answers
     // busy: the holder's claim is kept here, only a print job takes it over.
@@ -238,11 +259,72 @@ bool DeviceManager::Claim(const QString& clientId, int session, int sessionTimeo
     if (_ReadStatus(false, &read, &block) == 0) {
         _StoreReadStatus(read, block);
     }
+    if (forced) {
+        jobClient_ = clientId;
+    }
     // Only a print job claims the forced session; a press shown by the
     // claim's own read was made before the job held the printer.
     std::unique_lock<std::shared_mutex> data(dataLock_);
     jobHolds_ = forced;
     return true;
+}
+
+void DeviceManager::_ForgetDroppedJobSession()
+{
+    nuvara::NuvHwStatus read;
+    MontaroStateBits::Block block{};
+    if (_ReadStatus(true, &read, &block) != 0) {
+        return;
+    }
+    _NoteLinkAnswer();
+    _StoreReadStatus(read, block);
+    if (!read.isSessionFree()) {
+        return;
+    }
+    // The link would still write as the job's session, and refuse any
+    // other session's reservation because the printer does not show it. A
+    // release that finds the printer free only forgets the session.
+    connection_->releasePrinter(false);
+}
+
+DeviceManager::JobClaim DeviceManager::_JobClaimsAgain(const QString& clientId)
+{
+    nuvara::NuvHwStatus read;
+    MontaroStateBits::Block block{};
+    if (_ReadStatus(true, &read, &block) != 0) {
+        return JobClaim::Waits;
+    }
+    _NoteLinkAnswer();
+    _StoreReadStatus(read, block);
+    const QString holder = GetCurrentClientId();
+    // A link that came back: the printer kept the job's session.
+    if (read.sessionId() == kForcedSession && holder == clientId) {
+        return JobClaim::Holds;
+    }
+    // Another session holds the printer: the job is not to take it from it.
+    if (!read.isSessionFree()) {
+        _Log(Poco::Message::PRIO_DEBUG, clientId,
+             "Claim: the printer is held by session " + std::to_string(read.sessionId()));
+        return JobClaim::Waits;
+    }
+    // The printer dropped the session (it was switched off, or the session
+    // ran out). The supervision takes the printer back first, as it does
+    // whenever the printer answers again: its lock, and the cancel of what
+    // the printer may still hold of the job. A job that took its session
+    // before would keep the supervision off until its end.
+    bool pending = false;
+    {
+        std::shared_lock<std::shared_mutex> data(dataLock_);
+        pending = hwStatus_.isOn(NUVARA_ESV_OFFLINE) ||
+                  (shouldBeManaged_ && hwStatus_.isOn(NUVARA_ESV_MANAGEMENT_INIT));
+    }
+    if (pending) {
+        _Log(Poco::Message::PRIO_DEBUG, clientId,
+             "Claim: the printer lost the job's session; it is taken again once the supervision has the "
+             "printer back");
+        return JobClaim::Waits;
+    }
+    return JobClaim::TakesBack;
 }
 
 bool DeviceManager::WaitClaim(const QString& clientId, int session, int waitMs)
@@ -285,6 +367,9 @@ bool DeviceManager::Release(const QString& clientId)
         {
             std::lock_guard<std::mutex> lock(currentClientLock_);
             currentClient_.clear();
+        }
+        if (clientId == jobClient_) {
+            jobClient_.clear();
         }
         _ForgetWrites();
         _EndJobHold();

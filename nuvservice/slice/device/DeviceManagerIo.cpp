@@ -71,6 +71,15 @@ int DeviceManager::Read(const QString& clientId, char* buffer, std::size_t lengt
 
 int DeviceManager::Write(const QString& clientId, const char* data, std::size_t length, int timeoutMs)
 {
+    return _Write(clientId, data, length, timeoutMs, nullptr);
+}
+
+int DeviceManager::_Write(const QString& clientId, const char* data, std::size_t length, int timeoutMs,
+                          bool* earlierAnswered)
+{
+    if (earlierAnswered != nullptr) {
+        *earlierAnswered = false;
+    }
     std::lock_guard<std::mutex> link(linkLock_);
     if (clientId != GetCurrentClientId()) {
         _Log(Poco::Message::PRIO_DEBUG, clientId,
@@ -91,9 +100,14 @@ int DeviceManager::Write(const QString& clientId, const char* data, std::size_t 
     }
     // Every byte goes out, framed or not, and the link's own count is the answer.
     _ActFor(clientId);
+    const bool pending = unansweredWriter_ == clientId;
     const int result = connection_->write(data, length, timeoutMs);
-    // A failed write reports its loss itself, also of the bytes before it.
+    // A failed write reports its loss itself, also of the bytes before it
+    // that no read answered yet.
     unansweredWriter_ = result >= 0 ? clientId : QString();
+    if (result < 0 && !pending && earlierAnswered != nullptr) {
+        *earlierAnswered = true;
+    }
     return result;
 }
 
@@ -166,13 +180,15 @@ int DeviceManager::ExecIo(const QString& clientId, nuvcore::type::DeviceComSessi
             return ErrorCode::kDeviceSendFailed;
         }
         break;
-    case DeviceComSessionAction::DCSA_WRITE:
-        result = Write(clientId, data, length, timeoutMs);
+    case DeviceComSessionAction::DCSA_WRITE: {
+        bool earlierAnswered = false;
+        result = _Write(clientId, data, length, timeoutMs, &earlierAnswered);
         if (result < 0 || static_cast<std::size_t>(result) != length) {
             _Log(Poco::Message::PRIO_WARNING, clientId, "DCSA_WRITE: FAILED: " + std::to_string(result));
-            return ErrorCode::kDeviceNoCommunication;
+            return earlierAnswered ? ErrorCode::kDeviceWriteLostAlone : ErrorCode::kDeviceNoCommunication;
         }
         return ErrorCode::kOk;
+    }
     case DeviceComSessionAction::DCSA_READ:
         result = Read(clientId, buffer.data(), buffer.size(), timeoutMs);
         if (result < 0) {

@@ -159,6 +159,7 @@ TEST(NuvaraLanguageMonitor, AChunkLostWithTheLinkGoesAgainWithTheCardItBelongsTo
         std::string failing;     // the chunk whose send fails once
         std::string printer;     // what reached the printer
         std::vector<Kind> after; // the checkpoints from the failed send on
+        int code = 25;           // the Device slice's code for the failed send
     };
     const Case cases[] = {
         {"the document's start",
@@ -179,6 +180,14 @@ TEST(NuvaraLanguageMonitor, AChunkLostWithTheLinkGoesAgainWithTheCardItBelongsTo
          "</DOC>",
          head + card + head + card + "</DOC>",
          {Kind::RAWCOMMANDERROR, Kind::AFTERCARDPRINT, Kind::ENDDOC}},
+        // The write failed on its own, the card's end answered before it
+        // (the printer switched off right after the card): the card is
+        // printed and does not go again.
+        {"the chunk after a card's end that was answered",
+         "</DOC>",
+         head + card + "</DOC>",
+         {Kind::RAWCOMMANDERROR, Kind::ENDDOC},
+         26},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,6 +209,7 @@ TEST(NuvaraLanguageMonitor, AChunkLostWithTheLinkGoesAgainWithTheCardItBelongsTo
         }
         ASSERT_GE(failAt, 0) << "no chunk " << c.failing;
         rig.device.failingWrites = {failAt};
+        rig.device.failingWriteResult = c.code;
         unsigned int written = 0;
         EXPECT_EQ(rig.write(stream, &written), 0);
         EXPECT_EQ(written, stream.size());

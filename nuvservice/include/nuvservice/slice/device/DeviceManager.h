@@ -119,6 +119,10 @@ public:
     // the client holds the claim afterwards. A print job's session (2) is
     // recorded (SupervisionRecord) from before it is asked for until it is
     // given back, so that a later run can take it back (TakeBackJobSession).
+    // A print job that claims again (after its link or its printer was lost)
+    // asks the printer first: a session the printer kept is the job's still;
+    // one the printer dropped is taken again only once the supervision has
+    // the printer back (false meanwhile: the job asks again later).
     bool Claim(const QString& clientId, int session, int sessionTimeoutSeconds);
     bool Claim(const std::string& clientId, int session, int sessionTimeoutSeconds)
     {
@@ -189,7 +193,8 @@ public:
     }
     // One exchange of a bus client: 0 success (a send or read hands over a
     // new buffer of the answer, owned by the caller), 1 unknown action, 25
-    // write or read failed, 33 send failed. "CmdTimeout" (int, ms) in the
+    // write or read failed, 26 write failed while everything the client
+    // wrote before it had been answered, 33 send failed. "CmdTimeout" (int, ms) in the
     // context replaces the 30000 ms time-out.
     int ExecIo(const QString& clientId, nuvcore::type::DeviceComSessionAction action, const char* data,
                std::size_t length, char** answer, std::size_t* answerLength,
@@ -276,6 +281,26 @@ public:
 private:
     // Opens the link when it is closed; false without a link.
     bool _LinkUsable();
+    // Write; `earlierAnswered` (when given) tells of a write that failed on
+    // the link while every byte the client wrote before it had been answered.
+    int _Write(const QString& clientId, const char* data, std::size_t length, int timeoutMs,
+               bool* earlierAnswered);
+    // What the claim of the print job that last claimed the forced session
+    // does when it claims again: the printer still holds the job's session,
+    // the job waits for the supervision, or its session is taken again. One
+    // fresh status read; the caller holds the link lock and has a link.
+    enum class JobClaim
+    {
+        Holds,
+        Waits,
+        TakesBack
+    };
+    JobClaim _JobClaimsAgain(const QString& clientId);
+    // Before another client's claim while a print job's claim stands: when
+    // a fresh status shows the printer free, it dropped the job's session
+    // (it was switched off), and the link forgets that session. The caller
+    // holds the link lock and has a link.
+    void _ForgetDroppedJobSession();
     // Tells the link, before a client's exchange (one that may reserve the
     // printer, and every transfer of a USB link), whether the client works
     // for the service (see Opener). The caller holds the link lock and has a
@@ -340,6 +365,10 @@ private:
     QString unansweredWriter_;
     QString lostWriter_;
     QString currentClient_;
+    // The print job's client that claimed the forced session last, until it
+    // releases or closes, also while another client holds the printer
+    // after the printer dropped the job's session. Under the link lock.
+    QString jobClient_;
     mutable std::mutex currentClientLock_; // a copy of the current client for readers outside the link lock
 
     mutable std::shared_mutex dataLock_;

@@ -1,6 +1,7 @@
 #include "nuvprint/print/job/monitor/AbstractLanguageMonitor.h"
 
 #include "nuvprint/print/job/monitor/CheckpointDataKeys.h"
+#include "nuvprint/print/job/monitor/checkpoint/common/ClaimDeviceActionHandler.h"
 #include "nuvprint/print/job/monitor/parser/LanguageParserFactory.h"
 #include "nuvprint/print/util/Utils.h"
 #include "slice/ErrorCode.h"
@@ -10,6 +11,7 @@
 #include <nuvcore/MemTrace.h>
 #include <nuvcore/bundle/Allocator.h>
 #include <nuvcore/device/IMclStream.h>
+#include <nuvcore/slice/SlicesDevices_Mcl_ClaimObject.h>
 #include <nuvcore/slice/SlicesDevices_Mcl_SendObject.h>
 #include <nuvcore/transversal/IProviderTransversalObject.h>
 #include <nuvcore/type/dictionary/GenericKeyValueList.h>
@@ -252,12 +254,26 @@ AbstractLanguageMonitor::resumeAfterLinkLoss(nuvcore::type::PrintJobCheckpointTy
         }
         if (!linkLost)
             return LinkResume::GaveUp;
-        if (resend()) {
+        if (claimAgain() && resend()) {
             log("[NuvPrint] [AbstractLanguageMonitor::resumeAfterLinkLoss] [sent again] [deviceName: %s]");
             return LinkResume::Resent;
         }
         log("[NuvPrint] [AbstractLanguageMonitor::resumeAfterLinkLoss] [fail] [deviceName: %s]");
     }
+}
+
+bool AbstractLanguageMonitor::claimAgain()
+{
+    using Claim = checkpoint::common::ClaimDeviceActionHandler;
+    nuvcore::slice::SlicesDevices_Mcl_ClaimObject in;
+    in.printerName = deviceName();
+    in.clientId = sessionClientId();
+    in.session = Claim::kJobSession;
+    in.sessionTimeout = Claim::kJobSessionTimeout;
+    if (util::DeviceMclClaim(objectManager_, checkpointContext_.slicePoint, &in) == 0)
+        return true;
+    log("[NuvPrint] [AbstractLanguageMonitor::claimAgain] [not yet] [deviceName: %s]");
+    return false;
 }
 
 std::string AbstractLanguageMonitor::sessionClientId()

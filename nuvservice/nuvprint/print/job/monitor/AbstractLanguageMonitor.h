@@ -125,9 +125,15 @@ protected:
     // kLinkRetryPause apart, until a resend goes through or the checkpoint
     // cancels; after kLinkAttempts failed resends the checkpoint runs once
     // more without the mark, as for a printer that answers but takes
-    // nothing. Blocks the job's thread; `*code` is the cancel's result code.
+    // nothing. Before each resend the job claims the printer again (a
+    // printer switched off meanwhile dropped the job's session); a claim the
+    // Device slice refuses counts as a failed resend. Blocks the job's
+    // thread; `*code` is the cancel's result code.
     LinkResume resumeAfterLinkLoss(nuvcore::type::PrintJobCheckpointTypeEnum kind,
                                    const std::function<bool()>& resend, int* code);
+    // The job's claim of the printer (its session client id, the job's
+    // printer session) through the Device slice; true when it holds the printer.
+    bool claimAgain();
     static constexpr int kLinkAttempts = 20;
     static constexpr std::chrono::milliseconds kLinkRetryPause{500};
     // The session client id ("" when missing, the entry then created).

@@ -10,13 +10,6 @@ namespace nuvprint::job::monitor::checkpoint::common {
 
 using nuvcore::type::DeviceTypeEnum;
 
-namespace {
-
-constexpr std::int32_t kJobSession = 2;
-constexpr std::int32_t kJobSessionTimeout = 180;
-
-} // namespace
-
 ClaimDeviceActionHandler::ClaimDeviceActionHandler(DeviceTypeEnum deviceType, Trigger trigger,
                                                    ICheckpointActionHandler* next)
     : AbstractCommonCheckpointActionHandler(deviceType, trigger, next)

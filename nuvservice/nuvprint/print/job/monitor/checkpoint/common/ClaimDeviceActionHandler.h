@@ -3,6 +3,7 @@
 #include "nuvprint/print/job/monitor/checkpoint/AbstractCheckpointActionHandler.h"
 
 #include <chrono>
+#include <cstdint>
 
 namespace nuvprint::job::monitor::checkpoint::common {
 
@@ -14,6 +15,9 @@ class ClaimDeviceActionHandler : public AbstractCommonCheckpointActionHandler
 {
 public:
     static constexpr std::chrono::milliseconds kRepeatPause{500};
+    // The printer session of a print job, and its time-out in seconds.
+    static constexpr std::int32_t kJobSession = 2;
+    static constexpr std::int32_t kJobSessionTimeout = 180;
 
     ClaimDeviceActionHandler(nuvcore::type::DeviceTypeEnum deviceType, Trigger trigger,
                              ICheckpointActionHandler* next);

@@ -130,12 +130,12 @@ void NuvaraLanguageMonitor::line(const std::string& text) const
     log("[NuvPrint] [NuvaraLanguageMonitor::Write] " + text + " [deviceName: %s]");
 }
 
-bool NuvaraLanguageMonitor::sendChunk(unsigned char* data, unsigned int length)
+int NuvaraLanguageMonitor::sendChunk(unsigned char* data, unsigned int length)
 {
     const std::string clientId = sessionClientId();
     unsigned int sent = 0;
     return SendDataToDevice(&clientId, data, length, &sent, false, nullptr, nullptr,
-                            nuvcore::type::DeviceComSessionAction::DCSA_WRITE, kSendTimeoutMs) == 0;
+                            nuvcore::type::DeviceComSessionAction::DCSA_WRITE, kSendTimeoutMs);
 }
 
 void NuvaraLanguageMonitor::keep(Chunk chunk, std::uint32_t item)
@@ -159,9 +159,13 @@ void NuvaraLanguageMonitor::keep(Chunk chunk, std::uint32_t item)
     }
 }
 
-AbstractLanguageMonitor::LinkResume NuvaraLanguageMonitor::resendLostDocument(const Chunk& failed,
-                                                                              bool startsCard)
+AbstractLanguageMonitor::LinkResume
+NuvaraLanguageMonitor::resendLostDocument(const Chunk& failed, bool startsCard, bool earlierAnswered)
 {
+    // The printer answered the card's end: that card is printed, and goes
+    // no more (the printer switched off right after it, before this chunk).
+    if (earlierAnswered)
+        ended_.clear();
     // The printer gives up the card whose stream broke, and the place in the
     // document with it: it is sent a new document, its start and the card
     // again from its beginning. The Device slice refuses a write while the
@@ -186,8 +190,8 @@ AbstractLanguageMonitor::LinkResume NuvaraLanguageMonitor::resendLostDocument(co
         K::RAWCOMMANDERROR,
         [&] {
             for (const Chunk* chunk : lost) {
-                if (!sendChunk(const_cast<unsigned char*>(chunk->data()),
-                               static_cast<unsigned int>(chunk->size())))
+                if (sendChunk(const_cast<unsigned char*>(chunk->data()),
+                              static_cast<unsigned int>(chunk->size())) != ErrorCode::kOk)
                     return false;
             }
             return true;
@@ -310,9 +314,11 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
         line(send);
         const bool whole = result == Parser::ITEM_COMPLETE || result == Parser::ITEM_WITH_PAYLOAD;
         Chunk chunk(data + d.sendOffset, data + d.sendOffset + d.chunkLength);
-        if (d.chunkLength != 0 && !sendChunk(data + d.sendOffset, d.chunkLength)) {
+        const int sendResult = d.chunkLength != 0 ? sendChunk(data + d.sendOffset, d.chunkLength) : 0;
+        if (sendResult != ErrorCode::kOk) {
             line(send + " [Fail (bytes sent 0)]");
-            const LinkResume resumed = resendLostDocument(chunk, whole && d.itemId == kCard);
+            const LinkResume resumed = resendLostDocument(chunk, whole && d.itemId == kCard,
+                                                          sendResult == ErrorCode::kDeviceWriteLostAlone);
             if (resumed == LinkResume::Cancelled) {
                 // Cancelled, as an item's checkpoint cancels: the caller
                 // must tell a cancelled job from one that failed.

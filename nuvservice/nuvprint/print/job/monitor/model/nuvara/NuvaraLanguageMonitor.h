@@ -50,15 +50,17 @@ private:
     using ParsingData = parser::model::nuvara::NuvaraLanguageParser::tagParsingData;
 
     ParsingData* parsingData();
-    // Sends `length` bytes under the session; true when sent.
-    bool sendChunk(unsigned char* data, unsigned int length);
+    // Sends `length` bytes under the session; the Device slice's code (0 when sent).
+    int sendChunk(unsigned char* data, unsigned int length);
     using Chunk = std::vector<unsigned char>;
     // Notes a chunk that was sent (`item` the id of the item it ends, 0 for
     // none): the chunks before the first card, and those of the card being sent.
     void keep(Chunk chunk, std::uint32_t item);
-    // After `failed` could not be sent (`startsCard`: it begins a card): the
-    // printer's return, then what it lost sent again.
-    LinkResume resendLostDocument(const Chunk& failed, bool startsCard);
+    // After `failed` could not be sent (`startsCard`: it begins a card;
+    // `earlierAnswered`: the printer had answered everything sent before
+    // it, a card that ended last included): the printer's return, then what
+    // it lost sent again.
+    LinkResume resendLostDocument(const Chunk& failed, bool startsCard, bool earlierAnswered);
     // The item's checkpoint; false when it cancelled the job.
     bool itemCheckpoint(ParsingData& d);
     void line(const std::string& text) const;
