@@ -213,28 +213,31 @@ void cancelJob(unsigned int jobId)
 
 } // namespace
 
-bool isJobInDeletingState(std::string* queueName, unsigned int jobId)
+namespace {
+
+// Whether the queue's job `jobId`, among the jobs `which`, is in `state`.
+bool jobIsIn(const std::string* queueName, unsigned int jobId, int which, ipp_jstate_t state)
 {
     if (queueName == nullptr)
         return false;
-    bool canceled = false;
-    forEachJob(*queueName, CUPS_WHICHJOBS_ALL, [&](const cups_job_t& job) {
-        if (job.id == static_cast<int>(jobId) && job.state == IPP_JSTATE_CANCELED)
-            canceled = true;
+    bool found = false;
+    forEachJob(*queueName, which, [&](const cups_job_t& job) {
+        if (job.id == static_cast<int>(jobId) && job.state == state)
+            found = true;
     });
-    return canceled;
+    return found;
+}
+
+} // namespace
+
+bool isJobInDeletingState(std::string* queueName, unsigned int jobId)
+{
+    return jobIsIn(queueName, jobId, CUPS_WHICHJOBS_ALL, IPP_JSTATE_CANCELED);
 }
 
 bool isJobProcessing(std::string* queueName, unsigned int jobId)
 {
-    if (queueName == nullptr)
-        return false;
-    bool processing = false;
-    forEachJob(*queueName, CUPS_WHICHJOBS_ACTIVE, [&](const cups_job_t& job) {
-        if (job.id == static_cast<int>(jobId) && job.state == IPP_JSTATE_PROCESSING)
-            processing = true;
-    });
-    return processing;
+    return jobIsIn(queueName, jobId, CUPS_WHICHJOBS_ACTIVE, IPP_JSTATE_PROCESSING);
 }
 
 void deleteJobFromSpooler(std::string* queueName, unsigned int jobId, bool cancelDirectly)
