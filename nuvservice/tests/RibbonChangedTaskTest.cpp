@@ -161,6 +161,57 @@ TEST_F(RibbonChangedTaskTest, AFailedWriteFailsTheCheck)
     EXPECT_FALSE(RibbonChangedTask::ApplyUvDefaults(settings, QByteArray(16, 'x')));
 }
 
+// The ribbon rules' work is done when every write they needed was taken,
+// none needed included; a refused write leaves it to do. UpdatedBySrv is
+// raised only when the rules changed a setting.
+TEST_F(RibbonChangedTaskTest, RulesWithNothingToChangeHaveDoneTheirWork)
+{
+    const auto settled = [] {
+        settingstest::TableHandler settings{nuvara::AllSettings::Get()};
+        settings.capabilities = settingstest::TableHandler::Capabilities{true, false, true};
+        settings.ribbonType = 0;
+        return settings;
+    };
+    settingstest::TableHandler first = settled();
+    ASSERT_TRUE(RibbonChangedTask::ApplyRibbonRules(first));
+    ASSERT_FALSE(first.writes.empty());
+    EXPECT_EQ(first.value(NUVSETTINGS_KEY_UpdatedBySrv), "1");
+    const nuvsettings_key_e firstChanged = first.writes.front().first;
+
+    struct Row
+    {
+        const char* name;
+        bool again;             // the rules ran once before
+        bool refuseFirstChange; // the store refuses the first setting the rules change
+        bool done;
+        bool raisesUpdatedBySrv;
+    };
+    const Row rows[] = {
+        {"rules that change settings", false, false, true, true},
+        {"rules with nothing left to change", true, false, true, false},
+        {"a refused write among changes", false, true, false, true},
+    };
+    for (const Row& row : rows) {
+        settingstest::TableHandler settings = settled();
+        if (row.again) {
+            ASSERT_TRUE(RibbonChangedTask::ApplyRibbonRules(settings)) << row.name;
+            settings.writes.clear();
+            settings.set(NUVSETTINGS_KEY_UpdatedBySrv, "0");
+        }
+        if (row.refuseFirstChange) {
+            settings.failing.insert(firstChanged);
+        }
+        EXPECT_EQ(RibbonChangedTask::ApplyRibbonRules(settings), row.done) << row.name;
+        const bool raised =
+            std::any_of(settings.writes.begin(), settings.writes.end(),
+                        [](const auto& write) { return write.first == NUVSETTINGS_KEY_UpdatedBySrv; });
+        EXPECT_EQ(raised, row.raisesUpdatedBySrv) << row.name;
+        if (row.again) {
+            EXPECT_TRUE(settings.writes.empty()) << row.name;
+        }
+    }
+}
+
 // The check runs when management takes hold and on a reported ribbon change,
 // and acknowledges each with "Prca;0", whether or not the type changed.
 TEST_F(RibbonChangedTaskTest, EveryCheckAcknowledgesTheRibbon)

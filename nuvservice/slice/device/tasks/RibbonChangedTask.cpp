@@ -83,10 +83,7 @@ bool RibbonChangedTask::Run(const nuvara::NuvHwStatus&, nuvara::NuvHwStatus*, bo
     {
         nuvara::SettingsManager settings;
         if (settings.Initialize(GetStdStringName())) {
-            nothingPending_ = settings.ApplyRules(true);
-            if (nothingPending_ && settings.IsSettingAvailable(NUVSETTINGS_KEY_UpdatedBySrv)) {
-                settings.WriteSetting(NUVSETTINGS_KEY_UpdatedBySrv, "1");
-            }
+            nothingPending_ = ApplyRibbonRules(settings);
         }
     }
     nothingPending_ = _CheckUvInit() && nothingPending_;
@@ -98,6 +95,16 @@ bool RibbonChangedTask::Run(const nuvara::NuvHwStatus&, nuvara::NuvHwStatus*, bo
         return true;
     }
     return nothingPending_;
+}
+
+bool RibbonChangedTask::ApplyRibbonRules(nuvara::SettingsHandler& settings)
+{
+    // Rules that find every setting already right have done their work as
+    // well as rules that changed some: only a refused write leaves work.
+    if (settings.ApplyRules(true) && settings.IsSettingAvailable(NUVSETTINGS_KEY_UpdatedBySrv)) {
+        settings.WriteSetting(NUVSETTINGS_KEY_UpdatedBySrv, "1");
+    }
+    return settings.LastRulesSucceeded();
 }
 
 bool RibbonChangedTask::_CheckUvInit()

@@ -29,6 +29,10 @@ public:
     bool Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwStatus* current,
              bool shouldBeManaged) override;
 
+    // The ribbon rules over the settings; UpdatedBySrv raised when they
+    // changed a setting. True when every write they needed was taken,
+    // including when none was needed.
+    static bool ApplyRibbonRules(nuvara::SettingsHandler& settings);
     // The UV defaults of ribbon type 1002: true for another ribbon, or when
     // both sides hold UV content or every default was written.
     bool _CheckUvInit();
