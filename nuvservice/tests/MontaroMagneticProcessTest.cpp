@@ -337,6 +337,20 @@ protected:
         service_->printer().update(
             [&](nuvemu::PrinterState& s) { EXPECT_TRUE(s.montaro.setOption(option, present)); });
     }
+    // The printer falls silent once the session began; a job sent then
+    // waits on PRINTER_OFFLINE, which offers CANCEL only. False when the
+    // service never saw the printer offline (nothing was sent).
+    bool printToASilentPrinter(std::future<std::string>* job)
+    {
+        service_->printer().faultAlways(nuvemu::Fault::noAnswer(std::chrono::milliseconds(0)));
+        if (!serviceSeesOffline()) {
+            ADD_FAILURE() << "the service never saw the printer offline\n" << service_->sliceLog();
+            return false;
+        }
+        *job = print();
+        expectWaitingOnlyForCancel(montaroEvent("PRINTER_OFFLINE"));
+        return true;
+    }
     // Waits until the service's supervision shows the printer offline.
     bool serviceSeesOffline() const
     {
@@ -447,10 +461,8 @@ TEST_F(MontaroMagneticProcessTest, SilentPrinterMidJobGoesOnOnceItAnswersAgain)
 {
     if (!startService() || !beginSession())
         return;
-    service_->printer().faultAlways(nuvemu::Fault::noAnswer(std::chrono::milliseconds(0)));
-    ASSERT_TRUE(serviceSeesOffline()) << service_->sliceLog();
-    std::future<std::string> job = print();
-    expectWaitingOnlyForCancel(montaroEvent("PRINTER_OFFLINE"));
+    std::future<std::string> job;
+    ASSERT_TRUE(printToASilentPrinter(&job));
 
     service_->printer().clearFaults();
     const std::string reply = job.get();
@@ -472,10 +484,8 @@ TEST_F(MontaroMagneticProcessTest, SilentPrinterMidJobCancelledDuringTheSilence)
 {
     if (!startService() || !beginSession())
         return;
-    service_->printer().faultAlways(nuvemu::Fault::noAnswer(std::chrono::milliseconds(0)));
-    ASSERT_TRUE(serviceSeesOffline()) << service_->sliceLog();
-    std::future<std::string> job = print();
-    expectWaitingOnlyForCancel(montaroEvent("PRINTER_OFFLINE"));
+    std::future<std::string> job;
+    ASSERT_TRUE(printToASilentPrinter(&job));
 
     EXPECT_EQ(answer("PRINTER_OFFLINE:CANCEL"), 0);
     const std::string reply = job.get();

@@ -269,15 +269,23 @@ bool DeviceManager::Claim(const QString& clientId, int session, int sessionTimeo
     return true;
 }
 
+bool DeviceManager::_ReadFreshStatus(nuvara::NuvHwStatus* read)
+{
+    MontaroStateBits::Block block{};
+    if (_ReadStatus(true, read, &block) != 0) {
+        return false;
+    }
+    _NoteLinkAnswer();
+    _StoreReadStatus(*read, block);
+    return true;
+}
+
 void DeviceManager::_ForgetDroppedJobSession()
 {
     nuvara::NuvHwStatus read;
-    MontaroStateBits::Block block{};
-    if (_ReadStatus(true, &read, &block) != 0) {
+    if (!_ReadFreshStatus(&read)) {
         return;
     }
-    _NoteLinkAnswer();
-    _StoreReadStatus(read, block);
     if (!read.isSessionFree()) {
         return;
     }
@@ -290,12 +298,9 @@ void DeviceManager::_ForgetDroppedJobSession()
 DeviceManager::JobClaim DeviceManager::_JobClaimsAgain(const QString& clientId)
 {
     nuvara::NuvHwStatus read;
-    MontaroStateBits::Block block{};
-    if (_ReadStatus(true, &read, &block) != 0) {
+    if (!_ReadFreshStatus(&read)) {
         return JobClaim::Waits;
     }
-    _NoteLinkAnswer();
-    _StoreReadStatus(read, block);
     const QString holder = GetCurrentClientId();
     // A link that came back: the printer kept the job's session.
     if (read.sessionId() == kForcedSession && holder == clientId) {

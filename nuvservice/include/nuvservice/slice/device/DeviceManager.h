@@ -296,6 +296,10 @@ private:
         TakesBack
     };
     JobClaim _JobClaimsAgain(const QString& clientId);
+    // One status read asked of the printer itself, noted as the link's
+    // answer and stored; false when it failed. The caller holds the link
+    // lock and has a link.
+    bool _ReadFreshStatus(nuvara::NuvHwStatus* read);
     // Before another client's claim while a print job's claim stands: when
     // a fresh status shows the printer free, it dropped the job's session
     // (it was switched off), and the link forgets that session. The caller

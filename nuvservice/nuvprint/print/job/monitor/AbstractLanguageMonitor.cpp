@@ -11,7 +11,6 @@
 #include <nuvcore/MemTrace.h>
 #include <nuvcore/bundle/Allocator.h>
 #include <nuvcore/device/IMclStream.h>
-#include <nuvcore/slice/SlicesDevices_Mcl_ClaimObject.h>
 #include <nuvcore/slice/SlicesDevices_Mcl_SendObject.h>
 #include <nuvcore/transversal/IProviderTransversalObject.h>
 #include <nuvcore/type/dictionary/GenericKeyValueList.h>
@@ -264,13 +263,8 @@ AbstractLanguageMonitor::resumeAfterLinkLoss(nuvcore::type::PrintJobCheckpointTy
 
 bool AbstractLanguageMonitor::claimAgain()
 {
-    using Claim = checkpoint::common::ClaimDeviceActionHandler;
-    nuvcore::slice::SlicesDevices_Mcl_ClaimObject in;
-    in.printerName = deviceName();
-    in.clientId = sessionClientId();
-    in.session = Claim::kJobSession;
-    in.sessionTimeout = Claim::kJobSessionTimeout;
-    if (util::DeviceMclClaim(objectManager_, checkpointContext_.slicePoint, &in) == 0)
+    if (checkpoint::common::ClaimDeviceActionHandler::ClaimJobSession(
+            objectManager_, checkpointContext_.slicePoint, deviceName(), sessionClientId()))
         return true;
     log("[NuvPrint] [AbstractLanguageMonitor::claimAgain] [not yet] [deviceName: %s]");
     return false;

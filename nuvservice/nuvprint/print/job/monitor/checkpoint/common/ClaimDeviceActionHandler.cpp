@@ -54,13 +54,21 @@ bool ClaimDeviceActionHandler::DeviceMclOpen(CheckpointActionContext& context)
 
 bool ClaimDeviceActionHandler::DeviceMclClaim(CheckpointActionContext& context)
 {
-    nuvcore::slice::SlicesDevices_Mcl_ClaimObject in;
-    if (!steps::sessionClientId(context, &in.clientId))
+    std::string clientId;
+    if (!steps::sessionClientId(context, &clientId))
         return false;
-    in.printerName = steps::printerName(context);
+    return ClaimJobSession(context.objectManager, context.slicePoint, steps::printerName(context), clientId);
+}
+
+bool ClaimDeviceActionHandler::ClaimJobSession(util::Registry* registry, util::Caller* caller,
+                                               const std::string& printer, const std::string& clientId)
+{
+    nuvcore::slice::SlicesDevices_Mcl_ClaimObject in;
+    in.printerName = printer;
+    in.clientId = clientId;
     in.session = kJobSession;
     in.sessionTimeout = kJobSessionTimeout;
-    return util::DeviceMclClaim(context.objectManager, context.slicePoint, &in) == 0;
+    return util::DeviceMclClaim(registry, caller, &in) == 0;
 }
 
 bool ClaimDeviceActionHandler::DevicePrintReserve(CheckpointActionContext& context)

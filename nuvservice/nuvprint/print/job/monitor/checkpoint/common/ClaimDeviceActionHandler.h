@@ -1,9 +1,11 @@
 #pragma once
 
 #include "nuvprint/print/job/monitor/checkpoint/AbstractCheckpointActionHandler.h"
+#include "nuvprint/print/util/Utils.h"
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 namespace nuvprint::job::monitor::checkpoint::common {
 
@@ -18,6 +20,10 @@ public:
     // The printer session of a print job, and its time-out in seconds.
     static constexpr std::int32_t kJobSession = 2;
     static constexpr std::int32_t kJobSessionTimeout = 180;
+    // The print job's claim of the printer (kJobSession, kJobSessionTimeout)
+    // through the Device slice; true when the job holds the printer.
+    static bool ClaimJobSession(util::Registry* registry, util::Caller* caller, const std::string& printer,
+                                const std::string& clientId);
 
     ClaimDeviceActionHandler(nuvcore::type::DeviceTypeEnum deviceType, Trigger trigger,
                              ICheckpointActionHandler* next);

@@ -270,7 +270,6 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
 
     parser_->SetBuffer(data, length);
     for (;;) {
-        d.resendPending = false;
         line("[ParseItem]");
         const int result = parser_->ParseItem();
         std::string path;
@@ -338,7 +337,6 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
         }
         if (d.chunkLength != 0)
             keep(std::move(chunk), whole ? d.itemId : 0);
-        d.resendPending = false;
         d.sendBase += d.chunkLength;
         d.previousChunkLength = d.chunkLength;
 
