@@ -205,6 +205,12 @@ TEST_P(MontaroLinkBreakTest, TheJobGoesOnFromItsFirstCardNotPrintedOnceThePrinte
     EXPECT_EQ(reservations(), held);
     EXPECT_TRUE(printer().montaro.reserved);
     endSession();
+    // The end of the session gave the reservation back before it answered.
+    // The supervision's own work may reserve the printer for a moment after
+    // it, so the printer's state at this instant does not tell.
+    const std::vector<std::string> ended = reservations();
+    ASSERT_GT(ended.size(), held.size()) << service_->sliceLog();
+    EXPECT_EQ(ended[held.size()], "release") << service_->sliceLog();
     EXPECT_TRUE(eventEnded());
     EXPECT_TRUE(delivered(3)) << service_->sliceLog();
     const std::string d = nuvemu::JobState::kDelivered;
@@ -212,7 +218,6 @@ TEST_P(MontaroLinkBreakTest, TheJobGoesOnFromItsFirstCardNotPrintedOnceThePrinte
         cut ? std::vector<std::string>{d, d, d}
             : std::vector<std::string>{nuvemu::JobState::kDropped, d, d, d};
     EXPECT_EQ(outcomes(), expected);
-    EXPECT_FALSE(printer().montaro.reserved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Breaks, MontaroLinkBreakTest,
