@@ -8,6 +8,8 @@
 #include "signals/Signals.h"
 #include "util/BgrRow.h"
 
+#include <nuvprn/option/MagneticTrack.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -436,6 +438,31 @@ void CupsDriverManager::failJob()
     if (!streamStarted_) {
         return;
     }
+    adapter_->declareError();
+    adapter_->declareNewFace();
+}
+
+bool CupsDriverManager::magneticTracksFit()
+{
+    static constexpr const char* kTracks[3][2] = {
+        {"Track1Data", "GMagT1Encoding"}, {"Track2Data", "GMagT2Encoding"}, {"Track3Data", "GMagT3Encoding"}};
+    for (int track = 0; track < 3; ++track) {
+        const char* data = parser_->getOptionValue(kTracks[track][0]);
+        if (data == nullptr) {
+            continue;
+        }
+        const std::string problem =
+            nuvprn::option::magneticTrackProblem(track + 1, parser_->getOptionValue(kTracks[track][1]), data);
+        if (!problem.empty()) {
+            NuvLog::print(LOG_ERROR_T, "%s: job canceled", problem.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+void CupsDriverManager::refuseJob()
+{
     adapter_->declareError();
     adapter_->declareNewFace();
 }
