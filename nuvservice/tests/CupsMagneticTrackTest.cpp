@@ -15,6 +15,7 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -125,7 +126,17 @@ TEST_P(CupsMagneticTrack, ATrackItsFormatCannotHoldEndsTheJobAtOnceWithItsReason
          "Magnetic track 3 (ISO3) takes only digits and : ; < = > ? ('0' to '?'); Track3Data has 'X' at "
          "character 5: job canceled"},
     };
-    for (const Case& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    // A Montaro encodes a track only in its own formats: without one, the
+    // card would print without its track.
+    if (montaro()) {
+        all.push_back(
+            {"track 1 without an encoding",
+             {"Track1Data=NUVARA42"},
+             "Magnetic track 1 is encoded by this printer only as ISO1, JIS1, JIS2 (GMagT1Encoding), "
+             "not NONE: job canceled"});
+    }
+    for (const Case& c : all) {
         SCOPED_TRACE(c.name);
         std::string error;
         const int job = nuvtest::CupsPrintRoute::lp(c.options, &error);

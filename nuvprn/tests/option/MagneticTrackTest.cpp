@@ -78,3 +78,42 @@ TEST(MagneticTrack, EachFormatTakesItsCharactersUpToItsLength)
 }
 
 } // namespace
+
+namespace {
+
+// The retransfer family encodes each track only in the formats it has an
+// encoder character for; any other leaves the track out of the card.
+TEST(MagneticTrack, TheRetransferFamilyEncodesEachTrackOnlyInItsOwnFormats)
+{
+    struct Case
+    {
+        int track;
+        const char* encoding;
+        const char* reason; // empty: encoded
+    };
+    const Case cases[] = {
+        {1, "ISO1", ""},
+        {1, "JIS1", ""},
+        {1, "JIS2", ""},
+        {2, "ISO2", ""},
+        {3, "ISO3", ""},
+        {3, "JIS1", ""},
+        {1, nullptr,
+         "Magnetic track 1 is encoded by this printer only as ISO1, JIS1, JIS2 (GMagT1Encoding), not NONE"},
+        {1, "NONE", "not NONE"},
+        {2, "ISO1", "Magnetic track 2 is encoded by this printer only as ISO2 (GMagT2Encoding), not ISO1"},
+        {2, "", "not NONE"},
+        {3, "SIPASS", "only as ISO3, JIS1 (GMagT3Encoding), not SIPASS"},
+        {1, "C2", "not C2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.track) + " " + (c.encoding != nullptr ? c.encoding : "(none)"));
+        const std::string problem = nuvprn::option::retransferTrackProblem(c.track, c.encoding);
+        if (std::string(c.reason).empty())
+            EXPECT_EQ(problem, "");
+        else
+            EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
+    }
+}
+
+} // namespace

@@ -446,13 +446,19 @@ bool CupsDriverManager::magneticTracksFit()
 {
     static constexpr const char* kTracks[3][2] = {
         {"Track1Data", "GMagT1Encoding"}, {"Track2Data", "GMagT2Encoding"}, {"Track3Data", "GMagT3Encoding"}};
+    const char* type = parser_->getDriverType();
+    const bool retransfer = type != nullptr && std::strcmp(type, "MONTARO") == 0;
     for (int track = 0; track < 3; ++track) {
         const char* data = parser_->getOptionValue(kTracks[track][0]);
-        if (data == nullptr) {
+        if (data == nullptr || *data == '\0') {
             continue;
         }
-        const std::string problem =
-            nuvprn::option::magneticTrackProblem(track + 1, parser_->getOptionValue(kTracks[track][1]), data);
+        const char* encoding = parser_->getOptionValue(kTracks[track][1]);
+        std::string problem = nuvprn::option::magneticTrackProblem(track + 1, encoding, data);
+        if (problem.empty() && retransfer) {
+            // The card would print without the track, as if it had been encoded.
+            problem = nuvprn::option::retransferTrackProblem(track + 1, encoding);
+        }
         if (!problem.empty()) {
             NuvLog::print(LOG_ERROR_T, "%s: job canceled", problem.c_str());
             return false;

@@ -83,4 +83,26 @@ inline std::string magneticTrackProblem(int track, const char* encoding, std::st
     return std::string();
 }
 
+// The retransfer family (Montaro) encodes a track only in the formats it
+// has an encoder character for (track 1: ISO1, JIS1, JIS2; track 2: ISO2;
+// track 3: ISO3, JIS1) and leaves any other track out of the card. Empty
+// when track `track` under `encoding` is encoded; else the job's reason.
+inline std::string retransferTrackProblem(int track, const char* encoding)
+{
+    static constexpr const char* kEncoded[3][3] = {{"ISO1", "JIS1", "JIS2"}, {"ISO2"}, {"ISO3", "JIS1"}};
+    if (track < 1 || track > 3)
+        return "Magnetic track " + std::to_string(track) + " does not exist";
+    std::string names;
+    for (const char* name : kEncoded[track - 1]) {
+        if (name == nullptr)
+            break;
+        if (encoding != nullptr && std::strcmp(encoding, name) == 0)
+            return std::string();
+        names += (names.empty() ? "" : ", ") + std::string(name);
+    }
+    return "Magnetic track " + std::to_string(track) + " is encoded by this printer only as " + names +
+           " (GMagT" + std::to_string(track) + "Encoding), not " +
+           (encoding != nullptr && *encoding != '\0' ? encoding : "NONE");
+}
+
 } // namespace nuvprn::option
