@@ -62,6 +62,9 @@ enum ErrorCode : std::int32_t
     kPrintNoSession = 57,            // no job on the printer
     kPrintInvalidSession = 58,       // no such job, or its supervisor cannot be taken
     kPrintActionInProgress = 59,     // another call holds the job, or it is being destroyed
+    // The print-data processor refused the job's data (options it cannot
+    // convert, such as a magnetic track that its format cannot hold).
+    kPrintProcessingError = 61,
     kPrintJobCanceled = 62,
     kPrintError = 64,               // the job's state or data does not allow the operation
     kPrintNoEventWaiting = 65,      // no unexpected event waits for an action

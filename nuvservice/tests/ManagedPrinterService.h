@@ -118,11 +118,16 @@ public:
     }
 
     // Ends the service with SIGTERM; its exit code (-1 after the hang guard).
-    int stop()
+    // With `stacks`, a service still running at the hang guard leaves its
+    // threads' stacks there before it is killed.
+    int stop(std::string* stacks = nullptr, std::chrono::milliseconds hangGuard = std::chrono::seconds(60))
     {
         running_ = false;
         service_.signal(SIGTERM);
-        return service_.wait();
+        return service_.wait(static_cast<int>(hangGuard.count()), [&] {
+            if (stacks != nullptr)
+                *stacks = stuckReport();
+        });
     }
 
     // Ends the service with SIGKILL, as a crash ends it: nothing of its stop runs.

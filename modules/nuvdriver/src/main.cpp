@@ -49,6 +49,66 @@ int failed(const char* context = nullptr)
     return 1;
 }
 
+// The job's faces, one a page, from the first page header on; 0, or 1 when
+// the job failed (`context` then names the page whose face was lost).
+int printJob(driver::job::CupsDriverManager& manager, driver::job::RasterInput& stream, cups_raster_t* raster,
+             cups_page_header2_t& header, char* argv[], const char* printer, std::string& context)
+{
+    manager.startDoc(argv[3], static_cast<unsigned int>(std::atoi(argv[1])),
+                     static_cast<unsigned int>(std::atoi(argv[4])));
+
+    cups_page_header2_t last = {};
+    int page = 1;
+    bool sent = true;
+    for (;;) {
+        if (driver::signals::isPrintJobCanceled()) {
+            break;
+        }
+        if (header.cupsHeight == 0 || header.cupsBytesPerLine == 0) {
+            NuvLog::print(LOG_DEBUG_T, "[Empty face. No procesing] [Printer: %s]", orNull(printer));
+            break;
+        }
+        NuvLog::print(LOG_DEBUG_T, "[New face] [Printer: %s]", orNull(printer));
+        sent = manager.newFace(raster, &header) && !driver::writer::jobDataWriteFailed();
+        if (!sent) {
+            // A cancel inside the page dropped the face, as any failed face is.
+            if (driver::signals::isPrintJobCanceled()) {
+                break;
+            }
+            // The stream would go on without this face: stop the job here.
+            NuvLog::print(LOG_ERROR_T, "[Printer: %s] page %d could not be sent", orNull(printer), page);
+            context = "Page " + std::to_string(page);
+            break;
+        }
+        NuvLog::print(LOG_DEBUG_T, "[Printer: %s] page count: %d", orNull(printer), page);
+        fprintf(stderr, "PAGE:    %d\n", page);
+        std::memcpy(&last, &header, sizeof header);
+        ++page;
+        const auto next = stream.readHeader(&header);
+        if (next == driver::job::RasterInput::Header::Bad && !driver::signals::isPrintJobCanceled()) {
+            // Pages the job still holds would be lost without a word.
+            NuvLog::print(LOG_ERROR_T, "[Printer: %s] page %d: the raster holds no valid page header",
+                          orNull(printer), page);
+            sent = false;
+        }
+        if (next != driver::job::RasterInput::Header::Page) {
+            break;
+        }
+    }
+    if (canceled(printer)) {
+        manager.endDoc(nullptr);
+    } else if (!sent || !manager.endDoc(&last) || driver::writer::jobDataWriteFailed()) {
+        if (sent) {
+            NuvLog::print(LOG_ERROR_T, "[Printer: %s] the blank back face could not be sent",
+                          orNull(printer));
+        }
+        // The faces already sent must not pass for the whole job.
+        manager.failJob();
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -120,7 +180,6 @@ int main(int argc, char* argv[])
     NuvLog::printOptions(options, count);
 
     cups_page_header2_t header = {};
-    cups_page_header2_t last = {};
     int status = 0;
     std::string context; // the page whose conversion failed
     if (stream.readHeader(&header) != driver::job::RasterInput::Header::Page) {
@@ -134,58 +193,12 @@ int main(int argc, char* argv[])
         auto* manager = new driver::job::CupsDriverManager({options, count, ppd, &header, printer},
                                                            driver::writer::writeJobData);
         NuvLog::print(LOG_DEBUG_T, "[ALLOC - NEW CupsDriverManager PTR: %lx]", ptr(manager));
-        manager->startDoc(argv[3], static_cast<unsigned int>(std::atoi(argv[1])),
-                          static_cast<unsigned int>(std::atoi(argv[4])));
-
-        last.cupsHeight = 0;
-        last.cupsBytesPerLine = 0;
-        int page = 1;
-        bool sent = true;
-        for (;;) {
-            if (driver::signals::isPrintJobCanceled()) {
-                break;
-            }
-            if (header.cupsHeight == 0 || header.cupsBytesPerLine == 0) {
-                NuvLog::print(LOG_DEBUG_T, "[Empty face. No procesing] [Printer: %s]", orNull(printer));
-                break;
-            }
-            NuvLog::print(LOG_DEBUG_T, "[New face] [Printer: %s]", orNull(printer));
-            sent = manager->newFace(raster, &header) && !driver::writer::jobDataWriteFailed();
-            if (!sent) {
-                // A cancel inside the page dropped the face, as any failed face is.
-                if (driver::signals::isPrintJobCanceled()) {
-                    break;
-                }
-                // The stream would go on without this face: stop the job here.
-                NuvLog::print(LOG_ERROR_T, "[Printer: %s] page %d could not be sent", orNull(printer), page);
-                context = "Page " + std::to_string(page);
-                break;
-            }
-            NuvLog::print(LOG_DEBUG_T, "[Printer: %s] page count: %d", orNull(printer), page);
-            fprintf(stderr, "PAGE:    %d\n", page);
-            std::memcpy(&last, &header, sizeof header);
-            ++page;
-            const auto next = stream.readHeader(&header);
-            if (next == driver::job::RasterInput::Header::Bad && !driver::signals::isPrintJobCanceled()) {
-                // Pages the job still holds would be lost without a word.
-                NuvLog::print(LOG_ERROR_T, "[Printer: %s] page %d: the raster holds no valid page header",
-                              orNull(printer), page);
-                sent = false;
-            }
-            if (next != driver::job::RasterInput::Header::Page) {
-                break;
-            }
-        }
-        if (canceled(printer)) {
-            manager->endDoc(nullptr);
-        } else if (!sent || !manager->endDoc(&last) || driver::writer::jobDataWriteFailed()) {
-            if (sent) {
-                NuvLog::print(LOG_ERROR_T, "[Printer: %s] the blank back face could not be sent",
-                              orNull(printer));
-            }
-            // The faces already sent must not pass for the whole job.
-            manager->failJob();
+        if (!manager->magneticTracksFit()) {
+            // The same options would be refused again: nothing of the job is sent.
+            manager->refuseJob();
             status = 1;
+        } else {
+            status = printJob(*manager, stream, raster, header, argv, printer, context);
         }
         NuvLog::print(LOG_DEBUG_T, "CupsDriverManager FREE - PTR: %lx", ptr(manager));
         delete manager;

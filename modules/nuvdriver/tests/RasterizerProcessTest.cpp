@@ -470,3 +470,56 @@ TEST_F(Rasterizer, ClosedStandardOutputFailsTheJob)
 }
 
 } // namespace
+
+namespace {
+
+// A magnetic track that its format cannot hold (the job's options, as lp
+// gives them) refuses the job before anything of it is sent: the stream is
+// the ERROR bundle alone, so that the back end cancels it, and the reason
+// line names the track and its limit. A track that fits goes out in the
+// job's options with its card.
+TEST_F(Rasterizer, AMagneticTrackItsFormatCannotHoldRefusesTheJob)
+{
+    struct Case
+    {
+        const char* name;
+        std::string options;
+        const char* reason; // null: the job is sent
+    };
+    const std::vector<Case> cases = {
+        {"track 2 of 37 digits", "GMagT2Encoding=ISO2 Track2Data=" + std::string(37, '5'), nullptr},
+        {"track 2 of 45 digits", "GMagT2Encoding=ISO2 Track2Data=" + std::string(45, '5'),
+         "ERROR: Magnetic track 2 (ISO2) takes at most 37 characters; Track2Data has 45: job canceled"},
+        {"track 1 of 90 characters, no encoding", "Track1Data=" + std::string(90, 'N'),
+         "ERROR: Magnetic track 1 (ISO1) takes at most 76 characters; Track1Data has 90: job canceled"},
+        {"track 3 with a letter", "Track3Data=12X",
+         "ERROR: Magnetic track 3 (ISO3) takes only digits and : ; < = > ? ('0' to '?'); Track3Data has "
+         "'X' at character 3: job canceled"},
+        {"track 1 in small letters", "GMagT1Encoding=ISO1 Track1Data=abc",
+         "ERROR: Magnetic track 1 (ISO1) takes only capital letters, digits, blank and punctuation (' ' to "
+         "'_'); Track1Data has 'a' at character 1: job canceled"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = run({"1", "u", "t", "1", c.options, file("card.ras", pdfRaster_)});
+        const auto bundles = splitBundles(r.out);
+        if (c.reason == nullptr) {
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(bitmaps(r).size(), 1u);
+            bool carried = false;
+            for (const auto& b : bundles) {
+                const std::string payload(b.payload.begin(), b.payload.end());
+                carried = carried || (b.type == 2 && payload.find(std::string("Track2Data\0", 11) +
+                                                                  std::string(37, '5')) != std::string::npos);
+            }
+            EXPECT_TRUE(carried) << "the track is in the job's options";
+            continue;
+        }
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(types(bundles), (std::vector<uint32_t>{14}));
+        EXPECT_NE(r.err.find(std::string(c.reason) + "\n"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("PAGE:"), std::string::npos) << r.err;
+    }
+}
+
+} // namespace

@@ -147,12 +147,19 @@ TEST_F(ConverterTest, NoTrackDataWritesNothing)
 
 TEST_F(ConverterTest, TrackDataBeyondTheTrackCapacityFailsTheJob)
 {
-    const std::string track2(41, '1');
+    const std::string track2(38, '1');
     EXPECT_EQ(convert({{"Track2Data", track2}}), option::OptionsConverter::MAG_TRACK_TOO_LONG);
     EXPECT_TRUE(locations.commands.empty());
-    EXPECT_EQ(convert({{"Track1Data", std::string(79, 'A')}, {"Track3Data", std::string(107, '3')}}), 0);
-    EXPECT_EQ(convert({{"Track1Data", std::string(80, 'A')}}, PrinterFamily::MONTARO_FAMILY),
+    EXPECT_EQ(convert({{"Track1Data", std::string(76, 'A')}, {"Track3Data", std::string(104, '3')}}), 0);
+    EXPECT_EQ(convert({{"Track1Data", std::string(77, 'A')}}, PrinterFamily::MONTARO_FAMILY),
               option::OptionsConverter::MAG_TRACK_TOO_LONG);
+    // A character outside the track's format, under its chosen encoding.
+    EXPECT_EQ(convert({{"GMagT2Encoding", "ISO2"}, {"Track2Data", "12A4"}}),
+              option::OptionsConverter::MAG_TRACK_TOO_LONG);
+    EXPECT_EQ(convert({{"GMagT1Encoding", "ISO1"}, {"Track1Data", "A\rB"}}, PrinterFamily::MONTARO_FAMILY),
+              option::OptionsConverter::MAG_TRACK_TOO_LONG);
+    // The same digits under an alphanumeric encoding fit.
+    EXPECT_EQ(convert({{"GMagT2Encoding", "ISO1"}, {"Track2Data", std::string(45, '4')}}), 0);
 }
 
 TEST_F(ConverterTest, MontaroMagneticBlocks)

@@ -3,6 +3,7 @@
 // (recording doubles).
 
 #include "PrintBus.h"
+#include "slice/ErrorCode.h"
 
 #include "slice/print/job/AbstractJobSupervisor.h"
 #include "slice/print/job/JobSupervisorFactory.h"
@@ -154,6 +155,22 @@ TEST_F(JobSupervisorTest, RefusedBundlesStayLockedUntilTheDocumentEndsEvenWhenTh
     EXPECT_EQ(supervisor->EndDoc(), 4);
     EXPECT_EQ(bus.resources.store.readLocks(bitmap), 0);
     EXPECT_EQ(supervisor->PrintFace(), 1);
+}
+
+// The processor's plain refusal of options it cannot convert (a magnetic
+// track too long for its format, say) is the service's processing error,
+// never the code 1 that a client reads as a request it could not parse; a
+// code of the processor's own passes unchanged.
+TEST_F(JobSupervisorTest, OptionsTheProcessorRefusesAreAProcessingError)
+{
+    auto supervisor = started();
+    const std::string options = stored(nuvcore::Bundle::OPTIONS);
+    bus.journal->answer("processor setOptions", 1);
+    EXPECT_EQ(supervisor->SetOptionsByResource(&options, false), nuvcore::ErrorCode::kPrintProcessingError);
+    Bytes data{'a', 'b', 'c'};
+    EXPECT_EQ(supervisor->SetOptions(data.data(), 3), nuvcore::ErrorCode::kPrintProcessingError);
+    bus.journal->answer("processor setOptions", 9);
+    EXPECT_EQ(supervisor->SetOptions(data.data(), 3), 9);
 }
 
 TEST_F(JobSupervisorTest, RawDataBecomesBundles)

@@ -8,6 +8,8 @@
 #include "signals/Signals.h"
 #include "util/BgrRow.h"
 
+#include <nuvprn/option/MagneticTrack.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -436,6 +438,37 @@ void CupsDriverManager::failJob()
     if (!streamStarted_) {
         return;
     }
+    adapter_->declareError();
+    adapter_->declareNewFace();
+}
+
+bool CupsDriverManager::magneticTracksFit()
+{
+    static constexpr const char* kTracks[3][2] = {
+        {"Track1Data", "GMagT1Encoding"}, {"Track2Data", "GMagT2Encoding"}, {"Track3Data", "GMagT3Encoding"}};
+    const char* type = parser_->getDriverType();
+    const bool retransfer = type != nullptr && std::strcmp(type, "MONTARO") == 0;
+    for (int track = 0; track < 3; ++track) {
+        const char* data = parser_->getOptionValue(kTracks[track][0]);
+        if (data == nullptr || *data == '\0') {
+            continue;
+        }
+        const char* encoding = parser_->getOptionValue(kTracks[track][1]);
+        std::string problem = nuvprn::option::magneticTrackProblem(track + 1, encoding, data);
+        if (problem.empty() && retransfer) {
+            // The card would print without the track, as if it had been encoded.
+            problem = nuvprn::option::retransferTrackProblem(track + 1, encoding);
+        }
+        if (!problem.empty()) {
+            NuvLog::print(LOG_ERROR_T, "%s: job canceled", problem.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+void CupsDriverManager::refuseJob()
+{
     adapter_->declareError();
     adapter_->declareNewFace();
 }

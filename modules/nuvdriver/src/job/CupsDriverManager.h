@@ -52,6 +52,15 @@ public:
     // unsent is dropped. Before the first face nothing is written (a stream
     // without faces is no job).
     void failJob();
+    // False, with the job's reason logged as its error, when a magnetic track
+    // of the job's options (Track1Data to Track3Data) is one that its
+    // format cannot hold: too long, or with a character outside the format's.
+    bool magneticTracksFit();
+    // Ends a job refused before anything of it was sent: the stream is the
+    // ERROR bundle alone, so that the back end ends the job at once with the
+    // filter's reason instead of sending the options that the service would
+    // refuse.
+    void refuseJob();
 
     options::OptionsParser& optionsParser() { return *parser_; }
 

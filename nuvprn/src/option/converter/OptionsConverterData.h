@@ -39,7 +39,7 @@ public:
     {
         NO_FAILURE = 0,
         COMMAND_REFUSED = 2,    // a printer command could not be stored
-        MAG_TRACK_TOO_LONG = 3, // magnetic track data beyond the track's capacity
+        MAG_TRACK_TOO_LONG = 3, // magnetic track data that its format cannot hold (length or characters)
     };
 
     std::map<std::string, std::string> defaultOptions;

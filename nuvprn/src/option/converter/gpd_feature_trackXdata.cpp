@@ -2,6 +2,7 @@
 
 #include "option/converter/OptionsConverterData.h"
 #include <nuvprn/log/InternalLog.h>
+#include <nuvprn/option/MagneticTrack.h>
 
 #include <cstdio>
 #include <cstring>
@@ -109,13 +110,16 @@ void gpd_feature_trackXdata::convert(OptionsConverterData* data)
     }
     const char* tracks[3] = {data->featureNoDefault("Track1Data"), data->featureNoDefault("Track2Data"),
                              data->featureNoDefault("Track3Data")};
+    static constexpr const char* kEncodings[3] = {"GMagT1Encoding", "GMagT2Encoding", "GMagT3Encoding"};
     for (int track = 0; track < 3; ++track) {
-        if (tracks[track] != nullptr && std::strlen(tracks[track]) > kTrackCapacity[track]) {
-            InternalLog::print(log::ERROR,
-                               L"[RAWPROCESSOR] [gpd_feature_trackXdata::convert] [ERROR - track %d data of "
-                               L"%lu characters refused (capacity %u)]",
-                               track + 1, static_cast<unsigned long>(std::strlen(tracks[track])),
-                               kTrackCapacity[track]);
+        if (tracks[track] == nullptr) {
+            continue;
+        }
+        const std::string problem = nuvprn::option::magneticTrackProblem(
+            track + 1, data->featureNoDefault(kEncodings[track]), tracks[track]);
+        if (!problem.empty()) {
+            InternalLog::print(log::ERROR, L"[RAWPROCESSOR] [gpd_feature_trackXdata::convert] [ERROR - %hs]",
+                               problem.c_str());
             data->fail(OptionsConverterData::MAG_TRACK_TOO_LONG);
             return;
         }

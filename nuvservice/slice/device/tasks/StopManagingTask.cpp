@@ -26,6 +26,13 @@ constexpr int kTaskSession = 1;
 constexpr int kTaskSessionSeconds = 45;
 constexpr int kClaimWaitMs = 5000;
 constexpr int kCommandTimeoutMs = 30000;
+// At the service's end the stop must not hold the service's exit: a printer
+// still taking the print data of a job that the stop cut short answers
+// nothing until that data ends, and the service would wait out the whole
+// command time-out before it could end. An unanswered release keeps the
+// supervision record, so the next start takes the lock back.
+constexpr int kEndingClaimWaitMs = 2000;
+constexpr int kEndingCommandTimeoutMs = 2000;
 
 } // namespace
 
@@ -76,14 +83,15 @@ bool StopManagingTask::_Claim(DeviceManager* manager) const
             return true;
         }
     }
-    return manager->WaitClaim(id, kTaskSession, kClaimWaitMs);
+    return manager->WaitClaim(id, kTaskSession,
+                              manager->EndsWithService() ? kEndingClaimWaitMs : kClaimWaitMs);
 }
 
 bool StopManagingTask::SendRelease(DeviceManager* manager, const QString& clientId)
 {
     char reply[8] = {};
     return manager->Send(clientId, kStopCommands.data(), kStopCommands.size(), reply, sizeof reply,
-                         kCommandTimeoutMs) > 0;
+                         manager->EndsWithService() ? kEndingCommandTimeoutMs : kCommandTimeoutMs) > 0;
 }
 
 } // namespace slice::device

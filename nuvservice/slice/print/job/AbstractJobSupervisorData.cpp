@@ -106,6 +106,14 @@ int AbstractJobSupervisor::deliver(Type type, Processor target, JobBundleContext
     if (result == 0 && jobDataCollector_ != nullptr && route.tell != nullptr) {
         route.tell(*jobDataCollector_, context->view);
     }
+    if (result == ErrorCode::kFailed) {
+        // The processor's plain refusal of the data: as the service's code 1
+        // it would reach the client as a request that could not be parsed.
+        line(Poco::Message::PRIO_WARNING, __LINE__)
+            << "[SlicePrint] [AbstractJobSupervisor::deliver] [deviceName: " << deviceName_
+            << "] [the print-data processor refused bundle type " << static_cast<int>(type) << "]";
+        return ErrorCode::kPrintProcessingError;
+    }
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -79,13 +80,16 @@ public:
     }
 
     // The exit code of the started program, -1 when it had to be killed after
-    // the hang guard or died from a signal.
-    int wait(int hangGuardMs = 60000)
+    // the hang guard or died from a signal. `onHang` runs once the hang guard
+    // has passed, while the program still runs (to take its threads' stacks).
+    int wait(int hangGuardMs = 60000, const std::function<void()>& onHang = nullptr)
     {
         int status = 0;
         const bool ended = pollUntil([&] { return ::waitpid(pid_, &status, WNOHANG) != 0; },
                                      std::chrono::milliseconds(hangGuardMs));
         if (!ended) {
+            if (onHang)
+                onHang();
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, &status, 0);
             pid_ = -1;
