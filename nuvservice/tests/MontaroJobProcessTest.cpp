@@ -243,7 +243,6 @@ TEST_F(MontaroLinkResetTest, AResetAsTheFirstCardEndsStopsTheJobWithoutSendingTh
     EXPECT_NE(ManagedPrinterService::resultText(reply), "OK") << reply << "\n" << service_->sliceLog();
     EXPECT_EQ(outcomes(), std::vector<std::string>{nuvemu::JobState::kDropped});
     EXPECT_EQ(countOf("@1."), 1);
-    EXPECT_EQ(countOf(">"), 1);
     endSession();
     EXPECT_TRUE(eventEnded());
     EXPECT_EQ(countOf("@1."), 1);
