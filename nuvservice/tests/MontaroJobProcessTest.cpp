@@ -249,6 +249,45 @@ TEST_F(MontaroLinkResetTest, AResetAsTheFirstCardEndsStopsTheJobWithoutSendingTh
     EXPECT_EQ(printer().job.cardsDelivered, 0);
 }
 
+// The printer switched off as it printed the second card, before its answer
+// to the card's print command left: once it is back it holds no card, which
+// it would show as well had it given the card up, and it has no card
+// counter. The card is not sent again blind: the print fails (the spooler
+// would hold the job), two cards delivered, each once.
+TEST_F(MontaroJobProcessTest, APowerCutAsACardPrintsStopsTheJobWithoutSendingTheCardAgain)
+{
+    if (!startService() || !beginDuplexSession())
+        return;
+    EXPECT_EQ(ManagedPrinterService::resultText(print().get()), "OK") << service_->sliceLog();
+    ASSERT_TRUE(delivered(1)) << service_->sliceLog();
+    auto switchedOff = std::make_shared<std::atomic<bool>>(false);
+    nuvemu::Printer* const emulated = &service_->printer();
+    emulated->setObserver([=](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
+        if (!*switchedOff && state.job.cardsDelivered == 2) {
+            *switchedOff = true;
+            emulated->setPowered(false);
+        }
+    });
+    std::future<std::string> second = print();
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return switchedOff->load(); }))
+        << service_->sliceLog();
+    emulated->setObserver(nullptr);
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+        return ManagedPrinterService::resultText(
+                   service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})")) == "PRINTER_OFFLINE:CANCEL";
+    })) << service_->sliceLog();
+    emulated->setPowered(true);
+    const std::string reply = second.get();
+    EXPECT_NE(ManagedPrinterService::resultText(reply), "OK") << reply << "\n" << service_->sliceLog();
+    endSession();
+    EXPECT_TRUE(eventEnded());
+    EXPECT_EQ(printer().job.cardsDelivered, 2);
+    EXPECT_EQ(outcomes(),
+              (std::vector<std::string>{nuvemu::JobState::kDelivered, nuvemu::JobState::kDelivered}));
+    EXPECT_EQ(countOf("@1."), 2);
+    EXPECT_EQ(countOf("@2,1."), 0);
+}
+
 // The printer switched off with the second card's front transferred and its
 // back not yet, on again once the job waits for it: the card still in the
 // printer is given up (the printer's cancel, ESC "@2,1.") before the card
