@@ -35,6 +35,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -117,6 +118,10 @@ public:
     std::function<void(const unsigned char*, std::size_t)> onWrite;
     // The answers of DCSA_SEND in order, the last one repeated; none: empty.
     std::vector<Bytes> answers;
+    // Answers the DCSA_SEND requests it knows (a status read, a
+    // reservation) before `answers`; those are not counted among the
+    // commands that `failingCommands` numbers.
+    std::function<std::optional<Bytes>(const Bytes&)> answerOf;
     // The Device slice's code for every send, or for the sends of one action.
     int sendResult = 0;
     std::map<int, int> actionResults;
@@ -164,7 +169,10 @@ private:
             result = found->second;
         if (action == 3)
             ++interrupts;
-        if (action == 0 && failingCommands.count(commands++) != 0)
+        std::optional<Bytes> known;
+        if (action == 0 && answerOf)
+            known = answerOf(Bytes(in.data, in.data + in.dataLength));
+        if (action == 0 && !known && failingCommands.count(commands++) != 0)
             result = 33;
         if (action == 1) {
             if (failingWrites.count(writes) != 0)
@@ -192,8 +200,8 @@ private:
         if (result != 0)
             return result;
         auto* answer = new nuvcore::slice::SlicesDevices_Mcl_AnswerFromSendObject;
-        if (action == 0 && !answers.empty()) {
-            const Bytes& bytes = answers[std::min(commandsAnswered_++, answers.size() - 1)];
+        if (action == 0 && (known || !answers.empty())) {
+            const Bytes& bytes = known ? *known : answers[std::min(commandsAnswered_++, answers.size() - 1)];
             answer->data = new char[bytes.size() + 1];
             if (!bytes.empty())
                 std::memcpy(answer->data, bytes.data(), bytes.size());

@@ -233,6 +233,122 @@ TEST_F(CupsOwnJob, APrinterSwitchedOffAndOnAfterTheFirstCardGetsItsJobBack)
     }
 }
 
+// The printer is switched off as the second card's end reaches it: either
+// it printed the card and its answer, late, went with the power, or the
+// card's end never got in. The printer's answers cannot tell these apart;
+// its card counter, read before the card's end went and again once the
+// printer is back, does: three cards delivered, each once, and the job
+// completes. A printer that gives no card counter cannot tell: the job is
+// held, naming the card that may have printed, and that card never goes
+// again.
+TEST_F(CupsOwnJob, APowerCutAsACardEndsAsksThePrinterWhetherTheCardPrinted)
+{
+    enum class Cut
+    {
+        AfterThePrint,    // the card printed, its answer delayed and lost
+        BeforeTheEndGotIn // the card's end never reached the printer
+    };
+    struct Case
+    {
+        const char* name;
+        Cut cut;
+        bool counters; // the printer answers "Rco;card"
+    };
+    const std::vector<Case> cases = {
+        {"printed before the cut", Cut::AfterThePrint, true},
+        {"not printed", Cut::BeforeTheEndGotIn, true},
+        {"printed before the cut, no card counter", Cut::AfterThePrint, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.counters)
+            printer().setReply("Rco;card", "ERR UNKNOWN COMMAND");
+        const std::size_t before = printer().state().job.ledger.size();
+        const int deliveredBefore = delivered();
+        struct Watch
+        {
+            std::mutex lock; // the emulator's serving threads call the observer
+            bool armed = false;
+            std::atomic<bool> switchedOff{false};
+        };
+        const auto watch = std::make_shared<Watch>();
+        nuvemu::Printer* const emulated = &printer();
+        const Cut cut = c.cut;
+        if (cut == Cut::AfterThePrint)
+            printer().faultOn("Se", nuvemu::Fault::delay(std::chrono::milliseconds(4000)), 2);
+        printer().setObserver([=](const nuvemu::Exchange& exchange, const nuvemu::PrinterState& state) {
+            std::lock_guard<std::mutex> lock(watch->lock);
+            if (watch->switchedOff)
+                return;
+            const bool carriesEnd =
+                std::any_of(exchange.frames.begin(), exchange.frames.end(), [](const nuvemu::Frame& f) {
+                    return f.kind == nuvemu::Frame::Kind::Command && f.bytes == "Se";
+                });
+            const int printed = state.job.cardsDelivered - deliveredBefore;
+            const bool dropped = exchange.fault && *exchange.fault == nuvemu::Fault::dropAfterCard();
+            if (cut == Cut::AfterThePrint && carriesEnd && printed == 1) {
+                emulated->advanceClock(std::chrono::seconds(5)); // the first card's answer goes
+            } else if (cut == Cut::AfterThePrint && carriesEnd && printed == 2) {
+                watch->switchedOff = true;
+                emulated->setPowered(false);
+            } else if (cut == Cut::BeforeTheEndGotIn && carriesEnd && printed == 1 && !watch->armed) {
+                watch->armed = true;
+                emulated->faultOn("Se", nuvemu::Fault::dropAfterCard());
+            } else if (cut == Cut::BeforeTheEndGotIn && dropped) {
+                watch->switchedOff = true;
+                emulated->setPowered(false);
+            }
+        });
+        const int job = lp(3);
+        ASSERT_GT(job, 0);
+        ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return watch->switchedOff.load(); }))
+            << service_->sliceLog();
+        printer().setObserver(nullptr);
+        printer().clearFaults();
+        ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return reports("PRINTER_OFFLINE"); }))
+            << service_->sliceLog();
+        printer().setPowered(true);
+
+        const auto cards = [&] {
+            std::vector<std::string> out = outcomes();
+            out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(before));
+            return out;
+        };
+        const std::string d = nuvemu::JobState::kDelivered;
+        if (c.counters) {
+            EXPECT_TRUE(waitForJobState(job, IPP_JSTATE_COMPLETED))
+                << nuvtest::CupsPrintRoute::jobState(job) << "\n"
+                << service_->sliceLog();
+            EXPECT_EQ(delivered(), deliveredBefore + 3);
+            // A card that printed is never sent again; one whose end never
+            // got in was given up by the printer and goes again.
+            const std::vector<std::string> expected =
+                c.cut == Cut::AfterThePrint ? std::vector<std::string>{d, d, d}
+                                            : std::vector<std::string>{d, nuvemu::JobState::kDropped, d, d};
+            EXPECT_EQ(cards(), expected) << service_->sliceLog();
+        } else {
+            EXPECT_TRUE(waitForJobState(job, IPP_JSTATE_HELD))
+                << nuvtest::CupsPrintRoute::jobState(job) << "\n"
+                << service_->sliceLog();
+            std::string listed;
+            EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+                listed =
+                    nuvtest::runProgram("/usr/bin/lpstat", {"-l", "-o", ManagedPrinterService::kPrinter}).out;
+                return listed.find("1 of 3 cards printed (card 2 may have printed too)") != std::string::npos;
+            })) << listed;
+            EXPECT_EQ(delivered(), deliveredBefore + 2);
+            EXPECT_EQ(cards(), (std::vector<std::string>{d, d})) << service_->sliceLog();
+        }
+        EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return !reports("PRINTER_OFFLINE"); }));
+        if (HasFailure() || !c.counters) {
+            // The service's stop would wait for a job that never ends.
+            nuvtest::runProgram("/usr/bin/cancel", {std::to_string(job)});
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
 // A card sent while the service does not hold its printer yet: the service
 // takes the printer once it is free although CUPS runs the card's job
 // meanwhile, and prints the card once.

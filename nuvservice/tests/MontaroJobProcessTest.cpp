@@ -8,8 +8,10 @@
 #include "MontaroSweep.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -121,12 +123,10 @@ TEST_F(MontaroJobProcessTest, CancelStopsTheJobAndTheNextJobPrints)
 }
 
 // How the printer's link breaks during a job of three cards: cut after the
-// first card and restored once the job waits on it, or reset at the print
-// command that ends the first card (the printer gives that card up).
+// first card and restored once the job waits on it.
 enum class LinkBreak
 {
     CutAfterTheFirstCard,
-    ResetAsTheFirstCardEnds,
 };
 
 class MontaroLinkBreakTest : public montarotest::MontaroSweep, public testing::WithParamInterface<LinkBreak>
@@ -220,12 +220,122 @@ TEST_P(MontaroLinkBreakTest, TheJobGoesOnFromItsFirstCardNotPrintedOnceThePrinte
     EXPECT_EQ(outcomes(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Breaks, MontaroLinkBreakTest,
-                         testing::Values(LinkBreak::CutAfterTheFirstCard, LinkBreak::ResetAsTheFirstCardEnds),
-                         [](const testing::TestParamInfo<LinkBreak>& info) {
-                             return info.param == LinkBreak::CutAfterTheFirstCard ? "CutAfterTheFirstCard"
-                                                                                  : "ResetAsTheFirstCardEnds";
-                         });
+INSTANTIATE_TEST_SUITE_P(Breaks, MontaroLinkBreakTest, testing::Values(LinkBreak::CutAfterTheFirstCard),
+                         [](const testing::TestParamInfo<LinkBreak>&) { return "CutAfterTheFirstCard"; });
+
+// The link reset at the print command that ends the first card: the printer
+// never answers it and holds no card afterwards, whether it printed the card
+// or gave it up with its link. Its answers cannot tell which, so the card is
+// not sent again blind: the print fails (the spooler would hold the job)
+// and nothing more goes to the printer for the job.
+class MontaroLinkResetTest : public MontaroLinkBreakTest
+{
+};
+
+TEST_F(MontaroLinkResetTest, AResetAsTheFirstCardEndsStopsTheJobWithoutSendingTheCardAgain)
+{
+    if (!startService() || !beginSession(false))
+        return;
+    service_->printer().faultOn("P", nuvemu::Fault::dropAfterCard());
+    printing_ = print();
+    const std::string reply = replyOf(printing_);
+    EXPECT_NE(reply, "");
+    EXPECT_NE(ManagedPrinterService::resultText(reply), "OK") << reply << "\n" << service_->sliceLog();
+    EXPECT_EQ(outcomes(), std::vector<std::string>{nuvemu::JobState::kDropped});
+    EXPECT_EQ(countOf("@1."), 1);
+    endSession();
+    EXPECT_TRUE(eventEnded());
+    EXPECT_EQ(countOf("@1."), 1);
+    EXPECT_EQ(printer().job.cardsDelivered, 0);
+}
+
+// The printer switched off as it printed the second card, before its answer
+// to the card's print command left: once it is back it holds no card, which
+// it would show as well had it given the card up, and it has no card
+// counter. The card is not sent again blind: the print fails (the spooler
+// would hold the job), two cards delivered, each once.
+TEST_F(MontaroJobProcessTest, APowerCutAsACardPrintsStopsTheJobWithoutSendingTheCardAgain)
+{
+    if (!startService() || !beginDuplexSession())
+        return;
+    EXPECT_EQ(ManagedPrinterService::resultText(print().get()), "OK") << service_->sliceLog();
+    ASSERT_TRUE(delivered(1)) << service_->sliceLog();
+    auto switchedOff = std::make_shared<std::atomic<bool>>(false);
+    nuvemu::Printer* const emulated = &service_->printer();
+    emulated->setObserver([=](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
+        if (!*switchedOff && state.job.cardsDelivered == 2) {
+            *switchedOff = true;
+            emulated->setPowered(false);
+        }
+    });
+    std::future<std::string> second = print();
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return switchedOff->load(); }))
+        << service_->sliceLog();
+    emulated->setObserver(nullptr);
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+        return ManagedPrinterService::resultText(
+                   service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})")) == "PRINTER_OFFLINE:CANCEL";
+    })) << service_->sliceLog();
+    emulated->setPowered(true);
+    const std::string reply = second.get();
+    EXPECT_NE(ManagedPrinterService::resultText(reply), "OK") << reply << "\n" << service_->sliceLog();
+    endSession();
+    EXPECT_TRUE(eventEnded());
+    EXPECT_EQ(printer().job.cardsDelivered, 2);
+    EXPECT_EQ(outcomes(),
+              (std::vector<std::string>{nuvemu::JobState::kDelivered, nuvemu::JobState::kDelivered}));
+    EXPECT_EQ(countOf("@1."), 2);
+    EXPECT_EQ(countOf("@2,1."), 0);
+}
+
+// The printer switched off with the second card's front transferred and its
+// back not yet, on again once the job waits for it: the card still in the
+// printer is given up (the printer's cancel, ESC "@2,1.") before the card
+// goes again whole, so that no card with one face comes out. Three cards
+// delivered, each once and with both faces.
+TEST_F(MontaroJobProcessTest, APowerCutWithACardsFrontTransferredGivesTheCardUpBeforeItGoesAgain)
+{
+    if (!startService() || !beginDuplexSession())
+        return;
+    EXPECT_EQ(ManagedPrinterService::resultText(print().get()), "OK") << service_->sliceLog();
+    ASSERT_TRUE(delivered(1)) << service_->sliceLog();
+    auto switchedOff = std::make_shared<std::atomic<bool>>(false);
+    nuvemu::Printer* const emulated = &service_->printer();
+    emulated->setObserver([=](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
+        // The front of card 2 went out onto its film: the card is turned,
+        // in the printer, with its back still to come.
+        const std::vector<std::string>& sent = state.montaro.passThrough;
+        if (!*switchedOff && state.job.ledger.size() == 2 && state.job.printing && state.job.onBack &&
+            !sent.empty() && sent.back() == ">" && state.job.ledger.back().back.empty()) {
+            *switchedOff = true;
+            emulated->setPowered(false);
+        }
+    });
+    std::future<std::string> second = print();
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return switchedOff->load(); }))
+        << service_->sliceLog();
+    emulated->setObserver(nullptr);
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+        return ManagedPrinterService::resultText(
+                   service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})")) == "PRINTER_OFFLINE:CANCEL";
+    })) << service_->sliceLog();
+    emulated->setPowered(true);
+    EXPECT_EQ(ManagedPrinterService::resultText(second.get()), "OK") << service_->sliceLog();
+    EXPECT_EQ(ManagedPrinterService::resultText(print().get()), "OK") << service_->sliceLog();
+    endSession();
+    const nuvemu::PrinterState state = printer();
+    EXPECT_EQ(state.job.cardsDelivered, 3) << service_->sliceLog();
+    EXPECT_EQ(outcomes(),
+              (std::vector<std::string>{nuvemu::JobState::kDelivered, nuvemu::JobState::kDropped,
+                                        nuvemu::JobState::kDelivered, nuvemu::JobState::kDelivered}));
+    for (const nuvemu::CardRecord& card : state.job.ledger) {
+        if (card.outcome != nuvemu::JobState::kDelivered)
+            continue;
+        EXPECT_FALSE(card.front.empty()) << card.number;
+        EXPECT_FALSE(card.back.empty()) << card.number;
+    }
+    EXPECT_EQ(countOf("@2,1."), 1);
+}
 
 // The cards of the printer-condition sweep: a card meets one error and the
 // warnings still to come, so that the sweep stays short.

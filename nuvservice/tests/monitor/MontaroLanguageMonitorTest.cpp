@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <set>
 
 #include <string>
@@ -31,6 +33,36 @@ struct Seen
     std::string info2;
     bool operator==(const Seen&) const = default;
 };
+
+// The printer's answers to the read of its card state (the status record's
+// first two bytes; state 206, the last card ended, while it holds none) and
+// to the job's reservation.
+std::function<std::optional<Bytes>(const Bytes&)> printerHolding(const bool& cardInside)
+{
+    return [&cardInside](const Bytes& request) -> std::optional<Bytes> {
+        if (request.size() >= 2 && request[0] == 0x1C && request[1] == 'T')
+            return Bytes{0x1C, 'T', 0, 0, 0, 2, 0x11, static_cast<unsigned char>(cardInside ? 0x01 : 0x03)};
+        if (request == Bytes{0x1C, 0x3D, 0, 0, 0, 1, 1})
+            return Bytes{0x1C, 0x3D, 0, 0, 0, 1, 2};
+        return std::nullopt;
+    };
+}
+
+// A print request carrying one escape command.
+std::string printCommand(const std::string& command)
+{
+    return std::string("\x1C\x50\x00\x00\x00", 5) + static_cast<char>(command.size() + 1) + "\x1B" + command;
+}
+
+// The acknowledged print requests, reads of the card state left out.
+std::vector<std::string> commandsSent(const MonitorRig& rig)
+{
+    std::vector<std::string> sent;
+    for (const auto& send : rig.device.sends)
+        if (send.action == 0 && send.ok && !(send.data.size() >= 2 && send.data[1] == 'T'))
+            sent.emplace_back(send.data.begin(), send.data.end());
+    return sent;
+}
 
 std::vector<Seen> events(const MonitorRig& rig)
 {
@@ -166,21 +198,80 @@ TEST(MontaroLanguageMonitor, ACommandLostWithTheLinkSendsTheCardAgainFromItsFirs
         nuvtest::ManualClock clock;
         MonitorRig rig(DeviceTypeEnum::DT_MONTARO);
         rig.device.answers = {kAck};
+        const bool cardInside = false; // the printer gave up the card
+        rig.device.answerOf = printerHolding(cardInside);
         rig.device.failingCommands = c.failingCommands;
         int goOn = c.goOn;
         rig.verdict = [&goOn](Kind kind) { return kind != Kind::RAWCOMMANDERROR || goOn-- > 0; };
         ASSERT_EQ(rig.monitor->StartDoc(), 0);
         EXPECT_EQ(rig.write(stream), c.result);
-        std::vector<std::string> sent;
-        for (const auto& send : rig.device.sends)
-            if (send.action == 0 && send.ok)
-                sent.emplace_back(send.data.begin(), send.data.end());
-        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(commandsSent(rig), c.sent);
         int marked = 0;
         for (const auto& checkpoint : rig.checkpoints)
             marked += checkpoint.kind == Kind::RAWCOMMANDERROR && checkpoint.data.count("LINK_LOST") != 0;
         EXPECT_EQ(marked, c.marked);
         EXPECT_EQ(rig.monitor->checkpointData().count("LINK_LOST"), 0u);
+    }
+}
+
+// Before a card goes again the printer is asked what it holds. A card still
+// in it (its front on the film, say) is given up with the printer's cancel,
+// which restarts it, and the printer is reserved again, so that no card
+// comes out with one face. The print command that ends the card went
+// unanswered and the printer holds no card: it printed the card or gave it
+// up, which it cannot tell; the card is not sent again and the job stops.
+TEST(MontaroLanguageMonitor, BeforeACardGoesAgainThePrinterIsAskedWhatItHolds)
+{
+    const std::string feed = printCommand("@1."), panel = printCommand("J"), turn = printCommand("T"),
+                      print = printCommand(">");
+    const std::string cancel = printCommand("@2,1.");
+    const std::string reserve = std::string("\x1C\x3D\x00\x00\x00\x01\x01", 7);
+    std::string stream = "D,DOC_BEGIN\nD,CARD_BEGIN\n";
+    // Commands 0 to 5: the feed, the front, the turn, its print, the back, the card's print.
+    for (const std::string& command : {feed, panel, turn, print, panel, print})
+        stream += "B," + std::to_string(command.size()) + "," + command + "\n";
+    stream += "D,CARD_END\nD,DOC_END\n";
+    const std::vector<std::string> card = {feed, panel, turn, print, panel, print};
+    struct Case
+    {
+        const char* name;
+        int failing; // the command that gets no answer
+        bool cardInside;
+        int result;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {"the back's panel, the card inside",
+         4,
+         true,
+         0,
+         {feed, panel, turn, print, cancel, reserve, feed, panel, turn, print, panel, print}},
+        {"the card's print, the card inside",
+         5,
+         true,
+         0,
+         {feed, panel, turn, print, panel, cancel, reserve, feed, panel, turn, print, panel, print}},
+        {"the card's print, no card inside", 5, false, 1, {feed, panel, turn, print, panel}},
+        {"the back's panel, no card inside",
+         4,
+         false,
+         0,
+         {feed, panel, turn, print, feed, panel, turn, print, panel, print}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nuvtest::ManualClock clock;
+        MonitorRig rig(DeviceTypeEnum::DT_MONTARO);
+        rig.device.answers = {kAck};
+        rig.device.answerOf = printerHolding(c.cardInside);
+        rig.device.failingCommands = {c.failing};
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        EXPECT_EQ(rig.write(stream), c.result);
+        EXPECT_EQ(commandsSent(rig), c.sent);
+        if (c.result != 0) {
+            EXPECT_EQ(rig.write("D,DOC_END\n"), 1) << "the job stopped";
+            EXPECT_EQ(commandsSent(rig), c.sent);
+        }
     }
 }
 

@@ -23,13 +23,25 @@ using nuvtest::monitor::MonitorRig;
 const std::string kStream = "<HEADER></HEADER><DOC Duplex=1><CARD><FACE><BINARY Size=4>abcd</BINARY></FACE>"
                             "</CARD></DOC><END>";
 
+// The print data written before the stand-in's `sends`th send.
 std::string writtenBefore(const MonitorRig& rig, std::size_t sends)
 {
     std::string all;
-    for (std::size_t i = 0; i < sends; ++i)
-        all.append(rig.device.sends[i].data.begin(), rig.device.sends[i].data.end());
+    for (std::size_t i = 0; i < sends; ++i) {
+        if (rig.device.sends[i].action == 1)
+            all.append(rig.device.sends[i].data.begin(), rig.device.sends[i].data.end());
+    }
     return all;
 }
+
+// The printer's answer to the card counter read.
+nuvtest::monitor::Bytes counterAnswer(long long count)
+{
+    const std::string text = "inserted_head: " + std::to_string(count) + "\ninserted_global: 1";
+    return {text.begin(), text.end()};
+}
+
+const std::string kCounterRead = "\x1bRco;card\r";
 
 TEST(NuvaraLanguageMonitor, StreamSplitAtEveryPositionReachesThePrinterUnchangedWithItsCheckpoints)
 {
@@ -45,6 +57,7 @@ TEST(NuvaraLanguageMonitor, StreamSplitAtEveryPositionReachesThePrinterUnchanged
     for (std::uint32_t cut = 0; cut <= kStream.size(); ++cut) {
         SCOPED_TRACE("cut at " + std::to_string(cut));
         MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
+        rig.device.answers = {counterAnswer(5)};
         ASSERT_EQ(rig.initialized, 0);
         ASSERT_EQ(rig.monitor->StartDoc(), 0);
         unsigned int written = 0;
@@ -58,12 +71,25 @@ TEST(NuvaraLanguageMonitor, StreamSplitAtEveryPositionReachesThePrinterUnchanged
         EXPECT_EQ(rig.kinds(), expected);
         const std::string clientId = rig.checkpoints.front().data.at("DEV_COM_SESSION_CLIENT_ID_TOKEN");
         EXPECT_EQ(clientId.rfind("$INTCLID_PJLM_", 0), 0u);
-        for (const auto& send : rig.device.sends) {
-            EXPECT_EQ(send.action, 1); // DCSA_WRITE
-            EXPECT_EQ(send.timeout, 300000u);
+        // The print data are written; the printer's card counter is read
+        // right before the card's end goes.
+        std::vector<std::size_t> reads;
+        for (std::size_t i = 0; i < rig.device.sends.size(); ++i) {
+            const auto& send = rig.device.sends[i];
             EXPECT_EQ(send.clientId, clientId);
             EXPECT_FALSE(send.data.empty());
+            if (send.action == 1) { // DCSA_WRITE
+                EXPECT_EQ(send.timeout, 300000u);
+                continue;
+            }
+            EXPECT_EQ(send.action, 0); // DCSA_SEND
+            EXPECT_EQ(std::string(send.data.begin(), send.data.end()), kCounterRead);
+            EXPECT_EQ(send.timeout, 30000u);
+            reads.push_back(i);
         }
+        ASSERT_EQ(reads.size(), 1u);
+        EXPECT_EQ(writtenBefore(rig, reads[0]).find("</CARD>"), std::string::npos);
+        EXPECT_NE(writtenBefore(rig, reads[0] + 2).find("</CARD>"), std::string::npos);
         // Each item's checkpoint runs once the item has been sent whole.
         const std::vector<std::string> itemEnds = {"",        "<DOC Duplex=1>", "<CARD>", "<FACE>", "</FACE>",
                                                    "</CARD>", "</DOC>",         "<END>",  ""};
@@ -160,6 +186,10 @@ TEST(NuvaraLanguageMonitor, AChunkLostWithTheLinkGoesAgainWithTheCardItBelongsTo
         std::string printer;     // what reached the printer
         std::vector<Kind> after; // the checkpoints from the failed send on
         int code = 25;           // the Device slice's code for the failed send
+        // The printer's card counter at each read, the last one repeated:
+        // before the card's end, its answer, after the loss.
+        std::vector<long long> counter = {5};
+        int result = 0; // the write's
     };
     const Case cases[] = {
         {"the document's start",
@@ -188,6 +218,36 @@ TEST(NuvaraLanguageMonitor, AChunkLostWithTheLinkGoesAgainWithTheCardItBelongsTo
          head + card + "</DOC>",
          {Kind::RAWCOMMANDERROR, Kind::ENDDOC},
          26},
+        // The card's end went, its answer lost: the printer's card counter,
+        // read before the end and again now, tells whether the card
+        // printed. One that printed never goes again.
+        {"a card's end that printed",
+         "</CARD>",
+         head + "<CARD><FACE>aa</FACE></DOC>",
+         {Kind::RAWCOMMANDERROR, Kind::AFTERCARDPRINT, Kind::ENDDOC},
+         25,
+         {5, 6}},
+        {"a card's end that did not print",
+         "</CARD>",
+         head + "<CARD><FACE>aa</FACE>" + head + card + "</DOC>",
+         {Kind::RAWCOMMANDERROR, Kind::AFTERCARDPRINT, Kind::ENDDOC},
+         25,
+         {5}},
+        {"the chunk after a card's end that printed",
+         "</DOC>",
+         head + card + "</DOC>",
+         {Kind::RAWCOMMANDERROR, Kind::ENDDOC},
+         25,
+         {5, 6}},
+        // A printer that gives no card counter cannot tell: the job stops
+        // with the bytes sent before the chunk, the card not sent again.
+        {"the chunk after a card's end, no counter",
+         "</DOC>",
+         head + card,
+         {Kind::RAWCOMMANDERROR},
+         25,
+         {},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,24 +255,35 @@ TEST(NuvaraLanguageMonitor, AChunkLostWithTheLinkGoesAgainWithTheCardItBelongsTo
         MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
         ASSERT_EQ(rig.monitor->StartDoc(), 0);
         const std::string stream = head + card + "</DOC>";
-        // The send number of the failing chunk, from a clean pass.
+        // The write number of the failing chunk, from a clean pass.
         int failAt = -1;
         {
             MonitorRig probe(DeviceTypeEnum::DT_NUVARA);
             ASSERT_EQ(probe.monitor->StartDoc(), 0);
             ASSERT_EQ(probe.write(stream), 0);
-            for (std::size_t i = 0; i < probe.device.sends.size(); ++i) {
-                const auto& data = probe.device.sends[i].data;
-                if (std::string(data.begin(), data.end()) == c.failing)
-                    failAt = static_cast<int>(i);
+            int writes = 0;
+            for (const auto& send : probe.device.sends) {
+                if (send.action != 1)
+                    continue;
+                if (std::string(send.data.begin(), send.data.end()) == c.failing)
+                    failAt = writes;
+                ++writes;
             }
         }
         ASSERT_GE(failAt, 0) << "no chunk " << c.failing;
         rig.device.failingWrites = {failAt};
         rig.device.failingWriteResult = c.code;
+        rig.device.answers.clear();
+        for (long long count : c.counter)
+            rig.device.answers.push_back(counterAnswer(count));
+        if (c.counter.empty())
+            rig.device.answers = {{'E', 'R', 'R'}};
         unsigned int written = 0;
-        EXPECT_EQ(rig.write(stream, &written), 0);
-        EXPECT_EQ(written, stream.size());
+        EXPECT_EQ(rig.write(stream, &written), c.result);
+        if (c.result == 0)
+            EXPECT_EQ(written, stream.size());
+        else
+            EXPECT_EQ(rig.write("</DOC>", &written), 1) << "the job stopped";
         EXPECT_EQ(rig.device.written(), c.printer);
         const std::vector<Kind> kinds = rig.kinds();
         const auto lost = std::find(kinds.begin(), kinds.end(), Kind::RAWCOMMANDERROR);
@@ -255,6 +326,8 @@ TEST(NuvaraLanguageMonitor, ALostChunkIsTriedAgainUntilThePrinterTakesItOrTheRet
         // (its card and it) until the printer takes it.
         for (int i = 1; i <= c.failures; ++i)
             rig.device.failingWrites.insert(i);
+        // The printer's card counter shows the card never printed.
+        rig.device.answers = {counterAnswer(5)};
         unsigned int written = 0;
         EXPECT_EQ(rig.write("<CARD></CARD>", &written), c.result);
         EXPECT_EQ(written, c.written);

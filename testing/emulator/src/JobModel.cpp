@@ -191,6 +191,13 @@ void JobModel::finishCard(PrinterState& state, bool retransfer)
 void JobModel::printFaces(PrinterState& state, const CardRecord& card, bool retransfer)
 {
     JobState& job = state.job;
+    // The card counters count the cards the head printed (delivered or
+    // spoiled), never one given up before it was printed.
+    for (const char* key : {"inserted_head", "inserted_global"}) {
+        if (!text::counter(state.cardCounters, key).empty()) {
+            text::setCounter(state.cardCounters, key, text::counterValue(state.cardCounters, key) + 1);
+        }
+    }
     for (const std::string* face : {&card.front, &card.back}) {
         if (face->empty()) {
             continue;

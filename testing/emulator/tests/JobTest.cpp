@@ -174,6 +174,43 @@ TEST(Job, AHeldCardIsDeliveredByTheRetryAndTheMechanicalErrorIsReadAndReset)
     EXPECT_EQ(printer.state().job.cardsDelivered, 1);
 }
 
+// The card counters ("Rco;card") move with the cards the head printed: a
+// delivered card, a spoiled one and a held one once retried count; a card
+// given up before it printed (dropped with its link, or with its hold) does
+// not. A client that lost a card's answer tells from them whether it printed.
+TEST(Job, TheCardCountersCountThePrintedCardsOnly)
+{
+    const auto counters = [](Printer& printer) { return replyTo(printer, "Rco;card"); };
+    const auto text = [](long long head, long long global) {
+        return "inserted_head: " + std::to_string(head) + "\ninserted_global: " + std::to_string(global);
+    };
+    Printer printer;
+    EXPECT_EQ(counters(printer), text(123456, 234567));
+    printer.schedule(*Condition::parse("raise ERR_MECHANICAL on card 2 spoiled", nullptr));
+    printer.schedule(*Condition::parse("raise ERR_MECHANICAL on card 3 held", nullptr));
+    printer.schedule(*Condition::parse("raise ERR_MECHANICAL on card 4 held", nullptr));
+    sendJob(printer, TestPrintFile::standard(3));
+    EXPECT_EQ(outcomes(printer), (std::vector<std::string>{"1 delivered", "2 spoiled", "3 held"}));
+    EXPECT_EQ(counters(printer), text(123458, 234569)) << "the held card is not printed yet";
+    EXPECT_EQ(replyTo(printer, "Sls"), "OK");
+    EXPECT_EQ(counters(printer), text(123459, 234570));
+    EXPECT_EQ(replyTo(printer, "Rco;card;inserted_head"), "123459");
+    sendJob(printer, TestPrintFile::standard(1));
+    EXPECT_EQ(replyTo(printer, "Scs"), "OK"); // the held card 4 dropped
+    EXPECT_EQ(counters(printer), text(123459, 234570));
+
+    // A card whose stream breaks with its link is given up, uncounted.
+    nuvemu::Emulator emulator;
+    Printer& linked = emulator.printer();
+    const std::string file = TestPrintFile::standard(1);
+    const std::string nul(1, '\0');
+    EXPECT_FALSE(rawclient::tcp(emulator.port(), file.substr(0, file.find("\x1bSe\r")) + nul).reset);
+    linked.setLinkUp(false);
+    linked.setLinkUp(true);
+    EXPECT_EQ(outcomes(linked), (std::vector<std::string>{"1 dropped"}));
+    EXPECT_EQ(counters(linked), text(123456, 234567));
+}
+
 // A latched error holds until the retry: "Sls" clears it, prints the card
 // it held and lets the waiting cards go on.
 TEST(Job, TheRetryClearsALatchedErrorAndTheJobGoesOn)

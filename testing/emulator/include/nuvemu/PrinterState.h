@@ -50,6 +50,8 @@ struct PrinterState
     // advised and rem_advised to advised, and clears the cleaning-due flags
     // of INF and EX1 (see CommandTable). lastCleaning is the last sequence
     // text ("Scp;T card", "Scp;l", ...), cleanings how many were run.
+    // Every card printed (delivered or spoiled, not one dropped or held
+    // unprinted) counts one in inserted_head and inserted_global.
     std::string cleanCounters = "advised: 1000\nmandatory: 5000\nrem_advised: 750\nlast_periodic: 124706\n"
                                 "periodic_global: 12\nadvanced_global: 3\nperiodic_head: 7\nmax_head: 2000\n"
                                 "max_global: 9000";

@@ -116,6 +116,10 @@ protected:
         Resent,    // the printer answered again and took what was sent again
         Cancelled, // the checkpoint cancelled the job
         GaveUp,    // the printer answers but never took it: the checkpoint let the job go on
+        // The printer answers again but cannot tell whether the card whose
+        // answer was lost printed: the job stops there, so that the card
+        // is not printed again blind (the spooler holds the job).
+        Untold,
     };
     // After a send that failed on the printer's link: `kind`'s checkpoint
     // (RAWCOMMANDERROR or MAGCOMMANDERROR) runs with LINK_LOST marked, so

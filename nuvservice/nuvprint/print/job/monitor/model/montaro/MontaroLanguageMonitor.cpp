@@ -1,8 +1,10 @@
 #include "nuvprint/print/job/monitor/model/montaro/MontaroLanguageMonitor.h"
 
 #include "nuvprint/print/job/monitor/CheckpointDataKeys.h"
+#include "nuvprint/print/job/monitor/checkpoint/common/CheckpointCommandConstants.h"
 #include "nuvprint/print/job/monitor/parser/model/montaro/MontaroLanguageParser.h"
 #include "slice/ErrorCode.h"
+#include <nuvcore/Clock.h>
 #include <nuvcore/IObservable.h>
 #include <nuvcore/Log.h>
 #include <nuvcore/bundle/Allocator.h>
@@ -11,6 +13,7 @@
 #include <nuvcore/reporting/Messages.h>
 #include <nuvcore/type/dictionary/StringStringDictionary.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace nuvprint::job::monitor::model::montaro {
@@ -42,6 +45,26 @@ constexpr auto kCheckpointResult = static_cast<EventType>(9);
 const std::string& token(int key)
 {
     return MontaroLanguageMonitor::MPRN_TOKENS.at(key);
+}
+
+// The first two bytes of the status record ('T'): its state byte, then the
+// byte whose bit 0x02 is state 206, the last card ended (no card of the job
+// in the printer). The printer follows it while it is reserved.
+const std::vector<unsigned char> kCardStateGet = {0x1C, 0x54, 0x00, 0x00, 0x00, 0x02};
+constexpr std::size_t kCardStateAt = 7; // the header's 6 bytes, then status byte 0
+constexpr unsigned char kLastCardEnded = 0x02;
+constexpr unsigned int kCommandTimeoutMs = 5000;
+// How many times the job tries to take the printer back after the restart
+// its cancel makes, kLinkRetryPause apart.
+constexpr int kRestartClaims = 20;
+
+// The escape command of a print request (1C 50, its length, ESC, the
+// command): its first letter, 0 for none.
+char commandLetter(const unsigned char* content, unsigned int length)
+{
+    return length >= 8 && content[0] == 0x1C && content[1] == 0x50 && content[6] == 0x1B
+               ? static_cast<char>(content[7])
+               : '\0';
 }
 
 // A cancel verdict always stops the job, even when the handler gave no code.
@@ -106,6 +129,9 @@ int MontaroLanguageMonitor::StartDoc()
         return ErrorCode::kFailed;
     inCard_ = false;
     card_.clear();
+    turned_ = false;
+    frontOut_ = false;
+    untold_ = false;
     notifyObservers(kSessionOpening, nullptr, nullptr);
     checkpoint::CheckpointHandler::StatusMap* status =
         checkpoint::CheckpointHandler::getDeviceStatus(checkpointContext_);
@@ -166,6 +192,11 @@ int MontaroLanguageMonitor::Write(unsigned char* data, unsigned int length, unsi
         *written = 0;
         return ErrorCode::kFailed;
     }
+    if (untold_) {
+        // The job stopped on a card the printer could not account for.
+        *written = 0;
+        return ErrorCode::kFailed;
+    }
     *written = length;
     parser_->SetBuffer(data, length);
     Poco::Any any = parser_->GetParsingDataObject();
@@ -220,8 +251,69 @@ int MontaroLanguageMonitor::sendCommand(const unsigned char* content, unsigned i
     return result;
 }
 
+MontaroLanguageMonitor::CardState MontaroLanguageMonitor::cardInPrinter()
+{
+    const std::string clientId = sessionClientId();
+    unsigned int sent = 0;
+    unsigned char* answer = nullptr;
+    unsigned int answerLength = 0;
+    const int result =
+        SendDataToDevice(&clientId, const_cast<unsigned char*>(kCardStateGet.data()),
+                         static_cast<unsigned int>(kCardStateGet.size()), &sent, true, &answer, &answerLength,
+                         nuvcore::type::DeviceComSessionAction::DCSA_SEND, kCommandTimeoutMs);
+    const bool read = result == 0 && answer != nullptr && answerLength > kCardStateAt && answer[0] == 0x1C &&
+                      answer[1] == kCardStateGet[1];
+    const bool ended = read && (answer[kCardStateAt] & kLastCardEnded) != 0;
+    nuvcore::Allocator::dealloc(answer);
+    if (!read)
+        return CardState::LinkFailed;
+    return ended ? CardState::None : CardState::Inside;
+}
+
+bool MontaroLanguageMonitor::giveUpCardInPrinter()
+{
+    const checkpoint::Command& cancel = checkpoint::CstMontaroCancelJobCmd;
+    bool acknowledged = false;
+    if (sendCommand(cancel.data(), static_cast<unsigned int>(cancel.size()), &acknowledged) != 0 ||
+        !acknowledged) {
+        log("[NuvPrint] [MontaroLanguageMonitor::giveUpCardInPrinter] [fail] [deviceName: %s]");
+        return false;
+    }
+    log("[NuvPrint] [MontaroLanguageMonitor::giveUpCardInPrinter] [card in the printer given up] "
+        "[deviceName: %s]");
+    // The cancel restarts the printer: it is silent for a moment, and its
+    // print reservation is gone with the restart; the job reserves it again.
+    const checkpoint::Command& reserve = checkpoint::CstMontaroPrintReserveCmd;
+    const checkpoint::Command& reserved = checkpoint::CstMontaroPrintReserveAnswer;
+    for (int attempt = 0; attempt < kRestartClaims; ++attempt) {
+        nuvcore::Clock::sleepFor(kLinkRetryPause);
+        if (!claimAgain())
+            continue;
+        const std::string clientId = sessionClientId();
+        unsigned int sent = 0;
+        unsigned char* answer = nullptr;
+        unsigned int answerLength = 0;
+        const int result =
+            SendDataToDevice(&clientId, const_cast<unsigned char*>(reserve.data()),
+                             static_cast<unsigned int>(reserve.size()), &sent, true, &answer, &answerLength,
+                             nuvcore::type::DeviceComSessionAction::DCSA_SEND, kCommandTimeoutMs);
+        const bool taken = result == 0 && answer != nullptr && answerLength == reserved.size() &&
+                           std::equal(reserved.begin(), reserved.end(), answer);
+        nuvcore::Allocator::dealloc(answer);
+        if (taken)
+            return true;
+    }
+    log("[NuvPrint] [MontaroLanguageMonitor::giveUpCardInPrinter] [not back after the cancel] "
+        "[deviceName: %s]");
+    return false;
+}
+
 int MontaroLanguageMonitor::treatCommandItem(unsigned char* content, unsigned int length)
 {
+    const char letter = commandLetter(content, length);
+    // The print command that ends the card: once the printer took it, the
+    // card is printed.
+    const bool endsCard = inCard_ && letter == '>' && (!turned_ || frontOut_);
     bool acknowledged = false;
     const int result = sendCommand(content, length, &acknowledged);
     const std::string size = std::to_string(length);
@@ -238,9 +330,28 @@ int MontaroLanguageMonitor::treatCommandItem(unsigned char* content, unsigned in
             size + " bytes)] [deviceName: %s]");
         notifyObservers(kCheckpointAsked, &name, nullptr);
         int code = 0;
+        // The card's print command that went unanswered may have printed the
+        // card. A printer that still holds the card never printed it; one
+        // that holds none may have printed it or given it up with its link,
+        // which its answers cannot tell apart: that card is not sent again.
+        bool undecided = endsCard;
+        bool untold = false;
         const LinkResume resumed = resumeAfterLinkLoss(
             kind,
             [&] {
+                const CardState state = cardInPrinter();
+                if (state == CardState::LinkFailed)
+                    return false;
+                if (undecided && state == CardState::None) {
+                    untold = true;
+                    return true;
+                }
+                undecided = false;
+                // A card left in the printer (its front on the film, say)
+                // is given up before the card goes again, so that it never
+                // comes out with one face.
+                if (state == CardState::Inside && !giveUpCardInPrinter())
+                    return false;
                 bool taken = false;
                 for (const Command& command : card_) {
                     if (sendCommand(command.data(), static_cast<unsigned int>(command.size()), &taken) != 0 ||
@@ -250,6 +361,14 @@ int MontaroLanguageMonitor::treatCommandItem(unsigned char* content, unsigned in
                 return sendCommand(content, length, &taken) == 0 && taken;
             },
             &code);
+        if (resumed == LinkResume::Resent && untold) {
+            log("[NuvPrint] [MontaroLanguageMonitor::treatCommandItem] [the printer cannot tell whether the "
+                "card whose print command went unanswered printed: the job stops] [deviceName: %s]",
+                Poco::Message::PRIO_WARNING);
+            notifyObservers(kCheckpointResult, &name, &M::STR_LOGAPP_MSG_FAIL);
+            untold_ = true;
+            return ErrorCode::kFailed;
+        }
         notifyObservers(kCheckpointResult, &name,
                         resumed == LinkResume::Cancelled ? &M::STR_LOGAPP_MSG_FAIL : &M::STR_LOGAPP_MSG_PASS);
         if (resumed == LinkResume::Cancelled)
@@ -259,8 +378,13 @@ int MontaroLanguageMonitor::treatCommandItem(unsigned char* content, unsigned in
             return ErrorCode::kOk;
     }
     if (acknowledged) {
-        if (inCard_)
+        if (inCard_) {
             card_.emplace_back(content, content + length);
+            if (letter == 'T')
+                turned_ = true;
+            else if (letter == '>' && turned_)
+                frontOut_ = true;
+        }
         log("[NuvPrint] [MontaroLanguageMonitor::treatCommandItem] [pass] [Print command successfully sent "
             "(" +
             size + " bytes)] [deviceName: %s]");
@@ -325,6 +449,8 @@ int MontaroLanguageMonitor::treatDefineItem(unsigned char* content, unsigned int
         // The commands of the card being sent, should the printer lose it.
         inCard_ = text == token(8);
         card_.clear();
+        turned_ = false;
+        frontOut_ = false;
     }
     log("[NuvPrint] [MontaroLanguageMonitor::treatDefineItem] [exit] [deviceName: %s]");
     return result;

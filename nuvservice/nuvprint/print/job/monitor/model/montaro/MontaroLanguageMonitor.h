@@ -61,12 +61,34 @@ private:
     // Sends one print command request; the Device slice's code, and in
     // *acknowledged whether the printer answered it with ACK_PRINT_CMD.
     int sendCommand(const unsigned char* content, unsigned int length, bool* acknowledged);
+    // Whether the printer still holds a card of the job (its state 206, the
+    // last card ended, not raised), read afresh from its status record.
+    enum class CardState
+    {
+        Inside,
+        None,
+        LinkFailed, // no answer: the printer is out of reach again
+    };
+    CardState cardInPrinter();
+    // Gives up the card the printer holds (the printer's cancel of its
+    // job), then takes the printer again once it is back from the restart
+    // the cancel makes; false when the printer did not answer or never
+    // came back.
+    bool giveUpCardInPrinter();
 
     bool parallelPrinting_ = false;
     // The acknowledged commands of the card being sent (since its
     // CARD_BEGIN), sent again when the printer loses the card with its link.
     std::vector<Command> card_;
     bool inCard_ = false;
+    // Where the card being sent is: turned to its back ("T"), its front
+    // transferred (the ">" after the turn). The ">" of a card not turned,
+    // or the one after its front, ends the card's print.
+    bool turned_ = false;
+    bool frontOut_ = false;
+    // The job stopped on a card the printer could not account for: nothing
+    // more of the document goes.
+    bool untold_ = false;
 };
 
 } // namespace nuvprint::job::monitor::model::montaro

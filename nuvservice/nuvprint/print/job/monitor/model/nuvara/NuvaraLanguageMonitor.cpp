@@ -1,9 +1,12 @@
 #include "nuvprint/print/job/monitor/model/nuvara/NuvaraLanguageMonitor.h"
 
 #include "nuvprint/print/job/monitor/CheckpointDataKeys.h"
+#include "nuvprint/print/job/monitor/checkpoint/common/CheckpointCommandConstants.h"
 #include "slice/ErrorCode.h"
 #include <nuvcore/Log.h>
+#include <nuvcore/bundle/Allocator.h>
 
+#include <cctype>
 #include <utility>
 
 namespace nuvprint::job::monitor::model::nuvara {
@@ -71,6 +74,32 @@ bool checkpointOf(std::uint32_t id, K* kind, const char** name)
     }
 }
 
+// The card counters: "inserted_head: <n>" among "key: value" lines. The
+// counter read and the cancel wait no longer than a command of the
+// checkpoints does.
+const std::string kCardCounterCmd = "\x1b"
+                                    "Rco;card\r";
+const std::string kCardCounterKey = "inserted_head:";
+constexpr unsigned int kCommandTimeoutMs = 30000;
+
+bool counterIn(const std::string& text, long long* count)
+{
+    const std::size_t at = text.find(kCardCounterKey);
+    if (at == std::string::npos)
+        return false;
+    std::size_t i = at + kCardCounterKey.size();
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    long long value = 0;
+    const std::size_t first = i;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0 && i - first < 18; ++i)
+        value = value * 10 + (text[i] - '0');
+    if (i == first)
+        return false;
+    *count = value;
+    return true;
+}
+
 std::string range(std::uint32_t offset, std::uint32_t length)
 {
     return "(" + std::to_string(offset) + ":" + std::to_string(length) + ")";
@@ -101,6 +130,9 @@ int NuvaraLanguageMonitor::StartDoc()
     ended_.clear();
     headDone_ = false;
     inCard_ = false;
+    counterBefore_.reset();
+    counterUntold_ = false;
+    untold_ = false;
     return startDocument("NuvaraLanguageMonitor", true);
 }
 
@@ -159,36 +191,120 @@ void NuvaraLanguageMonitor::keep(Chunk chunk, std::uint32_t item)
     }
 }
 
-AbstractLanguageMonitor::LinkResume
-NuvaraLanguageMonitor::resendLostDocument(const Chunk& failed, bool startsCard, bool earlierAnswered)
+NuvaraLanguageMonitor::CounterRead NuvaraLanguageMonitor::readCardCounter(long long* count)
+{
+    if (counterUntold_)
+        return CounterRead::Untold;
+    const std::string clientId = sessionClientId();
+    unsigned int sent = 0;
+    unsigned char* answer = nullptr;
+    unsigned int answerLength = 0;
+    const int result = AbstractLanguageMonitor::SendDataToDevice(
+        &clientId, reinterpret_cast<unsigned char*>(const_cast<char*>(kCardCounterCmd.data())),
+        static_cast<unsigned int>(kCardCounterCmd.size()), &sent, true, &answer, &answerLength,
+        nuvcore::type::DeviceComSessionAction::DCSA_SEND, kCommandTimeoutMs);
+    const std::string text = result == ErrorCode::kOk && answer != nullptr
+                                 ? std::string(reinterpret_cast<const char*>(answer), answerLength)
+                                 : std::string();
+    nuvcore::Allocator::dealloc(answer);
+    if (result != ErrorCode::kOk)
+        return CounterRead::LinkFailed;
+    if (!counterIn(text, count)) {
+        // Older firmware has no card counters: its answer is an error.
+        counterUntold_ = true;
+        line("[card counter not given]");
+        return CounterRead::Untold;
+    }
+    return CounterRead::Read;
+}
+
+bool NuvaraLanguageMonitor::giveUpCardInPrinter()
+{
+    const std::string clientId = sessionClientId();
+    const checkpoint::Command& cancel = checkpoint::CstNuvaraCancelJobCmd;
+    unsigned int sent = 0;
+    const int result = AbstractLanguageMonitor::SendDataToDevice(
+        &clientId, const_cast<unsigned char*>(cancel.data()), static_cast<unsigned int>(cancel.size()), &sent,
+        false, nullptr, nullptr, nuvcore::type::DeviceComSessionAction::DCSA_SEND, kCommandTimeoutMs);
+    line(result == ErrorCode::kOk ? "[card in the printer given up]"
+                                  : "[card in the printer given up] [fail]");
+    return result == ErrorCode::kOk;
+}
+
+AbstractLanguageMonitor::LinkResume NuvaraLanguageMonitor::resendLostDocument(const Chunk& failed,
+                                                                              bool startsCard, bool endsCard,
+                                                                              bool endWent,
+                                                                              bool earlierAnswered)
 {
     // The printer answered the card's end: that card is printed, and goes
     // no more (the printer switched off right after it, before this chunk).
     if (earlierAnswered)
         ended_.clear();
-    // The printer gives up the card whose stream broke, and the place in the
-    // document with it: it is sent a new document, its start and the card
-    // again from its beginning. The Device slice refuses a write while the
-    // one before it was never answered, so a card whose end went last is
-    // lost with it. Between cards and after the last one the lost chunk
-    // alone goes again.
-    std::vector<const Chunk*> lost;
-    if (!headDone_ || inCard_ || startsCard || !ended_.empty()) {
-        for (const Chunk& chunk : head_)
-            lost.push_back(&chunk);
-    }
-    for (const Chunk& chunk : ended_)
-        lost.push_back(&chunk);
-    if (inCard_ && !startsCard) {
-        for (const Chunk& chunk : card_)
-            lost.push_back(&chunk);
-    }
-    lost.push_back(&failed);
-    const bool cardEndAgain = !ended_.empty();
+    // A card's end that reached the printer without its answer (the card
+    // whose end went last, or the failed chunk itself) may have printed the
+    // card: the printer's card counter, read before that end went and again
+    // now, tells. A card that printed never goes again.
+    const bool endedUnanswered = !ended_.empty();
+    bool undecided = endedUnanswered || endWent;
+    bool printed = false;
+    bool untold = false;
+    bool cardEndAgain = false;
     line("[RAWCOMMANDERROR checkpoint check]");
     const LinkResume resumed = resumeAfterLinkLoss(
         K::RAWCOMMANDERROR,
         [&] {
+            if (undecided) {
+                long long now = 0;
+                const CounterRead read = readCardCounter(&now);
+                if (read == CounterRead::LinkFailed)
+                    return false;
+                if (read == CounterRead::Untold || !counterBefore_ || now < *counterBefore_ ||
+                    now > *counterBefore_ + 1) {
+                    untold = true;
+                    return true;
+                }
+                printed = now > *counterBefore_;
+                undecided = false;
+                line(printed ? "[the card whose end went unanswered printed]"
+                             : "[the card whose end went unanswered did not print]");
+                if (printed && endedUnanswered)
+                    ended_.clear();
+            }
+            if (printed && endWent)
+                return true; // the failed end printed its card: nothing goes again
+            // The printer gives up the card whose stream broke, and the place
+            // in the document with it: it is sent a new document, its start
+            // and the card again from its beginning. The Device slice refuses
+            // a write while the one before it was never answered, so a card
+            // whose end went last is lost with it. Between cards and after
+            // the last one the lost chunk alone goes again.
+            std::vector<const Chunk*> lost;
+            if (!headDone_ || inCard_ || startsCard || !ended_.empty()) {
+                for (const Chunk& chunk : head_)
+                    lost.push_back(&chunk);
+            }
+            for (const Chunk& chunk : ended_)
+                lost.push_back(&chunk);
+            const bool cardAgain = !ended_.empty() || (inCard_ && !startsCard);
+            if (inCard_ && !startsCard) {
+                for (const Chunk& chunk : card_)
+                    lost.push_back(&chunk);
+            }
+            lost.push_back(&failed);
+            // A card the printer may still hold from the broken stream is
+            // given up first, so that it never comes out with part of its
+            // print; the counter before the card's end goes again is read
+            // after it.
+            if (cardAgain && !giveUpCardInPrinter())
+                return false;
+            cardEndAgain = !ended_.empty();
+            if (cardEndAgain || endsCard) {
+                long long before = 0;
+                const CounterRead read = readCardCounter(&before);
+                if (read == CounterRead::LinkFailed)
+                    return false;
+                counterBefore_ = read == CounterRead::Read ? std::optional<long long>(before) : std::nullopt;
+            }
             for (const Chunk* chunk : lost) {
                 if (sendChunk(const_cast<unsigned char*>(chunk->data()),
                               static_cast<unsigned int>(chunk->size())) != ErrorCode::kOk)
@@ -199,6 +315,14 @@ NuvaraLanguageMonitor::resendLostDocument(const Chunk& failed, bool startsCard, 
         nullptr);
     line(resumed == LinkResume::Cancelled ? "[Checkpoint: RAWCOMMANDERROR] [cancel]"
                                           : "[Checkpoint: RAWCOMMANDERROR] [pass]");
+    if (resumed == LinkResume::Resent && untold) {
+        // The printer is back but cannot tell whether the card printed:
+        // the job stops here, its card neither counted nor sent again.
+        log("[NuvPrint] [NuvaraLanguageMonitor::Write] [the printer cannot tell whether the card whose end "
+            "went unanswered printed: the job stops] [deviceName: %s]",
+            Poco::Message::PRIO_WARNING);
+        return LinkResume::Untold;
+    }
     if (resumed == LinkResume::Resent && cardEndAgain) {
         // The card's end went again: its checkpoint looks at the card again.
         line("[Checkpoint: AFTERCARDPRINT]");
@@ -257,6 +381,12 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
     }
     ParsingData& d = *record;
     line("[Enter]");
+    if (untold_) {
+        // The job stopped on a card the printer could not account for.
+        *written = 0;
+        line("[Exit]");
+        return ErrorCode::kFailed;
+    }
     if (d.stopWriting) {
         line("[StopWritePort]");
         *written = 0;
@@ -313,11 +443,27 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
         line(send);
         const bool whole = result == Parser::ITEM_COMPLETE || result == Parser::ITEM_WITH_PAYLOAD;
         Chunk chunk(data + d.sendOffset, data + d.sendOffset + d.chunkLength);
-        const int sendResult = d.chunkLength != 0 ? sendChunk(data + d.sendOffset, d.chunkLength) : 0;
+        const bool endsCard = whole && d.itemId == kCardEnd && d.chunkLength != 0;
+        // The card counter before the card's end goes: should its answer be
+        // lost, the counter tells whether the card printed.
+        bool endWent = endsCard;
+        int sendResult = ErrorCode::kOk;
+        if (endsCard) {
+            long long before = 0;
+            const CounterRead read = readCardCounter(&before);
+            counterBefore_ = read == CounterRead::Read ? std::optional<long long>(before) : std::nullopt;
+            if (read == CounterRead::LinkFailed) {
+                endWent = false;
+                sendResult = ErrorCode::kDeviceNoCommunication;
+            }
+        }
+        if (sendResult == ErrorCode::kOk && d.chunkLength != 0)
+            sendResult = sendChunk(data + d.sendOffset, d.chunkLength);
         if (sendResult != ErrorCode::kOk) {
             line(send + " [Fail (bytes sent 0)]");
-            const LinkResume resumed = resendLostDocument(chunk, whole && d.itemId == kCard,
-                                                          sendResult == ErrorCode::kDeviceWriteLostAlone);
+            const LinkResume resumed =
+                resendLostDocument(chunk, whole && d.itemId == kCard, endsCard, endWent,
+                                   sendResult == ErrorCode::kDeviceWriteLostAlone);
             if (resumed == LinkResume::Cancelled) {
                 // Cancelled, as an item's checkpoint cancels: the caller
                 // must tell a cancelled job from one that failed.
@@ -326,7 +472,8 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
                 line("[Exit]");
                 return ErrorCode::kPrintJobCanceled;
             }
-            if (resumed == LinkResume::GaveUp) {
+            if (resumed == LinkResume::GaveUp || resumed == LinkResume::Untold) {
+                untold_ = resumed == LinkResume::Untold;
                 *written = d.sendBase;
                 line("[Exit]");
                 return ErrorCode::kFailed;

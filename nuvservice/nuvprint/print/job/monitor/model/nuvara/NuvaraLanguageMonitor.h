@@ -3,6 +3,7 @@
 #include "nuvprint/print/job/monitor/AbstractLanguageMonitor.h"
 #include "nuvprint/print/job/monitor/parser/model/nuvara/NuvaraLanguageParser.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,10 +58,28 @@ private:
     // none): the chunks before the first card, and those of the card being sent.
     void keep(Chunk chunk, std::uint32_t item);
     // After `failed` could not be sent (`startsCard`: it begins a card;
+    // `endsCard`: it ends one; `endWent`: that end may have reached the
+    // printer;
     // `earlierAnswered`: the printer had answered everything sent before
     // it, a card that ended last included): the printer's return, then what
-    // it lost sent again.
-    LinkResume resendLostDocument(const Chunk& failed, bool startsCard, bool earlierAnswered);
+    // it lost sent again. A card whose end may have reached the printer
+    // unanswered goes again only when the printer's card counter shows it
+    // did not print; Resent without a send when it did (`failed` then
+    // counts as sent); Untold when the counter cannot tell.
+    LinkResume resendLostDocument(const Chunk& failed, bool startsCard, bool endsCard, bool endWent,
+                                  bool earlierAnswered);
+    // The printer's count of the cards it printed ("Rco;card",
+    // inserted_head) into *count.
+    enum class CounterRead
+    {
+        Read,
+        LinkFailed, // no answer: the printer is out of reach again
+        Untold,     // the printer answered without the count
+    };
+    CounterRead readCardCounter(long long* count);
+    // Gives up the card the printer may still hold from a stream that broke
+    // (its cancel); false when the printer did not answer.
+    bool giveUpCardInPrinter();
     // The item's checkpoint; false when it cancelled the job.
     bool itemCheckpoint(ParsingData& d);
     void line(const std::string& text) const;
@@ -73,6 +92,15 @@ private:
     std::vector<Chunk> ended_;
     bool headDone_ = false;
     bool inCard_ = false;
+    // The card counter read right before the end of the card being sent
+    // last went (empty: the printer could not tell it then).
+    std::optional<long long> counterBefore_;
+    // The printer answered the counter read without the count: it is asked
+    // no more in this document.
+    bool counterUntold_ = false;
+    // The job stopped on a card the printer could not account for: nothing
+    // more of the document goes.
+    bool untold_ = false;
 };
 
 } // namespace nuvprint::job::monitor::model::nuvara
