@@ -326,11 +326,6 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
                 line("[Exit]");
                 return ErrorCode::kPrintJobCanceled;
             }
-            if (resumed == LinkResume::GaveUp) {
-                *written = d.sendBase;
-                line("[Exit]");
-                return ErrorCode::kFailed;
-            }
             line(send + " [Pass (sent again with the document's start)]");
         } else {
             line(send + " [Pass (bytes sent " + std::to_string(d.chunkLength) + ")]");
