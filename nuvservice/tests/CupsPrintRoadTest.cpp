@@ -17,7 +17,10 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <regex>
 #include <string>
 #include <vector>
@@ -302,6 +305,103 @@ TEST_F(CupsPrintRoadRetrying, CancelAnsweredWhenTheLinkIsResetEndsTheCupsJob)
 {
     cancelAnsweredOnceThePrinterIsLost([&] { service_->printer().faultAlways(nuvemu::Fault::reset()); },
                                        [&] { service_->printer().clearFaults(); });
+}
+
+// A printer that answers every status read but resets each connection as
+// soon as data arrive cannot print: after the job's retries the operator is
+// asked, and CANCEL ends the job canceled with no card after the answer.
+TEST_F(CupsPrintRoadRetrying, CancelAnsweredWhenThePrinterTakesNoDataEndsTheCupsJob)
+{
+    cancelAnsweredOnceThePrinterIsLost(
+        [&] { service_->printer().faultAlways(nuvemu::Fault::dropWhileWriting(1)); },
+        [&] { service_->printer().clearFaults(); });
+}
+
+// The printer takes no data for a while (it resets every connection as soon
+// as data arrive, while it answers every status read), after the first card
+// of three or with the second card in the printer: a chunk the printer reset
+// is not taken for sent, the last ones of the job included. Once the printer
+// takes data again the job goes on from its first card not printed, by
+// itself after the operator was asked: three cards delivered, each once, and
+// the CUPS job completed. The card the printer was taking is given up, never
+// left half printed.
+TEST_F(CupsPrintRoadRetrying, APrinterThatTakesNoDataForAWhileGetsTheWholeJob)
+{
+    struct Case
+    {
+        const char* name;
+        bool secondCardIn; // the fault starts with card 2 in the printer, else right after card 1
+        int refused;       // exchanges the printer resets; 0: until the operator is asked
+    };
+    const Case cases[] = {
+        {"a few resets after the first card", false, 6},
+        {"the retries' worth of resets after the first card", false, 20},
+        {"resets until the operator is asked, with card 2 in the printer", true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = service_->printer().state().job.ledger.size();
+        const int deliveredBefore = cardsDelivered();
+        // Shared with the observer, which a reply in flight may still call
+        // after it is taken off.
+        struct Watch
+        {
+            std::mutex lock; // the emulator's serving threads call the observer
+            std::atomic<bool> started{false};
+            std::atomic<int> refused{0};
+        };
+        const auto watch = std::make_shared<Watch>();
+        nuvemu::Printer* const emulated = &service_->printer();
+        const bool secondCardIn = c.secondCardIn;
+        const int refused = c.refused;
+        emulated->setObserver([=](const nuvemu::Exchange& exchange, const nuvemu::PrinterState& state) {
+            std::lock_guard<std::mutex> lock(watch->lock);
+            if (!watch->started) {
+                const std::size_t cards = state.job.ledger.size() - before;
+                if (secondCardIn ? state.job.printing && cards == 2
+                                 : state.job.cardsDelivered == deliveredBefore + 1) {
+                    watch->started = true;
+                    emulated->faultAlways(nuvemu::Fault::dropWhileWriting(1));
+                }
+                return;
+            }
+            if (exchange.fault && exchange.fault->kind == nuvemu::FaultKind::DropWhileWriting &&
+                ++watch->refused == refused)
+                emulated->clearFaults();
+        });
+        const int job = lp({"copies=3"});
+        ASSERT_GT(job, 0);
+        ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return watch->started.load(); }))
+            << service_->sliceLog();
+        if (refused == 0) {
+            EXPECT_EQ(eventOfferingCancel(), "INTERNALERROR") << service_->sliceLog();
+            emulated->clearFaults();
+        }
+        EXPECT_EQ(finalJobState(job), IPP_JSTATE_COMPLETED)
+            << service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})") << "\n"
+            << service_->sliceLog() << service_->cupsd().errorLog();
+        emulated->setObserver(nullptr);
+        EXPECT_GE(watch->refused.load(), refused == 0 ? 1 : refused);
+        EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() >= deliveredBefore + 3; }))
+            << service_->sliceLog();
+        EXPECT_EQ(cardsDelivered(), deliveredBefore + 3);
+        std::vector<std::string> taken;
+        for (std::size_t i = before; i < service_->printer().state().job.ledger.size(); ++i)
+            taken.push_back(service_->printer().state().job.ledger[i].outcome);
+        std::erase(taken, std::string(nuvemu::JobState::kDropped));
+        EXPECT_EQ(taken, std::vector<std::string>(3, nuvemu::JobState::kDelivered)) << service_->sliceLog();
+        EXPECT_FALSE(service_->printer().state().job.printing);
+        EXPECT_EQ(
+            ManagedPrinterService::resultText(service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})")),
+            "NONE");
+        EXPECT_EQ(timesLogged(job, "Started backend"), 1u) << service_->cupsd().errorLog();
+        if (HasFailure()) {
+            emulated->clearFaults();
+            // The service's stop would wait for a job that never ends.
+            nuvtest::runProgram("/usr/bin/cancel", {std::to_string(job)});
+            return;
+        }
+    }
 }
 
 // `cancel` and `lprm` of a job that waits at an event after its first card
