@@ -307,24 +307,16 @@ TEST_F(CupsPrintRoadRetrying, CancelAnsweredWhenTheLinkIsResetEndsTheCupsJob)
                                        [&] { service_->printer().clearFaults(); });
 }
 
-// A printer that answers every status read but resets each connection as
-// soon as data arrive cannot print: after the job's retries the operator is
-// asked, and CANCEL ends the job canceled with no card after the answer.
-TEST_F(CupsPrintRoadRetrying, CancelAnsweredWhenThePrinterTakesNoDataEndsTheCupsJob)
-{
-    cancelAnsweredOnceThePrinterIsLost(
-        [&] { service_->printer().faultAlways(nuvemu::Fault::dropWhileWriting(1)); },
-        [&] { service_->printer().clearFaults(); });
-}
-
 // The printer takes no data for a while (it resets every connection as soon
 // as data arrive, while it answers every status read), after the first card
 // of three or with the second card in the printer: a chunk the printer reset
-// is not taken for sent, the last ones of the job included. Once the printer
-// takes data again the job goes on from its first card not printed, by
-// itself after the operator was asked: three cards delivered, each once, and
-// the CUPS job completed. The card the printer was taking is given up, never
-// left half printed.
+// is not taken for sent, the last ones of the job included, and a printer
+// that takes no data after the job's retries cannot print: the operator is
+// asked. Once the printer takes data again the job goes on from its first
+// card not printed, by itself, also after the operator was asked: three
+// cards delivered, each once, and the CUPS job completed. The card the
+// printer was taking is given up, never left half printed. The operator's
+// CANCEL ends the job canceled instead, with no card after the answer.
 TEST_F(CupsPrintRoadRetrying, APrinterThatTakesNoDataForAWhileGetsTheWholeJob)
 {
     struct Case
@@ -332,11 +324,13 @@ TEST_F(CupsPrintRoadRetrying, APrinterThatTakesNoDataForAWhileGetsTheWholeJob)
         const char* name;
         bool secondCardIn; // the fault starts with card 2 in the printer, else right after card 1
         int refused;       // exchanges the printer resets; 0: until the operator is asked
+        bool cancelled;    // the operator answers CANCEL
     };
     const Case cases[] = {
-        {"a few resets after the first card", false, 6},
-        {"the retries' worth of resets after the first card", false, 20},
-        {"resets until the operator is asked, with card 2 in the printer", true, 0},
+        {"a few resets after the first card", false, 6, false},
+        {"the retries' worth of resets after the first card", false, 20, false},
+        {"resets until the operator is asked, with card 2 in the printer", true, 0, false},
+        {"resets until the operator cancels, with card 2 in the printer", true, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -373,27 +367,44 @@ TEST_F(CupsPrintRoadRetrying, APrinterThatTakesNoDataForAWhileGetsTheWholeJob)
         ASSERT_GT(job, 0);
         ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return watch->started.load(); }))
             << service_->sliceLog();
+        int atAnswer = -1;
         if (refused == 0) {
-            EXPECT_EQ(eventOfferingCancel(), "INTERNALERROR") << service_->sliceLog();
+            const std::string event = eventOfferingCancel();
+            EXPECT_EQ(event, "INTERNALERROR") << service_->sliceLog();
+            if (c.cancelled) {
+                atAnswer = cardsDelivered();
+                EXPECT_EQ(ManagedPrinterService::resultText(service_->ask(
+                              "SUPERVISION.SetEvent", R"({"device":"P","action":")" + event + ":CANCEL\"}")),
+                          "OK");
+            }
             emulated->clearFaults();
         }
-        EXPECT_EQ(finalJobState(job), IPP_JSTATE_COMPLETED)
+        EXPECT_EQ(finalJobState(job), c.cancelled ? IPP_JSTATE_CANCELED : IPP_JSTATE_COMPLETED)
             << service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})") << "\n"
             << service_->sliceLog() << service_->cupsd().errorLog();
         emulated->setObserver(nullptr);
         EXPECT_GE(watch->refused.load(), refused == 0 ? 1 : refused);
-        EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() >= deliveredBefore + 3; }))
-            << service_->sliceLog();
-        EXPECT_EQ(cardsDelivered(), deliveredBefore + 3);
-        std::vector<std::string> taken;
-        for (std::size_t i = before; i < service_->printer().state().job.ledger.size(); ++i)
-            taken.push_back(service_->printer().state().job.ledger[i].outcome);
-        std::erase(taken, std::string(nuvemu::JobState::kDropped));
-        EXPECT_EQ(taken, std::vector<std::string>(3, nuvemu::JobState::kDelivered)) << service_->sliceLog();
+        if (c.cancelled) {
+            EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
+            EXPECT_EQ(cardsDelivered(), atAnswer);
+            EXPECT_EQ(atAnswer, deliveredBefore + 1);
+        } else {
+            EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+                return cardsDelivered() >= deliveredBefore + 3;
+            })) << service_->sliceLog();
+            EXPECT_EQ(cardsDelivered(), deliveredBefore + 3);
+            std::vector<std::string> taken;
+            for (std::size_t i = before; i < service_->printer().state().job.ledger.size(); ++i)
+                taken.push_back(service_->printer().state().job.ledger[i].outcome);
+            std::erase(taken, std::string(nuvemu::JobState::kDropped));
+            EXPECT_EQ(taken, std::vector<std::string>(3, nuvemu::JobState::kDelivered))
+                << service_->sliceLog();
+        }
         EXPECT_FALSE(service_->printer().state().job.printing);
         EXPECT_EQ(
             ManagedPrinterService::resultText(service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})")),
             "NONE");
+        // Never a failure that the scheduler sends again.
         EXPECT_EQ(timesLogged(job, "Started backend"), 1u) << service_->cupsd().errorLog();
         if (HasFailure()) {
             emulated->clearFaults();
@@ -402,6 +413,7 @@ TEST_F(CupsPrintRoadRetrying, APrinterThatTakesNoDataForAWhileGetsTheWholeJob)
             return;
         }
     }
+    leaveQuickly();
 }
 
 // `cancel` and `lprm` of a job that waits at an event after its first card
