@@ -367,6 +367,9 @@ TEST_F(CupsPrintRoadRetrying, APrinterThatTakesNoDataForAWhileGetsTheWholeJob)
         ASSERT_GT(job, 0);
         ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return watch->started.load(); }))
             << service_->sliceLog();
+        // A queue change that the service makes may restart a job before its
+        // first card; from its first card on the job runs once.
+        const std::size_t runs = timesLogged(job, "Started backend");
         int atAnswer = -1;
         if (refused == 0) {
             const std::string event = eventOfferingCancel();
@@ -405,7 +408,7 @@ TEST_F(CupsPrintRoadRetrying, APrinterThatTakesNoDataForAWhileGetsTheWholeJob)
             ManagedPrinterService::resultText(service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})")),
             "NONE");
         // Never a failure that the scheduler sends again.
-        EXPECT_EQ(timesLogged(job, "Started backend"), 1u) << service_->cupsd().errorLog();
+        EXPECT_EQ(timesLogged(job, "Started backend"), runs) << service_->cupsd().errorLog();
         if (HasFailure()) {
             emulated->clearFaults();
             // The service's stop would wait for a job that never ends.
