@@ -279,8 +279,22 @@ public:
             nuvprint::job::monitor::LanguageMonitorFactory::Build(family, &provider, nullptr)));
         monitor->setInterruptTimerPeriod(interruptTimerMs);
         if (recordCheckpoints)
-            monitor->setCheckpointRunner([this, m = monitor.get()](Kind kind, auto& output, auto&) {
+            monitor->setCheckpointRunner([this, m = monitor.get()](Kind kind, auto& output, auto& context) {
                 checkpoints.push_back({kind, m->checkpointData(), device.sends.size()});
+                // An operator's wait in which the monitor's lost data may go
+                // through again: one try per turn, until one is taken.
+                if (context.dataTakenAgain) {
+                    for (int turn = 0; turn < waitTurns; ++turn) {
+                        ++dataTries;
+                        if (context.dataTakenAgain()) {
+                            output.handled = true;
+                            output.pass = true;
+                            output.repeat = false;
+                            output.resultCode = 0;
+                            return;
+                        }
+                    }
+                }
                 output.handled = true;
                 output.pass = verdict(kind);
                 output.repeat = false;
@@ -332,6 +346,11 @@ public:
     // The recording runner's verdict per checkpoint, and the code of a cancel.
     std::function<bool(Kind)> verdict = [](Kind) { return true; };
     int cancelCode = 62;
+    // Turns of an operator's wait that try the monitor's lost data again
+    // (a checkpoint run with CheckpointContext::dataTakenAgain) before the
+    // verdict, and the tries made.
+    int waitTurns = 0;
+    int dataTries = 0;
 };
 
 // What a document written into a monitor produced.

@@ -17,7 +17,10 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <regex>
 #include <string>
 #include <vector>
@@ -302,6 +305,118 @@ TEST_F(CupsPrintRoadRetrying, CancelAnsweredWhenTheLinkIsResetEndsTheCupsJob)
 {
     cancelAnsweredOnceThePrinterIsLost([&] { service_->printer().faultAlways(nuvemu::Fault::reset()); },
                                        [&] { service_->printer().clearFaults(); });
+}
+
+// The printer takes no data for a while (it resets every connection as soon
+// as data arrive, while it answers every status read), after the first card
+// of three or with the second card in the printer: a chunk the printer reset
+// is not taken for sent, the last ones of the job included, and a printer
+// that takes no data after the job's retries cannot print: the operator is
+// asked. Once the printer takes data again the job goes on from its first
+// card not printed, by itself, also after the operator was asked: three
+// cards delivered, each once, and the CUPS job completed. The card the
+// printer was taking is given up, never left half printed. The operator's
+// CANCEL ends the job canceled instead, with no card after the answer.
+TEST_F(CupsPrintRoadRetrying, APrinterThatTakesNoDataForAWhileGetsTheWholeJob)
+{
+    struct Case
+    {
+        const char* name;
+        bool secondCardIn; // the fault starts with card 2 in the printer, else right after card 1
+        int refused;       // exchanges the printer resets; 0: until the operator is asked
+        bool cancelled;    // the operator answers CANCEL
+    };
+    const Case cases[] = {
+        {"a few resets after the first card", false, 6, false},
+        {"the retries' worth of resets after the first card", false, 20, false},
+        {"resets until the operator is asked, with card 2 in the printer", true, 0, false},
+        {"resets until the operator cancels, with card 2 in the printer", true, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = service_->printer().state().job.ledger.size();
+        const int deliveredBefore = cardsDelivered();
+        // Shared with the observer, which a reply in flight may still call
+        // after it is taken off.
+        struct Watch
+        {
+            std::mutex lock; // the emulator's serving threads call the observer
+            std::atomic<bool> started{false};
+            std::atomic<int> refused{0};
+        };
+        const auto watch = std::make_shared<Watch>();
+        nuvemu::Printer* const emulated = &service_->printer();
+        const bool secondCardIn = c.secondCardIn;
+        const int refused = c.refused;
+        emulated->setObserver([=](const nuvemu::Exchange& exchange, const nuvemu::PrinterState& state) {
+            std::lock_guard<std::mutex> lock(watch->lock);
+            if (!watch->started) {
+                const std::size_t cards = state.job.ledger.size() - before;
+                if (secondCardIn ? state.job.printing && cards == 2
+                                 : state.job.cardsDelivered == deliveredBefore + 1) {
+                    watch->started = true;
+                    emulated->faultAlways(nuvemu::Fault::dropWhileWriting(1));
+                }
+                return;
+            }
+            if (exchange.fault && exchange.fault->kind == nuvemu::FaultKind::DropWhileWriting &&
+                ++watch->refused == refused)
+                emulated->clearFaults();
+        });
+        const int job = lp({"copies=3"});
+        ASSERT_GT(job, 0);
+        ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return watch->started.load(); }))
+            << service_->sliceLog();
+        // A queue change that the service makes may restart a job before its
+        // first card; from its first card on the job runs once.
+        const std::size_t runs = timesLogged(job, "Started backend");
+        int atAnswer = -1;
+        if (refused == 0) {
+            const std::string event = eventOfferingCancel();
+            EXPECT_EQ(event, "INTERNALERROR") << service_->sliceLog();
+            if (c.cancelled) {
+                atAnswer = cardsDelivered();
+                EXPECT_EQ(ManagedPrinterService::resultText(service_->ask(
+                              "SUPERVISION.SetEvent", R"({"device":"P","action":")" + event + ":CANCEL\"}")),
+                          "OK");
+            }
+            emulated->clearFaults();
+        }
+        EXPECT_EQ(finalJobState(job), c.cancelled ? IPP_JSTATE_CANCELED : IPP_JSTATE_COMPLETED)
+            << service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})") << "\n"
+            << service_->sliceLog() << service_->cupsd().errorLog();
+        emulated->setObserver(nullptr);
+        EXPECT_GE(watch->refused.load(), refused == 0 ? 1 : refused);
+        if (c.cancelled) {
+            EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
+            EXPECT_EQ(cardsDelivered(), atAnswer);
+            EXPECT_EQ(atAnswer, deliveredBefore + 1);
+        } else {
+            EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+                return cardsDelivered() >= deliveredBefore + 3;
+            })) << service_->sliceLog();
+            EXPECT_EQ(cardsDelivered(), deliveredBefore + 3);
+            std::vector<std::string> taken;
+            for (std::size_t i = before; i < service_->printer().state().job.ledger.size(); ++i)
+                taken.push_back(service_->printer().state().job.ledger[i].outcome);
+            std::erase(taken, std::string(nuvemu::JobState::kDropped));
+            EXPECT_EQ(taken, std::vector<std::string>(3, nuvemu::JobState::kDelivered))
+                << service_->sliceLog();
+        }
+        EXPECT_FALSE(service_->printer().state().job.printing);
+        EXPECT_EQ(
+            ManagedPrinterService::resultText(service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})")),
+            "NONE");
+        // Never a failure that the scheduler sends again.
+        EXPECT_EQ(timesLogged(job, "Started backend"), runs) << service_->cupsd().errorLog();
+        if (HasFailure()) {
+            emulated->clearFaults();
+            // The service's stop would wait for a job that never ends.
+            nuvtest::runProgram("/usr/bin/cancel", {std::to_string(job)});
+            return;
+        }
+    }
+    leaveQuickly();
 }
 
 // `cancel` and `lprm` of a job that waits at an event after its first card

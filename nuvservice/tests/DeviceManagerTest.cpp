@@ -2,6 +2,7 @@
 
 #include "DeviceSupportTest.h"
 
+#include <nuvara/c/nuvara_rc.h>
 #include <nuvcore/type/dictionary/GenericKeyValueList.h>
 #include <nuvservice/slice/device/ExtendedStatusFlags.h>
 
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -208,38 +210,77 @@ const std::vector<ManagerCase> kManagerCases = {
          ASSERT_TRUE(m.Open(QString("job")));
          ASSERT_TRUE(m.Claim(QString("job"), 2, 180));
          const std::string card = "\x1BSe\r</CARD>";
-         const auto write = [&] {
-             return m.ExecIo(QString("job"), DeviceComSessionAction::DCSA_WRITE, card.data(), card.size(),
-                             nullptr, nullptr, nullptr);
-         };
+         const int taken = static_cast<int>(card.size());
+         const auto write = [&] { return m.Write(QString("job"), card.data(), card.size(), 30000); };
          // Answered by the status read that follows them.
-         ASSERT_EQ(write(), 0);
+         ASSERT_EQ(write(), taken);
          m.RefreshStatus();
-         ASSERT_EQ(write(), 0);
+         ASSERT_EQ(write(), taken);
          // The connection that carried them is reset before any answer.
          t.printer().faultNext(nuvemu::Fault::reset());
          m.RefreshStatus();
-         EXPECT_EQ(write(), 25);
+         EXPECT_EQ(write(), NUVARA_RC_PRINTER_ENOCOM);
          EXPECT_TRUE(t.log_.loggedContaining(
              "[P] clientId=job Write: refused, the printer never answered the data written before"));
          // Told once; a read that breaks with nothing written before it loses nothing.
-         EXPECT_EQ(write(), 0);
+         EXPECT_EQ(write(), taken);
          m.RefreshStatus();
          t.printer().faultNext(nuvemu::Fault::reset());
          m.RefreshStatus();
-         EXPECT_EQ(write(), 0);
+         EXPECT_EQ(write(), taken);
          // A loss left untold is forgotten when the printer changes hands.
          t.printer().faultNext(nuvemu::Fault::reset());
          m.RefreshStatus();
          ASSERT_TRUE(m.Release(QString("job")));
          ASSERT_TRUE(m.Claim(QString("job"), 2, 180));
-         EXPECT_EQ(write(), 0);
+         EXPECT_EQ(write(), taken);
+     }},
+    // A bus client's write counts only once the printer has answered it, the
+    // last one before a release too: a printer that resets the connection as
+    // the data arrive, or whose answer is lost, fails that write itself, and
+    // only its own bytes are lost (26), for those before it were answered.
+    {"AWriteOfABusClientCountsOnlyOnceThePrinterAnsweredIt",
+     [](DeviceManagerTest& t, DeviceManager& m) {
+         ASSERT_TRUE(m.Open(QString("job")));
+         ASSERT_TRUE(m.Claim(QString("job"), 2, 180));
+         const std::string card = "\x1BSe\r</CARD>";
+         const auto write = [&] {
+             return m.ExecIo(QString("job"), DeviceComSessionAction::DCSA_WRITE, card.data(), card.size(),
+                             nullptr, nullptr, nullptr);
+         };
+         const struct
+         {
+             const char* name;
+             std::optional<nuvemu::Fault> fault;
+             int code;
+         } writes[] = {
+             {"answered", std::nullopt, 0},
+             {"reset as the data arrive", nuvemu::Fault::dropWhileWriting(1), 26},
+             {"the answer lost", nuvemu::Fault::reset(), 26},
+             {"answered again", std::nullopt, 0},
+         };
+         for (const auto& w : writes) {
+             SCOPED_TRACE(w.name);
+             t.printer().clearRecord();
+             if (w.fault)
+                 t.printer().faultNext(*w.fault);
+             EXPECT_EQ(write(), w.code);
+             // The write's own exchange, ended before the write answers.
+             const std::vector<nuvemu::Exchange> record = t.printer().exchanges();
+             const auto own = std::find_if(record.begin(), record.end(), [&](const nuvemu::Exchange& e) {
+                 return e.received.find("</CARD>") != std::string::npos;
+             });
+             ASSERT_NE(own, record.end());
+             EXPECT_EQ(own->delivery == nuvemu::Delivery::Reply, w.code == 0);
+         }
+         EXPECT_TRUE(t.log_.loggedContaining(
+             "[P] clientId=job Write: the printer never answered the data written: "));
+         ASSERT_TRUE(m.Release(QString("job")));
      }},
     // A write the link fails itself (the printer gone: its port closed)
-    // tells whether the writer's bytes before it had been answered: then only
-    // its own bytes are lost (26), else those before it may be lost too (25).
+    // after the writer's bytes before it had been answered: only its own
+    // bytes are lost (26).
     writeTheLinkFails("AWriteTheLinkFailsAfterAnAnswerLosesOnlyItself", true, 26),
-    writeTheLinkFails("AWriteTheLinkFailsBeforeAnAnswerLosesTheBytesBeforeIt", false, 25),
     {"OpenTwiceKeepsOneEntryAndCloseByTheHolderKeepsTheClaim",
      [](DeviceManagerTest&, DeviceManager& m) {
          EXPECT_TRUE(m.Open(QString("c1")));

@@ -460,4 +460,60 @@ TEST_F(MontaroJobProcessTest, ARefusedPrintCommandWaitsAtTheRawCommandCheckpoint
     EXPECT_EQ(printer().job.cardsFed, 0);
 }
 
+// A printer that answers its status gets but resets every print request as
+// soon as it arrives cannot print: the card's lost command is not taken for
+// sent, and after the job's retries the operator is asked (INTERNALERROR,
+// whose one answer is CANCEL). Once the printer takes its requests again the
+// job goes on by itself from its first card not printed; the operator's
+// CANCEL ends it instead, with no card after the answer.
+TEST_F(MontaroJobProcessTest, APrinterThatTakesNoPrintRequestWaitsOnTheOperator)
+{
+    const Row internal = montaroRow("INTERNALERROR");
+    struct Case
+    {
+        const char* name;
+        bool cancelled;
+    };
+    const Case cases[] = {
+        {"the printer takes them again", false},
+        {"the operator cancels", true},
+    };
+    if (!startService())
+        return;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!beginSession(false))
+            return;
+        const std::size_t before = printer().job.ledger.size();
+        const int deliveredBefore = printer().job.cardsDelivered;
+        EXPECT_EQ(ManagedPrinterService::resultText(print().get()), "OK") << service_->sliceLog();
+        ASSERT_TRUE(delivered(deliveredBefore + 1)) << service_->sliceLog();
+        service_->printer().faultAlways(nuvemu::Fault::dropWhileWriting(1), "P");
+        std::future<std::string> second = print();
+        const std::string event = waitForEvent();
+        EXPECT_EQ(event, internal.name + ":" + internal.answers) << service_->sliceLog();
+        if (c.cancelled) {
+            EXPECT_EQ(answer(internal.name + ":CANCEL"), 0);
+            const int atAnswer = printer().job.cardsDelivered;
+            service_->printer().clearFaults();
+            EXPECT_NE(ManagedPrinterService::resultText(second.get()), "OK");
+            EXPECT_TRUE(eventEnded());
+            endSession();
+            EXPECT_EQ(printer().job.cardsDelivered, atAnswer);
+            EXPECT_EQ(atAnswer, deliveredBefore + 1);
+            continue;
+        }
+        service_->printer().clearFaults();
+        EXPECT_EQ(ManagedPrinterService::resultText(second.get()), "OK") << service_->sliceLog();
+        EXPECT_TRUE(eventEnded());
+        EXPECT_EQ(ManagedPrinterService::resultText(print().get()), "OK") << service_->sliceLog();
+        endSession();
+        EXPECT_TRUE(delivered(deliveredBefore + 3)) << service_->sliceLog();
+        std::vector<std::string> taken = outcomes();
+        taken.erase(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(before));
+        std::erase(taken, std::string(nuvemu::JobState::kDropped));
+        EXPECT_EQ(taken, std::vector<std::string>(3, nuvemu::JobState::kDelivered));
+    }
+}
+
 } // namespace

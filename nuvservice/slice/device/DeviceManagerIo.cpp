@@ -71,11 +71,11 @@ int DeviceManager::Read(const QString& clientId, char* buffer, std::size_t lengt
 
 int DeviceManager::Write(const QString& clientId, const char* data, std::size_t length, int timeoutMs)
 {
-    return _Write(clientId, data, length, timeoutMs, nullptr);
+    return _Write(clientId, data, length, timeoutMs, nullptr, false);
 }
 
 int DeviceManager::_Write(const QString& clientId, const char* data, std::size_t length, int timeoutMs,
-                          bool* earlierAnswered)
+                          bool* earlierAnswered, bool answered)
 {
     if (earlierAnswered != nullptr) {
         *earlierAnswered = false;
@@ -108,7 +108,44 @@ int DeviceManager::_Write(const QString& clientId, const char* data, std::size_t
     if (result < 0 && !pending && earlierAnswered != nullptr) {
         *earlierAnswered = true;
     }
+    if (result >= 0 && answered) {
+        return _AwaitWriteAnswer(clientId, result, timeoutMs, earlierAnswered);
+    }
     return result;
+}
+
+int DeviceManager::_AwaitWriteAnswer(const QString& clientId, int written, int timeoutMs,
+                                     bool* earlierAnswered)
+{
+    // The socket takes the bytes whether or not the printer does: a printer
+    // that resets the connection as its data arrive is seen only by the read
+    // that follows. The read of the exchange's reply (the status the printer
+    // gives back once it has taken the request) is the printer's answer, so
+    // that no chunk, the last ones of a job included, counts as sent before
+    // it.
+    nuvara::NuvHwStatus read;
+    MontaroStateBits::Block block{};
+    int result = 0;
+    {
+        const ServiceWork own(*connection_->io());
+        result = StatusReader::Read(*connection_, nuvara::Connection::STATUS_MODE_FRESH,
+                                    timeoutMs > 0 ? timeoutMs : kStatusTimeoutMs, &read, &block);
+    }
+    unansweredWriter_.clear();
+    if (result == NUVARA_RC_PRINTER_ENOCOM || result == NUVARA_RC_ETIMEOUT) {
+        _Log(Poco::Message::PRIO_WARNING, clientId,
+             "Write: the printer never answered the data written: " + std::to_string(result));
+        // Every write before this one was answered: its own bytes alone are lost.
+        if (earlierAnswered != nullptr) {
+            *earlierAnswered = true;
+        }
+        return result;
+    }
+    _NoteLinkAnswer();
+    if (result == 0) {
+        _StoreReadStatus(read, block);
+    }
+    return written;
 }
 
 void DeviceManager::_SettleWrites(int result)
@@ -182,7 +219,7 @@ int DeviceManager::ExecIo(const QString& clientId, nuvcore::type::DeviceComSessi
         break;
     case DeviceComSessionAction::DCSA_WRITE: {
         bool earlierAnswered = false;
-        result = _Write(clientId, data, length, timeoutMs, &earlierAnswered);
+        result = _Write(clientId, data, length, timeoutMs, &earlierAnswered, true);
         if (result < 0 || static_cast<std::size_t>(result) != length) {
             _Log(Poco::Message::PRIO_WARNING, clientId, "DCSA_WRITE: FAILED: " + std::to_string(result));
             return earlierAnswered ? ErrorCode::kDeviceWriteLostAlone : ErrorCode::kDeviceNoCommunication;

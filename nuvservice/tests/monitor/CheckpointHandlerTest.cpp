@@ -47,7 +47,7 @@ TEST(CheckpointHandler, TablesOfEvaluatorChainsAndPostActions)
 
 // A checkpoint of the rig's monitor context, run by the real handler.
 CheckpointHandlerOutput run(MonitorRig& rig, Kind kind, std::map<std::string, std::string>& data,
-                            Poco::Event* interrupt)
+                            Poco::Event* interrupt, std::function<bool()> dataTakenAgain = {})
 {
     Poco::Any any(&data);
     nuvprint::job::monitor::checkpoint::CheckpointContext context;
@@ -60,6 +60,7 @@ CheckpointHandlerOutput run(MonitorRig& rig, Kind kind, std::map<std::string, st
     context.objectManager = &rig.registry;
     context.transversal = &rig.provider;
     context.checkpointData = &any;
+    context.dataTakenAgain = std::move(dataTakenAgain);
     CheckpointHandlerOutput output;
     CheckpointHandler::handle(kind, output, context);
     return output;
@@ -172,6 +173,67 @@ TEST(CheckpointHandler, WaitingForTheOperatorsAnswer)
         for (auto pause : clock.pauses())
             EXPECT_EQ(pause,
                       std::chrono::duration_cast<nuvcore::Clock::duration>(CheckpointHandler::kWaitTurn));
+    }
+}
+
+// A printer that answers every status read but takes none of the job's data
+// has no condition of its own: the lost send's checkpoint without the link
+// mark raises INTERNALERROR for the operator, and every turn of its wait
+// tries the monitor's data again. The data taken ends the wait and the job
+// goes on; the operator's CANCEL ends it cancelled, and no data goes after
+// the answer.
+TEST(CheckpointHandler, APrinterThatTakesNoDataWaitsOnTheOperatorUntilItTakesTheDataAgain)
+{
+    using Answer = nuvcore::type::ActionEventTypeEnum;
+    struct Case
+    {
+        const char* name;
+        int takenAt;    // the try that goes through; 0 for none
+        bool cancelled; // the operator cancels after the second try
+        bool pass;
+        int resultCode;
+        int tries;
+    };
+    const Case cases[] = {
+        {"taken at the third try", 3, false, true, 0, 3},
+        {"the operator cancels", 0, true, false, 62, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nuvtest::ManualClock clock;
+        Poco::Event guard(Poco::Event::EVENT_MANUALRESET);
+        clock.at(clock.time() + std::chrono::hours(1), [&guard] { guard.set(); });
+        MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
+        E waiting = E::NONE;
+        rig.notifier.onEvent = [&](nuvcore::print::IJobEvent& event) {
+            if (static_cast<int>(event.getType()) != 6 || waiting != E::NONE)
+                return;
+            std::vector<Answer> answers;
+            rig.manager.GetEventActions(&waiting, &answers);
+        };
+        int tries = 0;
+        std::map<std::string, std::string> data = {{"DEV_COM_SESSION_CLIENT_ID_TOKEN", "id"}};
+        const CheckpointHandlerOutput output = run(rig, Kind::RAWCOMMANDERROR, data, &guard, [&] {
+            ++tries;
+            if (c.cancelled && tries == 2) {
+                EXPECT_EQ(rig.manager.SetEventAction(waiting, Answer::CANCEL), 0);
+            }
+            return tries == c.takenAt;
+        });
+        EXPECT_EQ(waiting, E::INTERNALERROR);
+        EXPECT_EQ(output.pass, c.pass);
+        EXPECT_EQ(output.resultCode, c.resultCode);
+        EXPECT_EQ(tries, c.tries);
+        ASSERT_GE(rig.notifier.seen.size(), 2u);
+        EXPECT_EQ(rig.notifier.seen.front().info1, "Notification sent: INTERNALERROR");
+        const bool ended =
+            std::any_of(rig.notifier.seen.begin(), rig.notifier.seen.end(),
+                        [](const auto& seen) { return seen.type == 7 && seen.info1 == "INTERNALERROR"; });
+        EXPECT_TRUE(ended);
+        E after = E::CFG_FLIP;
+        std::vector<Answer> answers;
+        rig.manager.GetEventActions(&after, &answers);
+        EXPECT_EQ(after, E::NONE);
     }
 }
 

@@ -162,8 +162,10 @@ TEST(MontaroLanguageMonitor, AnUnacknowledgedCommandRunsItsErrorCheckpoint)
 // checkpoint runs with the loss marked, waiting while the printer does not
 // answer; then the card goes again from its first command, since the printer
 // gave up the card whose commands stopped coming. A cancel in that wait, or
-// at a resend that fails, ends the job cancelled; a printer that answers but
-// never takes the commands ends the retries, and the job goes on.
+// at a resend that fails, ends the job cancelled. A printer that answers but
+// takes none of the commands after the retries cannot print: the operator's
+// wait tries the card again at every turn until it goes, or the operator
+// cancels.
 TEST(MontaroLanguageMonitor, ACommandLostWithTheLinkSendsTheCardAgainFromItsFirstCommand)
 {
     const std::string first = std::string("\x1C\x50\x00\x00\x00\x02\x1B\x41", 8);
@@ -179,24 +181,31 @@ TEST(MontaroLanguageMonitor, ACommandLostWithTheLinkSendsTheCardAgainFromItsFirs
         std::vector<std::string> sent; // the acknowledged commands, in order
         int marked;                    // RAWCOMMANDERROR checkpoints with the loss marked
     };
+    std::set<int> neverTaken;
+    for (int i = 1; i < 1000; ++i)
+        neverTaken.insert(i);
     const Case cases[] = {
         {"the card's second command", {1}, 99, 0, {first, first, second, first}, 1},
         {"the next card's first command", {2}, 99, 0, {first, second, first}, 1},
         {"the resend's first command too", {1, 2}, 99, 0, {first, first, second, first}, 2},
         {"cancelled in the wait", {1}, 0, 62, {first}, 1},
         {"cancelled at a resend that failed", {1, 2}, 1, 62, {first}, 2},
-        // The command and its 20 resends fail; the next card's command goes.
-        {"never taken",
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21},
+        // The command and its 20 resends fail: the operator's wait tries the
+        // card again at every turn, its second try goes; the job never goes
+        // on without the command.
+        {"taken in the operator's wait",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22},
          99,
          0,
-         {first, first},
+         {first, first, second, first},
          20},
+        {"never taken: the operator cancels", neverTaken, 20, 62, {first}, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         nuvtest::ManualClock clock;
         MonitorRig rig(DeviceTypeEnum::DT_MONTARO);
+        rig.waitTurns = 3;
         rig.device.answers = {kAck};
         const bool cardInside = false; // the printer gave up the card
         rig.device.answerOf = printerHolding(cardInside);

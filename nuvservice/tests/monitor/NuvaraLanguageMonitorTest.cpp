@@ -298,29 +298,41 @@ TEST(NuvaraLanguageMonitor, AChunkLostWithTheLinkGoesAgainWithTheCardItBelongsTo
     }
 }
 
-// While the printer takes nothing the resend waits and tries again; a
-// printer that answers but never takes it ends the retries: the checkpoint
-// runs once more without the mark and the write fails with the bytes sent
-// before the chunk.
-TEST(NuvaraLanguageMonitor, ALostChunkIsTriedAgainUntilThePrinterTakesItOrTheRetriesEnd)
+// While the printer takes nothing the resend waits and tries again. A
+// printer that answers but takes none of it after the retries cannot print:
+// the checkpoint runs once more without the mark (its event waits on the
+// operator), and its wait tries the resend at every turn. The job goes on
+// once the printer takes it, or ends cancelled by the operator's answer;
+// never does it go on without the chunk.
+TEST(NuvaraLanguageMonitor, ALostChunkIsTriedAgainUntilThePrinterTakesItOrTheOperatorCancels)
 {
     struct Case
     {
         const char* name;
-        int failures; // sends that fail, the chunk's own first
+        int failures;  // sends that fail, the chunk's own first
+        int waitTurns; // turns of the operator's wait
         int result;
         unsigned int written;
         int marked; // checkpoints with the loss marked
         int plain;  // and without
+        int tries;  // resends tried in the operator's wait
     };
     const Case cases[] = {
-        {"taken at the third resend", 3, 0, 13, 3, 0},
-        {"never taken", 100, 1, 6, 20, 1},
+        {"taken at the third resend", 3, 0, 0, 13, 3, 0, 0},
+        // The chunk, then the first send of each of the 20 resends and of the
+        // wait's first two tries fail.
+        {"taken in the operator's wait", 23, 5, 0, 13, 20, 1, 3},
+        {"never taken: the operator cancels", 1000, 4, 62, 0, 20, 1, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         nuvtest::ManualClock clock;
         MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
+        rig.waitTurns = c.waitTurns;
+        // The operator cancels the wait that the printer did not end.
+        rig.verdict = [&rig](Kind kind) {
+            return kind != Kind::RAWCOMMANDERROR || rig.checkpoints.back().data.count("LINK_LOST") != 0;
+        };
         ASSERT_EQ(rig.monitor->StartDoc(), 0);
         // Chunks: "<CARD>", then "</CARD>", which fails with every resend
         // (its card and it) until the printer takes it.
@@ -339,11 +351,17 @@ TEST(NuvaraLanguageMonitor, ALostChunkIsTriedAgainUntilThePrinterTakesItOrTheRet
         }
         EXPECT_EQ(marked, c.marked);
         EXPECT_EQ(plain, c.plain);
+        EXPECT_EQ(rig.dataTries, c.tries);
         EXPECT_EQ(clock.pauses(),
                   std::vector<nuvcore::Clock::duration>(static_cast<std::size_t>(marked + plain - 1),
                                                         std::chrono::milliseconds(500)));
         if (c.result == 0) {
             EXPECT_EQ(rig.device.written(), "<CARD><CARD></CARD>");
+            EXPECT_EQ(rig.kinds().back(), Kind::AFTERCARDPRINT);
+        } else {
+            EXPECT_EQ(rig.device.written(), "<CARD>");
+            EXPECT_EQ(rig.write("<CARD>", &written), 0);
+            EXPECT_EQ(written, 0u);
         }
     }
 }

@@ -198,9 +198,15 @@ std::string TextProtocol::respond(Exchange& exchange, ExchangeContext& context) 
     };
     // A stream that goes on over several exchanges is followed by the
     // printer's own reader and answers nothing; commands sent in between are
-    // answered as usual.
+    // answered as usual. A section's payload sent alone, right after its
+    // tag, is the section's even where it reads like a command (a one-panel
+    // section: the panel's header ESC "Db...", the pixels and the panel's
+    // CR); a command that comes once a section's payload has begun (a
+    // cancel of a job cut inside it) is answered.
     JobState& following = context.state.job;
-    if ((following.following && !StreamFollower::isCommandExchange(exchange.received)) ||
+    const bool payload = following.following && following.sectionLeft > 0 && following.sectionAhead &&
+                         exchange.received.starts_with("\033Db");
+    if ((following.following && (payload || !StreamFollower::isCommandExchange(exchange.received))) ||
         (!following.following && StreamFollower::starts(exchange.received))) {
         StreamFollower::take(exchange.received, context);
         return answer(exchange, context, text);

@@ -90,6 +90,35 @@ TEST(StreamFollower, ASectionWhoseTagEndsABlockKeepsItsPanels)
     }
 }
 
+// A language monitor sends a section's payload as an exchange of its own:
+// a one-panel section's payload (its header, the pixels, the panel's CR,
+// then the library's NUL) reads like a command exchange, yet it is the
+// section's, and the card gets its panel and ends at its tag.
+TEST(StreamFollower, APayloadSentAloneIsTheSectionsEvenWhenItReadsLikeACommand)
+{
+    const std::string file = TestPrintFile::standard({{"ymcko", ""}});
+    const std::string nul(1, '\0');
+    // The cuts: after the first tag, and around every section's payload.
+    std::vector<std::size_t> cuts = {file.find('>') + 1};
+    for (std::size_t at = file.find("<BINARY Size="); at != std::string::npos;
+         at = file.find("<BINARY Size=", at + 1)) {
+        cuts.push_back(file.find('>', at) + 1);
+        cuts.push_back(file.find("</BINARY>", at));
+    }
+    cuts.push_back(file.size());
+    Printer printer;
+    std::size_t from = 0;
+    for (std::size_t cut : cuts) {
+        printer.exchange(file.substr(from, cut - from) + nul);
+        from = cut;
+    }
+    const JobState job = printer.state().job;
+    EXPECT_FALSE(job.following);
+    ASSERT_EQ(job.ledger.size(), 1u);
+    EXPECT_EQ(job.ledger[0], (nuvemu::CardRecord{1, "feeder", "ymcko", "", "delivered"}));
+    EXPECT_EQ(job.panels, (std::map<char, int>{{'y', 1}, {'m', 1}, {'c', 1}, {'k', 1}, {'o', 1}}));
+}
+
 // A card that cannot be fed keeps the rest of a followed stream behind it;
 // the retry ("Sls") clears the error and the printer's reader goes on from
 // that card. The cancel ("Scs") gives the job up there: the waiting card

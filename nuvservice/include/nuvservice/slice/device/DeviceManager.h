@@ -192,9 +192,10 @@ public:
         return Send(QString::fromStdString(clientId), command, answer, answerLength, timeoutMs);
     }
     // One exchange of a bus client: 0 success (a send or read hands over a
-    // new buffer of the answer, owned by the caller), 1 unknown action, 25
-    // write or read failed, 26 write failed while everything the client
-    // wrote before it had been answered, 33 send failed. "CmdTimeout" (int, ms) in the
+    // new buffer of the answer, owned by the caller; a write once the printer
+    // answered it), 1 unknown action, 25 write or read failed, 26 write failed
+    // or never answered while everything the client wrote before it had been
+    // answered, 33 send failed. "CmdTimeout" (int, ms) in the
     // context replaces the 30000 ms time-out.
     int ExecIo(const QString& clientId, nuvcore::type::DeviceComSessionAction action, const char* data,
                std::size_t length, char** answer, std::size_t* answerLength,
@@ -283,8 +284,15 @@ private:
     bool _LinkUsable();
     // Write; `earlierAnswered` (when given) tells of a write that failed on
     // the link while every byte the client wrote before it had been answered.
+    // With `answered` the write counts only once the printer answered it (its
+    // reply read on the link); a write it never answered fails with the
+    // link's code.
     int _Write(const QString& clientId, const char* data, std::size_t length, int timeoutMs,
-               bool* earlierAnswered);
+               bool* earlierAnswered, bool answered);
+    // The read of the reply to `written` bytes just written: `written`, or
+    // the link's code when the printer never answered them. The caller holds
+    // the link lock.
+    int _AwaitWriteAnswer(const QString& clientId, int written, int timeoutMs, bool* earlierAnswered);
     // What the claim of the print job that last claimed the forced session
     // does when it claims again: the printer still holds the job's session,
     // the job waits for the supervision, or its session is taken again. One

@@ -242,18 +242,28 @@ AbstractLanguageMonitor::resumeAfterLinkLoss(nuvcore::type::PrintJobCheckpointTy
         if (attempt > 0)
             nuvcore::Clock::sleepFor(kLinkRetryPause);
         const bool linkLost = attempt < kLinkAttempts;
-        if (linkLost)
+        bool resent = false;
+        if (linkLost) {
             setCheckpointValue(LINK_LOST, "true");
+        } else {
+            // A printer that answers but takes no data cannot print: the
+            // operator is asked, and the wait tries the resend at every turn,
+            // so that the job goes on by itself once the printer takes data
+            // again.
+            checkpointContext_.dataTakenAgain = [&] {
+                resent = claimAgain() && resend();
+                return resent;
+            };
+        }
         const checkpoint::CheckpointHandlerOutput output = runCheckpoint(kind);
         eraseCheckpointValue(LINK_LOST);
+        checkpointContext_.dataTakenAgain = nullptr;
         if (!output.pass) {
             if (code != nullptr)
                 *code = output.resultCode;
             return LinkResume::Cancelled;
         }
-        if (!linkLost)
-            return LinkResume::GaveUp;
-        if (claimAgain() && resend()) {
+        if (resent || (claimAgain() && resend())) {
             log("[NuvPrint] [AbstractLanguageMonitor::resumeAfterLinkLoss] [sent again] [deviceName: %s]");
             return LinkResume::Resent;
         }

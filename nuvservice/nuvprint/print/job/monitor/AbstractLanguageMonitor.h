@@ -115,7 +115,6 @@ protected:
     {
         Resent,    // the printer answered again and took what was sent again
         Cancelled, // the checkpoint cancelled the job
-        GaveUp,    // the printer answers but never took it: the checkpoint let the job go on
         // The printer answers again but cannot tell whether the card whose
         // answer was lost printed: the job stops there, so that the card
         // is not printed again blind (the spooler holds the job).
@@ -125,11 +124,13 @@ protected:
     // (RAWCOMMANDERROR or MAGCOMMANDERROR) runs with LINK_LOST marked, so
     // that it waits while the printer does not answer (the operator may
     // cancel) and lets the job go on once it answers again; then `resend`
-    // sends again what the printer lost (true when it all went). Repeats,
-    // kLinkRetryPause apart, until a resend goes through or the checkpoint
-    // cancels; after kLinkAttempts failed resends the checkpoint runs once
-    // more without the mark, as for a printer that answers but takes
-    // nothing. Before each resend the job claims the printer again (a
+    // sends again what the printer lost (true when the printer answered all
+    // of it). Repeats, kLinkRetryPause apart, until a resend goes through or
+    // the checkpoint cancels. After kLinkAttempts failed resends the printer
+    // answers but takes nothing: the checkpoint runs without the mark, which
+    // raises an event for the operator, and its wait tries the resend at
+    // every turn until one goes through (the job goes on) or the operator
+    // cancels. Before each resend the job claims the printer again (a
     // printer switched off meanwhile dropped the job's session); a claim the
     // Device slice refuses counts as a failed resend. Blocks the job's
     // thread; `*code` is the cancel's result code.

@@ -6,6 +6,7 @@
 #include <Poco/Any.h>
 
 #include <cstdint>
+#include <functional>
 
 namespace Poco {
 class Event;
@@ -47,6 +48,11 @@ struct CheckpointContext
     nuvcore::transversal::IProviderTransversalObject* transversal = nullptr;
     // An Any holding the monitor's std::map<std::string, std::string>*.
     Poco::Any* checkpointData = nullptr;
+    // Set by a monitor whose printer answers but takes none of the job's
+    // data: every turn of a wait for the operator's answer tries it, and
+    // true (the printer took what it had lost) ends the wait as a condition
+    // that went. Empty otherwise.
+    std::function<bool()> dataTakenAgain;
 };
 
 // The verdict of one checkpoint, prepared by the monitor before each call as

@@ -360,6 +360,18 @@ void CheckpointHandler::handleUnexpectedEvent(Kind kind, CheckpointHandlerOutput
                                                                filtered);
                     if (handlerOutput.handled)
                         break;
+                    // A printer that takes data again has no condition of its
+                    // own to clear: the job's lost data going through is it.
+                    // Not past an answer the operator gave meanwhile.
+                    if (context.dataTakenAgain &&
+                        (context.eventManager == nullptr || context.eventManager->GetSelectedEventAction() !=
+                                                                nuvcore::type::ActionEventTypeEnum::CANCEL) &&
+                        context.dataTakenAgain()) {
+                        debugEvent(context, "[the printer took the job's data again]");
+                        setOutput(handlerOutput, true, true, false);
+                        handlerOutput.resultCode = 0;
+                        break;
+                    }
                     run(A::PJCAT_KEEP_AWAKE, event, false);
                 }
                 run(A::PJCAT_UE_WAIT_ENDED, event, !stopped);

@@ -373,9 +373,7 @@ int MontaroLanguageMonitor::treatCommandItem(unsigned char* content, unsigned in
                         resumed == LinkResume::Cancelled ? &M::STR_LOGAPP_MSG_FAIL : &M::STR_LOGAPP_MSG_PASS);
         if (resumed == LinkResume::Cancelled)
             return code != 0 ? code : int{ErrorCode::kPrintJobCanceled};
-        acknowledged = resumed == LinkResume::Resent;
-        if (!acknowledged)
-            return ErrorCode::kOk;
+        acknowledged = true;
     }
     if (acknowledged) {
         if (inCard_) {

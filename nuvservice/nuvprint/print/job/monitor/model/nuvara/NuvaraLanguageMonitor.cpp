@@ -472,8 +472,8 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
                 line("[Exit]");
                 return ErrorCode::kPrintJobCanceled;
             }
-            if (resumed == LinkResume::GaveUp || resumed == LinkResume::Untold) {
-                untold_ = resumed == LinkResume::Untold;
+            if (resumed == LinkResume::Untold) {
+                untold_ = true;
                 *written = d.sendBase;
                 line("[Exit]");
                 return ErrorCode::kFailed;
