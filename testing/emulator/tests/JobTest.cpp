@@ -190,6 +190,10 @@ TEST(Job, TheCardCountersCountThePrintedCardsOnly)
     printer.schedule(*Condition::parse("raise ERR_MECHANICAL on card 3 held", nullptr));
     printer.schedule(*Condition::parse("raise ERR_MECHANICAL on card 4 held", nullptr));
     sendJob(printer, TestPrintFile::standard(3));
+    // The spoiled card's latched error stops card 3 before it is fed.
+    EXPECT_EQ(outcomes(printer), (std::vector<std::string>{"1 delivered", "2 spoiled"}));
+    EXPECT_EQ(counters(printer), text(123458, 234569));
+    EXPECT_EQ(replyTo(printer, "Sls"), "OK");
     EXPECT_EQ(outcomes(printer), (std::vector<std::string>{"1 delivered", "2 spoiled", "3 held"}));
     EXPECT_EQ(counters(printer), text(123458, 234569)) << "the held card is not printed yet";
     EXPECT_EQ(replyTo(printer, "Sls"), "OK");
