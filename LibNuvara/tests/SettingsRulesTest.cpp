@@ -221,4 +221,26 @@ TEST_F(SettingsRulesTest, MissingCapabilitiesDisableTheirRulesAndSameValuesAreNo
     EXPECT_TRUE(logged("Warning|Couldn't write value ISO1 for setting 46")) << logText();
 }
 
+// Every model's own table, a ribbon of that model detected: the rules bring
+// the ribbon's settings in line and succeed. A rule whose setting the model
+// does not have (the one-sided models have no duplex preset, the models
+// without encoder no pipe detection) has nothing to do there.
+TEST_F(SettingsRulesTest, EveryModelsTableTakesTheRulesOfItsOwnRibbon)
+{
+    for (int number = NUVARA_MODEL_TAVIK100; number < NUVARA_MODEL_NUVBOOT; ++number) {
+        const auto model = static_cast<nuvara_model_e>(number);
+        const nuvara::SettingsMap& table = nuvara::AllSettings::ByModel(model);
+        if (table.empty() || table.count(NUVSETTINGS_KEY_GRibbonType) == 0) {
+            continue;
+        }
+        SCOPED_TRACE(number);
+        TableHandler printer{table, model};
+        printer.capabilities = TableHandler::Capabilities{};
+        printer.ribbonType =
+            Ribbons::findByGpdCode(table.at(NUVSETTINGS_KEY_GRibbonType).GetDefaultStringValue()).type;
+        printer.ApplyRules(NUVARA_RL_DETECT_RIBBON | NUVARA_RL_RIBBON_CONFIG | NUVARA_RL_RIBBON_PANELS);
+        EXPECT_TRUE(printer.LastRulesSucceeded()) << logText();
+    }
+}
+
 } // namespace

@@ -81,10 +81,28 @@ public:
     static void startService(std::unique_ptr<ManagedPrinterService>& service,
                              const std::function<void(ManagedPrinterService&)>& prepare = nullptr)
     {
+        startService(service, Printer{}, prepare);
+    }
+
+    // The emulated printer of the road: an emulator profile, the queue's PPD
+    // (as ManagedPrinterService takes it) and the model; by default our
+    // Corvel 2.
+    struct Printer
+    {
+        std::string profile;
+        std::string ppd = "nuvara-corvel2.ppd";
+        nuvara_model_e model = NUVARA_MODEL_CORVEL_2;
+    };
+
+    // startService() with `printer` behind the queue.
+    static void startService(std::unique_ptr<ManagedPrinterService>& service, const Printer& printer,
+                             const std::function<void(ManagedPrinterService&)>& prepare = nullptr)
+    {
         const std::string reason = ManagedPrinterService::unavailableReason();
         if (!reason.empty())
             NUVTEST_SKIP_UNLESS_CI(reason);
-        service = std::make_unique<ManagedPrinterService>("", kProperties, NUVSERVICE_PROGRAM);
+        service = std::make_unique<ManagedPrinterService>("", kProperties, NUVSERVICE_PROGRAM,
+                                                          printer.profile, printer.ppd, printer.model);
         if (prepare)
             prepare(*service);
         const std::string failure = start(*service);

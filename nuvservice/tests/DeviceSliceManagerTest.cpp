@@ -177,9 +177,9 @@ TEST_F(DeviceSliceManagerTest, StoredRibbonTypesThatAreNotRibbonsLoadTheDefault)
          "[DeviceSliceManager::ReadRibbonType] Invalid ribbon type `999` ! Default ribbon type will be "
          "loaded "
          "instead !"},
-        {"-1", -1,
-         "[DeviceSliceManager::ReadRibbonType] Invalid ribbon type `-1` ! Default ribbon type will be loaded "
-         "instead !"},
+        // What the manager stores for a printer whose ribbon is not known: no
+        // type, and no error.
+        {"-1", -1, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.payload);
@@ -188,6 +188,8 @@ TEST_F(DeviceSliceManagerTest, StoredRibbonTypesThatAreNotRibbonsLoadTheDefault)
         EXPECT_EQ(manager().ReadRibbonType("Q"), c.answer);
         if (c.logged != nullptr) {
             EXPECT_TRUE(log_.loggedContaining(c.logged)) << log_.text();
+        } else {
+            EXPECT_FALSE(log_.loggedContaining("[DeviceSliceManager::ReadRibbonType]")) << log_.text();
         }
     }
 }

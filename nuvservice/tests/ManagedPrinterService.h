@@ -49,8 +49,9 @@ public:
     // `program`: the test-slices service by default; the real service runs
     // all its own slices and ignores the rules. `profile` names the
     // emulator's profile (testing/emulator/profiles; empty: the default
-    // printer), `ppd` the queue's PPD in testing/cups/ppd and `model` the
-    // printer's model, whose default options writeDefaultOptions writes.
+    // printer), `ppd` the queue's PPD in testing/cups/ppd (or its absolute
+    // path, a PPD the suite ships) and `model` the printer's model, whose
+    // default options writeDefaultOptions writes.
     explicit ManagedPrinterService(const std::string& printRules = "", const std::string& properties = "",
                                    const std::string& program = NUVSERVICE_TESTSLICES,
                                    const std::string& profile = "",
@@ -141,8 +142,8 @@ public:
     // Adds the queue P (the emulated printer) to the private cupsd, or removes it.
     ProgramResult addQueue() const
     {
-        return runProgram("/usr/sbin/lpadmin", {"-p", kPrinter, "-E", "-v", emulator_.uri(), "-P",
-                                                std::string(NUVTEST_CUPS_PPD_DIR) + "/" + ppd_});
+        const std::string ppd = ppd_.front() == '/' ? ppd_ : std::string(NUVTEST_CUPS_PPD_DIR) + "/" + ppd_;
+        return runProgram("/usr/sbin/lpadmin", {"-p", kPrinter, "-E", "-v", emulator_.uri(), "-P", ppd});
     }
     static ProgramResult removeQueue() { return runProgram("/usr/sbin/lpadmin", {"-x", kPrinter}); }
 

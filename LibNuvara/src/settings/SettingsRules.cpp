@@ -7,6 +7,7 @@
 
 #include <nuvcore/Log.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -255,11 +256,25 @@ bool SettingsRules::_setDefaultDuplexType(const char* warning)
         NUV_LOG(kLogger, Poco::Message::PRIO_WARNING) << warning;
         return false;
     }
+    // A one-sided model takes one duplex type whatever its ribbon: a colour
+    // ribbon's default configuration names one that it does not take.
+    const Setting* current = _ReadValue(NUVSETTINGS_KEY_GDuplexType);
+    if (current != nullptr && !current->GetAllowedValues().empty()) {
+        const std::vector<std::string>& allowed = current->GetAllowedValues();
+        if (std::find(allowed.begin(), allowed.end(), name) == allowed.end()) {
+            return true;
+        }
+    }
     return _SetValue(NUVSETTINGS_KEY_GDuplexType, name);
 }
 
+// A model without GDuplexType or IGDuplexPreset (the one-sided models) has
+// no duplex to bring in line with the ribbon: those rules have nothing to do.
 bool SettingsRules::_GDuplexTypeHandler()
 {
+    if (_IsNotAvailable(NUVSETTINGS_KEY_GDuplexType)) {
+        return true;
+    }
     if (_isActive(NUVARA_RL_RIBBON_CONFIG)) {
         return _setDefaultDuplexType(nullptr);
     }
@@ -283,7 +298,7 @@ bool SettingsRules::_GDuplexTypeHandler()
 
 bool SettingsRules::_IGDuplexPresetHandler()
 {
-    if (!_isActive(NUVARA_RL_RIBBON_CONFIG)) {
+    if (!_isActive(NUVARA_RL_RIBBON_CONFIG) || _IsNotAvailable(NUVSETTINGS_KEY_IGDuplexPreset)) {
         return true;
     }
     const char* warning = "Invalid or unknown IGDuplexPreset";
@@ -411,8 +426,12 @@ bool SettingsRules::_GMagT3EncodingHandler()
     return _SetValue(NUVSETTINGS_KEY_GMagT3Encoding, _hasJisMagEnc ? "NONE" : "ISO3");
 }
 
+// Only a model with a magnetic encoder has the pipe detection.
 bool SettingsRules::_IPipeDefinitionHandler()
 {
+    if (_IsNotAvailable(NUVSETTINGS_KEY_GPipeDetection)) {
+        return true;
+    }
     const Setting* detection = _ReadValue(NUVSETTINGS_KEY_GPipeDetection);
     if (detection == nullptr) {
         NUV_LOG(kLogger, Poco::Message::PRIO_WARNING) << "Invalid or unknown GPipeDetection";

@@ -233,10 +233,14 @@ int DeviceSliceManager::ReadRibbonType(const QString& name)
         return -1;
     }
     const int type = *parsed;
-    // UNKNOWN is the catalogue's "no ribbon", not a ribbon type to load.
+    // UNKNOWN is what this service stores for a printer whose ribbon it does
+    // not know (none read yet; a Montaro printer never reports one): no type
+    // to load, and nothing wrong with the stored value.
+    if (type == nuvara::Ribbon::UNKNOWN) {
+        return -1;
+    }
     const auto& catalogue = nuvara::Ribbons::allRibbons();
-    if (type == nuvara::Ribbon::UNKNOWN ||
-        catalogue.find(static_cast<nuvara::Ribbon::Type>(type)) == catalogue.end()) {
+    if (catalogue.find(static_cast<nuvara::Ribbon::Type>(type)) == catalogue.end()) {
         logError("[DeviceSliceManager::ReadRibbonType] Invalid ribbon type `" + std::to_string(type) +
                  "` ! Default ribbon type will be loaded instead !");
         return -1;

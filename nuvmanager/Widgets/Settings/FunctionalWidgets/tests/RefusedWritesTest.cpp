@@ -828,19 +828,20 @@ TEST_F(RefusedWritesTest, TheBlockShowsThePrintersValueAgainAndSaysSo)
     }
 }
 
-// A card format is kept in the print queue, which refuses it here (the
-// suite's queues have no card format option in their PPD): the notice names
-// the queue, and the block shows the queue's format again.
+// A card format is kept in the print queue. A printer without magnetic
+// encoder (the Jarvo Flex) has no pipe detection, which is no refusal: the
+// queue takes the new format and no notice shows. A queue that refuses it is
+// named by the notice, and the block shows the queue's format again.
 TEST_F(RefusedWritesTest, ARefusalByThePrintQueueNamesTheQueue)
 {
+    nuvtest::PrivateCupsd& cupsd = nuvtest::SuiteCupsd::cupsd();
     DeviceHandler& handler = handlerFor(kJarvoFlex);
     CardSize block(handler, nullptr);
     block.uiAdvancedDisplay(true);
     RefusedWriteNotice* notice = noticeOf(block);
     ASSERT_NE(notice, nullptr);
     emit block.AskPaperSize();
-    const InfosHandler* cache =
-        handler.getInfosHandlerContainer().getInfosHandler(G::IT_PaperSizeSettingInfos);
+    InfosHandler* cache = handler.getInfosHandlerContainer().getInfosHandler(G::IT_PaperSizeSettingInfos);
     ASSERT_NE(cache, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return cache->isValidData(); }, kHangGuardMs));
     // The queue's format, from the cache at once.
@@ -848,14 +849,27 @@ TEST_F(RefusedWritesTest, ARefusalByThePrintQueueNamesTheQueue)
     QComboBox* combo = block.paperSizeCombo()->comboBox();
     ASSERT_GT(combo->count(), 1);
     ASSERT_GE(combo->currentIndex(), 0);
-    const int kept = block.paperSizeCombo()->getID();
+    const int first = block.paperSizeCombo()->getID();
     const int other = combo->itemData(combo->currentIndex() == 0 ? 1 : 0).toInt();
 
+    int stored = 0;
+    QObject watch;
+    QObject::connect(cache, &InfosHandler::newInfos, &watch, [&] { ++stored; });
     block.paperSizeCombo()->setID(other, false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !notice->isHidden(); }, kHangGuardMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored > 0; }, kHangGuardMs));
+    EXPECT_TRUE(notice->isHidden()) << notice->textLabel()->text().toStdString();
+    emit block.AskPaperSize();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return block.paperSizeCombo()->getID() == other; }, kHangGuardMs))
+        << block.paperSizeCombo()->getID();
+
+    cupsd.refuseQueueChanges(kJarvoFlex.queue, true);
+    block.paperSizeCombo()->setID(first, false);
+    const bool told = QTest::qWaitFor([&] { return !notice->isHidden(); }, kHangGuardMs);
+    cupsd.refuseQueueChanges(kJarvoFlex.queue, false);
+    ASSERT_TRUE(told);
     EXPECT_EQ(notice->textLabel()->text().toStdString(),
               "The print queue did not accept the new value: the value the queue keeps is shown again.");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return block.paperSizeCombo()->getID() == kept; }, kHangGuardMs))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return block.paperSizeCombo()->getID() == other; }, kHangGuardMs))
         << block.paperSizeCombo()->getID();
 }
 
