@@ -99,6 +99,26 @@ protected:
     // printer is switched off first.
     void leaveQuickly() { service_->switchPrinterOff(); }
 
+    // The CUPS job's job-printer-state-message, the line `lpstat -l` shows
+    // for it; empty when it has none.
+    static std::string jobMessage(int job)
+    {
+        ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+        const std::string uri = "ipp://localhost/jobs/" + std::to_string(job);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                     "job-printer-state-message");
+        ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+        std::string message;
+        if (ipp_attribute_t* attribute =
+                response != nullptr ? ippFindAttribute(response, "job-printer-state-message", IPP_TAG_TEXT)
+                                    : nullptr) {
+            message = ippGetString(attribute, 0, nullptr);
+        }
+        ippDelete(response);
+        return message;
+    }
+
     int job_ = -1;
 
     std::unique_ptr<ManagedPrinterService> service_;
@@ -147,9 +167,16 @@ TEST_F(CupsPrintRoad, CancelInCupsEndsTheJobHeldAtAnEvent)
 // story under the CUPS job's name, id and user.
 TEST_F(CupsPrintRoad, CancelAnsweredToAnEventCancelsTheCupsJob)
 {
+    // The back end's log on (the filter's off) shows when it has seen the
+    // event that the job waits on.
+    nuvtest::writeFile(service_->service().root().real("/etc/printers/driver.conf"), "KVDLM = 1\n");
     const std::string event = jobHeldByAnOpenCover();
     ASSERT_NE(event.find("CANCEL"), std::string::npos) << event;
     const std::string name = event.substr(0, event.find(':'));
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+        return service_->cupsd().errorLog().find("[BackendJob::watchEvent] [Job ") != std::string::npos &&
+               service_->cupsd().errorLog().find(" waits on " + name + "]") != std::string::npos;
+    })) << service_->cupsd().errorLog();
     EXPECT_EQ(ManagedPrinterService::resultText(
                   service_->ask("SUPERVISION.SetEvent", R"({"device":"P","action":")" + name + ":CANCEL\"}")),
               "OK");
@@ -175,6 +202,11 @@ TEST_F(CupsPrintRoad, CancelAnsweredToAnEventCancelsTheCupsJob)
     EXPECT_NE(
         service_->cupsd().errorLog().find("[Job " + std::to_string(job_) + "] Backend returned status 5"),
         std::string::npos)
+        << service_->cupsd().errorLog();
+    // The job's message, as `lpstat -l` shows it, is the operator's cancel,
+    // not the filter's send that the back end's end cut short.
+    EXPECT_EQ(jobMessage(job_),
+              "Job canceled by the operator at the printer's event " + name + ", 0 cards printed")
         << service_->cupsd().errorLog();
 }
 

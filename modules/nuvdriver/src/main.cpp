@@ -75,6 +75,13 @@ int printJob(driver::job::CupsDriverManager& manager, driver::job::RasterInput& 
             if (driver::signals::isPrintJobCanceled()) {
                 break;
             }
+            if (driver::writer::jobDataReaderGone()) {
+                // The back end ended (a cancel, a refusal, its own failure) and
+                // told CUPS why: an error line here would stand in its place.
+                NuvLog::print(LOG_WARNING_T, "[Printer: %s] page %d not sent: the back end has ended",
+                              orNull(printer), page);
+                break;
+            }
             // The stream would go on without this face: stop the job here.
             NuvLog::print(LOG_ERROR_T, "[Printer: %s] page %d could not be sent", orNull(printer), page);
             context = "Page " + std::to_string(page);
@@ -98,7 +105,10 @@ int printJob(driver::job::CupsDriverManager& manager, driver::job::RasterInput& 
     if (canceled(printer)) {
         manager.endDoc(nullptr);
     } else if (!sent || !manager.endDoc(&last) || driver::writer::jobDataWriteFailed()) {
-        if (sent) {
+        if (sent && driver::writer::jobDataReaderGone()) {
+            NuvLog::print(LOG_WARNING_T, "[Printer: %s] the blank back face not sent: the back end has ended",
+                          orNull(printer));
+        } else if (sent) {
             NuvLog::print(LOG_ERROR_T, "[Printer: %s] the blank back face could not be sent",
                           orNull(printer));
         }

@@ -65,6 +65,8 @@ int main(int argc, char* argv[])
     if (input > 0) {
         close(input);
     }
-    NuvLog::print(LOG_INFO_T, "[nuvsrv] [Job ended with status %d]", status);
+    // Not an INFO line: CUPS keeps the last INFO or ERROR line as the job's
+    // message, which is the job's reason when it has one.
+    NuvLog::print(LOG_DEBUG_T, "[nuvsrv] [Job ended with status %d]", status);
     return status == driver::backend::kBackendFailed ? failed() : status;
 }

@@ -330,6 +330,65 @@ TEST_F(Backend, TheEndOfAJobSaysWhetherItMaySafelyBeSentAgain)
     EXPECT_EQ(testing::internal::GetCapturedStderr().find("ERROR: The job"), std::string::npos);
 }
 
+// The service's own end of a job is the job's message in CUPS: a printer
+// that it does not supervise cancels the job (sending it again would change
+// nothing) naming the printer, and a cancel answered while the face waited
+// on a printer's event names that event, as the operator answered it.
+TEST_F(Backend, AJobTheServiceEndsSaysWhy)
+{
+    const Bytes face = bundle(7, std::string(30, 'F'));
+    const std::string notSupervised =
+        "ERROR: The printer Q is not supervised by the Nuvara service, so the service does not print to it "
+        "through CUPS (a printer whose supervision was stopped can be supervised again from the Nuvara "
+        "manager; a Brisca never is)";
+    struct Case
+    {
+        const char* name;
+        const char* method; // answered with `code`
+        int code;
+        bool waitsOnAnEvent; // the face's answer comes once the back end looked at the event
+        std::string reason;
+        std::size_t faces; // PrintFace requests
+    };
+    const Case cases[] = {
+        {"the job's start refused: not supervised", "PrintSlice.AddJob", 1302, false,
+         notSupervised + ": job canceled\n", 0},
+        {"the face refused: not supervised", "PrintSlice.PrintFace", 1302, false,
+         notSupervised + ", 0 cards printed: job canceled\n", 1},
+        {"canceled by the service", "PrintSlice.PrintFace", 1705, false,
+         "ERROR: Job canceled by the service, 0 cards printed\n", 1},
+        {"canceled at the printer's event", "PrintSlice.PrintFace", 1705, true,
+         "ERROR: Job canceled by the operator at the printer's event DEF_COVER_OPEN, 0 cards printed\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service_.clearScripts();
+        service_.clearRequests();
+        SetUp();
+        service_.answer("PrintSlice.GetJobId", ServiceAnswer::result(content("JOB000007")));
+        service_.answer("PrintSlice.GetUnexpectedEvent",
+                        ServiceAnswer::result(content("DEF_COVER_OPEN:CANCEL,RESUME")));
+        const ServiceAnswer refused = ServiceAnswer::error(c.code, "refused");
+        if (c.waitsOnAnEvent) {
+            service_.handle(c.method, [this, refused](const ServiceRequest&) {
+                nuvtest::pollUntil([&] { return service_.requestCount("PrintSlice.GetUnexpectedEvent") > 0; },
+                                   std::chrono::seconds(30));
+                return refused;
+            });
+        } else {
+            service_.answer(c.method, refused);
+        }
+        testing::internal::CaptureStderr();
+        const int status = run(join({serviceBundles(), face}));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, driver::backend::kBackendCancel);
+        const std::size_t at = said.find("ERROR: ");
+        EXPECT_EQ(at == std::string::npos ? std::string() : said.substr(at), c.reason) << said;
+        EXPECT_EQ(service_.requestCount("PrintSlice.PrintFace"), c.faces);
+        EXPECT_EQ(service_.requestCount("PrintSlice.RemoveJob"), c.faces);
+    }
+}
+
 TEST_F(Backend, NothingIsAddedWithoutAServiceOrABundleStore)
 {
     // A bundle before the stream named the service.

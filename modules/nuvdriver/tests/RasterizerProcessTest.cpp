@@ -469,6 +469,26 @@ TEST_F(Rasterizer, ClosedStandardOutputFailsTheJob)
     EXPECT_EQ(r.err.find("PAGE:    1"), std::string::npos);
 }
 
+// A standard output whose reader has gone is the back end's end (a cancel,
+// a refusal): the back end told CUPS why, so the filter adds no reason line
+// of its own, which CUPS would show in the back end's place. An output that
+// refuses the bytes for another reason is still the filter's failure.
+TEST_F(Rasterizer, AnOutputWithoutItsReaderGivesNoReasonLine)
+{
+    const std::string raster = file("one.ras", pages(1));
+    const auto gone = run({"1", "u", "t", "1", "", raster}, "", true);
+    EXPECT_EQ(gone.status, 1);
+    EXPECT_EQ(gone.err.find("ERROR"), std::string::npos) << gone.err;
+    EXPECT_EQ(gone.err.find("PAGE:"), std::string::npos) << gone.err;
+
+    const auto full = nuvdrivertest::runWith(
+        "/bin/sh",
+        {"-c", "exec \"$0\" \"$@\" >/dev/full", NUVDRIVER_RASTERIZER, "1", "u", "t", "1", "", raster}, env());
+    EXPECT_EQ(full.status, 1);
+    EXPECT_NE(full.err.find("ERROR: Page 1: [Printer: Queue1] page 1 could not be sent\n"), std::string::npos)
+        << full.err;
+}
+
 } // namespace
 
 namespace {

@@ -26,6 +26,10 @@ namespace {
 // "(W) Cannot perform action: action already in progress", the request
 // server's error for a job that the service is still working on.
 constexpr long kServiceBusy = 1702;
+// "(W) Device not supervised": the service prints only to the printers it
+// supervises, and this one it does not (a model it never supervises, or a
+// printer whose supervision was stopped). Sending the job again changes nothing.
+constexpr long kNotSupervised = 1302;
 
 std::string pair(const char* key, const std::string& value)
 {
@@ -174,7 +178,20 @@ BackendJob::Outcome BackendJob::send(const bundle::Bundle& bundle)
     Outcome outcome = call(method, params);
     if (outcome == Outcome::Continue && bundle.getType() == bundle::Bundle::BITMAP) {
         ++handed_;
-        outcome = call("PrintSlice.PrintFace", "{\"content\":" + JsonText::quote(trmxJobId_) + "}");
+        waitedEvent_.clear();
+        auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(kEventWatchMs);
+        const std::function<bool()> stop = [this, &next] {
+            if (signals::isPrintJobCanceled()) {
+                return true;
+            }
+            if (std::chrono::steady_clock::now() >= next) {
+                watchEvent();
+                next = std::chrono::steady_clock::now() + std::chrono::milliseconds(kEventWatchMs);
+            }
+            return signals::isPrintJobCanceled();
+        };
+        outcome =
+            call("PrintSlice.PrintFace", "{\"content\":" + JsonText::quote(trmxJobId_) + "}", nullptr, stop);
         if (outcome == Outcome::Continue) {
             ++printed_;
         }
@@ -182,10 +199,11 @@ BackendJob::Outcome BackendJob::send(const bundle::Bundle& bundle)
     return outcome;
 }
 
-BackendJob::Outcome BackendJob::call(const char* method, const std::string& params, std::string* content)
+BackendJob::Outcome BackendJob::call(const char* method, const std::string& params, std::string* content,
+                                     const std::function<bool()>& stop)
 {
     std::string reply;
-    if (!service_.call(method, params, reply, signals::isPrintJobCanceled)) {
+    if (!service_.call(method, params, reply, stop)) {
         NuvLog::print(LOG_ERROR_T, "[BackendJob::call] [%s: no answer from the service]", method);
         return Outcome::Failed;
     }
@@ -197,7 +215,9 @@ BackendJob::Outcome BackendJob::call(const char* method, const std::string& para
         return Outcome::Canceled;
     }
     if (!succeeded) {
-        return Outcome::Failed;
+        long code = 0;
+        return JsonText::errorCode(reply, code) && code == kNotSupervised ? Outcome::NotSupervised
+                                                                          : Outcome::Failed;
     }
     if (content != nullptr && !JsonText::content(reply, *content)) {
         return Outcome::Failed;
@@ -266,6 +286,30 @@ void BackendJob::cancelWaitingEvent(const std::function<bool()>& late)
                   "{\"contentMap\":[" + pair("DeviceName", info_.printer) + "," + pair("Action", "CANCEL") +
                       "," + pair("Event", name) + "]}",
                   reply, late);
+}
+
+void BackendJob::watchEvent()
+{
+    if (!watch_.isOpen() && !watch_.open(printSocket_)) {
+        return;
+    }
+    std::string reply;
+    const std::string printer = "{\"content\":" + JsonText::quote(info_.printer) + "}";
+    if (!watch_.call("PrintSlice.GetJobId", printer, reply, signals::isPrintJobCanceled) ||
+        contentOf(reply) != trmxJobId_ ||
+        !watch_.call("PrintSlice.GetUnexpectedEvent", printer, reply, signals::isPrintJobCanceled)) {
+        return;
+    }
+    // "NAME:ACTION,ACTION" while the job waits on an event, "NONE" otherwise;
+    // the last one seen stays, as the event is gone once it was answered.
+    const std::string event = contentOf(reply);
+    const std::string name = event.substr(0, event.find(':'));
+    if (event.find(':') == std::string::npos || name.empty() || name == waitedEvent_) {
+        return;
+    }
+    waitedEvent_ = name;
+    NuvLog::print(LOG_INFO_T, "[BackendJob::watchEvent] [Job %s waits on %s]", trmxJobId_.c_str(),
+                  name.c_str());
 }
 
 void BackendJob::cancel()

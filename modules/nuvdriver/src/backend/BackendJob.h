@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/ServiceChannel.h"
+#include "signals/Signals.h"
 
 #include <functional>
 #include <string>
@@ -30,8 +31,9 @@ public:
     {
         Continue,
         Failed,
-        Canceled,    // the service answered 1705: the job was cancelled
-        Unprintable, // the stream can never print (no card, or the filter failed it)
+        Canceled,      // the service answered 1705: the job was cancelled
+        Unprintable,   // the stream can never print (no card, or the filter failed it)
+        NotSupervised, // the service answered 1302: it does not supervise the printer
     };
 
     // The job's cards as far as the stream and the service told them.
@@ -67,6 +69,14 @@ public:
     void cancel();
 
     const std::string& trmxJobId() const { return trmxJobId_; }
+    const std::string& printer() const { return info_.printer; }
+    // The printer's event that the face being printed was last seen waiting
+    // on (its name, as the operator's notifier shows and answers it); empty
+    // when none was seen. A job that the service cancelled while a face
+    // waited on one was cancelled by the operator's answer to it.
+    const std::string& waitedEvent() const { return waitedEvent_; }
+    // How often a face that waits for its answer looks at the event it waits on.
+    static constexpr int kEventWatchMs = 1000;
 
     // A bundle of the stream that is no longer sent (the job failed): its
     // face still counts among the job's cards.
@@ -84,14 +94,20 @@ private:
     Outcome start(const std::string& printServer, const std::string& resourceServer);
     Outcome send(const bundle::Bundle& bundle);
     // A call that a cancel stops waiting for.
-    Outcome call(const char* method, const std::string& params, std::string* content = nullptr);
+    Outcome call(const char* method, const std::string& params, std::string* content = nullptr,
+                 const std::function<bool()>& stop = signals::isPrintJobCanceled);
     std::string removal() const;
     // Answers CANCEL to the event the job waits on, if it waits on one that
     // can be cancelled.
     void cancelWaitingEvent(const std::function<bool()>& late);
+    // Notes the event the job waits on, asked on a channel of its own while
+    // the face's call waits for its answer.
+    void watchEvent();
 
     Info info_;
     ServiceChannel service_;
+    ServiceChannel watch_;
+    std::string waitedEvent_;
     std::string printSocket_;
     std::string resourceSocket_;
     std::string trmxJobId_;

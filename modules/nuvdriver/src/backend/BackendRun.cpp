@@ -98,9 +98,25 @@ int statusOf(BackendJob& job, BackendJob::Outcome outcome, bool whole = false)
     }
     job.abandon();
     const BackendJob::Progress progress = job.progress();
+    // The service's own answer ended the job: the face it answered did not print.
+    BackendJob::Progress answered = progress;
+    answered.handed = answered.printed;
     switch (outcome) {
     case BackendJob::Outcome::Canceled:
-        NuvLog::print(LOG_INFO_T, "[runBackendJob] [Job canceled by the service]");
+        if (!job.waitedEvent().empty()) {
+            tellCups("Job canceled by the operator at the printer's event " + job.waitedEvent() + ", " +
+                     cardsText(answered, whole));
+        } else {
+            tellCups("Job canceled by the service, " + cardsText(answered, whole));
+        }
+        return kBackendCancel;
+    case BackendJob::Outcome::NotSupervised:
+        tellCups("The printer " + job.printer() +
+                 " is not supervised by the Nuvara service, so the service does not print to it through "
+                 "CUPS (a printer whose supervision was stopped can be supervised again from the Nuvara "
+                 "manager; a Brisca never is)" +
+                 (progress.handed > 0 ? ", " + cardsText(answered, whole) : std::string()) +
+                 ": job canceled");
         return kBackendCancel;
     case BackendJob::Outcome::Unprintable:
         if (job.filterFailed() && progress.handed == 0) {

@@ -2,13 +2,15 @@
 
 #include "log/NuvLog.h"
 
+#include <cerrno>
 #include <cstdio>
 
 namespace driver::writer {
 
 namespace {
 bool failed = false;
-}
+bool readerGone = false;
+} // namespace
 
 unsigned int writeJobData(unsigned char* data, unsigned int size)
 {
@@ -21,6 +23,8 @@ unsigned int writeJobData(unsigned char* data, unsigned int size)
         written += static_cast<unsigned int>(step);
     }
     if (fflush(stdout) != 0 || written < size) {
+        // SIGPIPE is ignored: a pipe whose reader has gone answers EPIPE.
+        readerGone = readerGone || errno == EPIPE;
         failed = true;
     }
     NuvLog::print(LOG_DEBUG_T, "[WriteJobData] Data sent %d of %d", written, size);
@@ -30,6 +34,11 @@ unsigned int writeJobData(unsigned char* data, unsigned int size)
 bool jobDataWriteFailed()
 {
     return failed;
+}
+
+bool jobDataReaderGone()
+{
+    return readerGone;
 }
 
 } // namespace driver::writer

@@ -7,5 +7,8 @@ namespace driver::writer {
 unsigned int writeJobData(unsigned char* data, unsigned int size);
 // Set once a write to standard output came back short.
 bool jobDataWriteFailed();
+// Set once a write found standard output a pipe without a reader: the back
+// end has ended, and its status and reason are the job's, not this filter's.
+bool jobDataReaderGone();
 
 } // namespace driver::writer
