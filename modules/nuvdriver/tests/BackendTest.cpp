@@ -276,8 +276,7 @@ TEST_F(Backend, TheEndOfAJobSaysWhetherItMaySafelyBeSentAgain)
         {"two-sided, service gone at the second card's front",
          join({serviceBundles(), duplex, face, face, face, face}), 3, ServiceAnswer::hangUp(), false,
          driver::backend::kBackendHold,
-         "ERROR: The job stopped with 1 of 2 cards printed (card 2 may have printed too): job held, so "
-         "that no card is printed twice\n"},
+         "ERROR: The job stopped with 1 of 2 cards printed: job held, so that no card is printed twice\n"},
         {"service gone, then the stream cut", cut, 2, ServiceAnswer::hangUp(), false,
          driver::backend::kBackendHold,
          "ERROR: The job stopped with 1 card printed (card 2 may have printed too): job held, so that no "
@@ -328,6 +327,78 @@ TEST_F(Backend, TheEndOfAJobSaysWhetherItMaySafelyBeSentAgain)
     testing::internal::CaptureStderr();
     EXPECT_EQ(run(join({serviceBundles(), face})), driver::backend::kBackendFailed);
     EXPECT_EQ(testing::internal::GetCapturedStderr().find("ERROR: The job"), std::string::npos);
+}
+
+// The held job's line counts the job's cards, one-sided or two-sided, and
+// the cards whose printing the service answered; a card may have printed
+// without an answer only where its last face was asked to print (the
+// service keeps a two-sided card's front until its back comes).
+TEST_F(Backend, TheHeldJobCountsItsCardsOneOrTwoSided)
+{
+    const Bytes face = bundle(7, std::string(30, 'F'));
+    Bytes header(sizeof(cups_page_header2_t), 0);
+    const uint32_t both = 1;
+    std::memcpy(header.data() + offsetof(cups_page_header2_t, Duplex), &both, sizeof both);
+    const Bytes twoSided = bundle(3, std::string(header.begin(), header.end()));
+    const Bytes oneSided = bundle(3, std::string(sizeof(cups_page_header2_t), '\0'));
+    struct Case
+    {
+        const char* name;
+        bool duplex;
+        int cards;
+        int lostAt; // the face whose printing gets no answer (from 1); 0: the removal's
+        int status;
+        const char* counted; // the line's count, "" for no line
+    };
+    const Case cases[] = {
+        {"one-sided, 1 card, lost during it", false, 1, 1, driver::backend::kBackendHold,
+         "0 of 1 card printed (card 1 may have printed too)"},
+        {"one-sided, 1 card, lost after it", false, 1, 0, driver::backend::kBackendHold,
+         "1 of 1 card printed"},
+        {"one-sided, 3 cards, lost during the second", false, 3, 2, driver::backend::kBackendHold,
+         "1 of 3 cards printed (card 2 may have printed too)"},
+        {"one-sided, 3 cards, lost after the last", false, 3, 0, driver::backend::kBackendHold,
+         "3 of 3 cards printed"},
+        {"two-sided, 1 card, lost before it (its front)", true, 1, 1, driver::backend::kBackendFailed, ""},
+        {"two-sided, 1 card, lost during it (its back)", true, 1, 2, driver::backend::kBackendHold,
+         "0 of 1 card printed (card 1 may have printed too)"},
+        {"two-sided, 1 card, lost after it", true, 1, 0, driver::backend::kBackendHold,
+         "1 of 1 card printed"},
+        {"two-sided, 3 cards, lost before the second", true, 3, 3, driver::backend::kBackendHold,
+         "1 of 3 cards printed"},
+        {"two-sided, 3 cards, lost during the second", true, 3, 4, driver::backend::kBackendHold,
+         "1 of 3 cards printed (card 2 may have printed too)"},
+        {"two-sided, 3 cards, lost after the last", true, 3, 0, driver::backend::kBackendHold,
+         "3 of 3 cards printed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service_.clearScripts();
+        service_.clearRequests();
+        SetUp();
+        std::vector<Bytes> parts = {serviceBundles(), c.duplex ? twoSided : oneSided};
+        for (int i = 0; i < c.cards * (c.duplex ? 2 : 1); ++i) {
+            parts.push_back(face);
+        }
+        std::atomic<int> faces{0}; // counted on the stand-in's connection thread
+        const int lostAt = c.lostAt;
+        service_.handle("PrintSlice.PrintFace", [&faces, lostAt](const ServiceRequest&) {
+            return ++faces == lostAt ? ServiceAnswer::hangUp() : ServiceAnswer::result(content("OK"));
+        });
+        if (c.lostAt == 0) {
+            service_.answer("PrintSlice.RemoveJob", ServiceAnswer::hangUp());
+        }
+        testing::internal::CaptureStderr();
+        const int status = run(join(parts));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, c.status);
+        const std::string expected = *c.counted == '\0'
+                                         ? std::string()
+                                         : std::string("ERROR: The job stopped with ") + c.counted +
+                                               ": job held, so that no card is printed twice\n";
+        const std::size_t at = said.find("ERROR: The job");
+        EXPECT_EQ(at == std::string::npos ? std::string() : said.substr(at), expected) << said;
+    }
 }
 
 TEST_F(Backend, NothingIsAddedWithoutAServiceOrABundleStore)

@@ -85,11 +85,10 @@ void BackendJob::tally(const bundle::Bundle& bundle)
 
 BackendJob::Progress BackendJob::progress() const
 {
-    const unsigned int perCard = duplex_ ? 2 : 1;
     Progress out;
-    out.cards = (faces_ + perCard - 1) / perCard;
-    out.printed = printed_ / perCard;
-    out.handed = (handed_ + perCard - 1) / perCard;
+    out.cards = duplex_ ? (faces_ + 1) / 2 : faces_;
+    out.printed = printed_;
+    out.handed = handed_;
     return out;
 }
 
@@ -173,9 +172,16 @@ BackendJob::Outcome BackendJob::send(const bundle::Bundle& bundle)
                                pair("DataId", dataId) + "," + pair("AutoDelete", "true") + "]}";
     Outcome outcome = call(method, params);
     if (outcome == Outcome::Continue && bundle.getType() == bundle::Bundle::BITMAP) {
-        ++handed_;
+        // The service keeps a duplex card's front until its back comes and
+        // sends the card to the printer with it: only a card's last face
+        // can print anything, and its answer says the card printed.
+        ++facesHanded_;
+        const bool cardEnds = !duplex_ || facesHanded_ % 2 == 0;
+        if (cardEnds) {
+            ++handed_;
+        }
         outcome = call("PrintSlice.PrintFace", "{\"content\":" + JsonText::quote(trmxJobId_) + "}");
-        if (outcome == Outcome::Continue) {
+        if (outcome == Outcome::Continue && cardEnds) {
             ++printed_;
         }
     }

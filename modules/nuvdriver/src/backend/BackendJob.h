@@ -38,8 +38,8 @@ public:
     struct Progress
     {
         unsigned int cards = 0;   // in the stream so far
-        unsigned int printed = 0; // every face printed, as the service answered
-        unsigned int handed = 0;  // a face asked to print, answered or not
+        unsigned int printed = 0; // the card's last face printed, as the service answered
+        unsigned int handed = 0;  // the card's last face asked to print, answered or not
     };
 
     explicit BackendJob(Info info) : info_(std::move(info)) {}
@@ -97,10 +97,11 @@ private:
     std::string trmxJobId_;
     bool added_ = false;
     bool filterFailed_ = false;
-    bool duplex_ = false;      // the page header asks for both faces of each card
-    unsigned int faces_ = 0;   // faces in the stream so far
-    unsigned int handed_ = 0;  // faces asked to print
-    unsigned int printed_ = 0; // faces the service printed
+    bool duplex_ = false;          // the page header asks for both faces of each card
+    unsigned int faces_ = 0;       // faces in the stream so far
+    unsigned int facesHanded_ = 0; // faces asked to print
+    unsigned int handed_ = 0;      // cards whose last face was asked to print
+    unsigned int printed_ = 0;     // cards the service printed
 };
 
 } // namespace driver::backend
