@@ -3,6 +3,7 @@
 #include "slice/ErrorCode.h"
 #include "slice/devices/list/DictionaryFilter.h"
 #include "slice/print/IJobsManager.h"
+#include "slice/print/JobCardRecord.h"
 #include "slice/print/LentSupervisor.h"
 #include "slice/print/PrintWrapper.h"
 #include "slice/print/TracedDelete.h"
@@ -24,6 +25,7 @@
 #include <Poco/StringTokenizer.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace slice {
@@ -329,6 +331,20 @@ int PrintSliceEntryPoint::addJob(int method, const TextMap& parameters, Poco::An
     *reached = kNoSupervisor;
     std::unique_ptr<Dictionary> jobData(new Dictionary);
     fillPrintJobTaskData(jobData.get(), &parameters);
+    // A CUPS job run again (after CUPS's restart, or released by the
+    // operator) goes on after the cards its earlier runs printed; one that
+    // the operator cancelled stays cancelled.
+    const auto uuid = parameters.find(print::JobCardRecord::kJobUuidKey);
+    if (uuid != parameters.end()) {
+        const std::optional<print::JobCardRecord::Entry> record = print::JobCardRecord::Read(uuid->second);
+        if (record && record->state == print::JobCardRecord::State::Canceled) {
+            line(Poco::Message::PRIO_WARNING, __LINE__, method)
+                << " [the job " << uuid->second << " was cancelled: it stays cancelled]";
+            *reached = ErrorCode::kPrintJobCanceled;
+            return ErrorCode::kPrintJobCanceled;
+        }
+        jobData->add(print::JobCardRecord::kCardsPrintedKey, std::to_string(record ? record->printed : 0));
+    }
     nuvcore::IItemManagingEvent<Dictionary*>* items = jobs()->GetItemManagingEvent();
     const int added = items->OnAddingItem(jobData.get());
     if (added != 0) {
@@ -380,7 +396,24 @@ int PrintSliceEntryPoint::removeJob(int, const TextMap& parameters, Poco::Any* o
     if (ended == kSupervisorBusy) {
         return ended;
     }
+    std::string uuid;
+    if (Dictionary* data = jobs()->GetPrintJobTaskData(jobId)) {
+        uuid = data->getValue(print::JobCardRecord::kJobUuidKey, "");
+    }
     const int removed = jobs()->GetItemManagingEvent()->OnRemovingItem(jobId);
+    const auto end = parameters.find(print::JobCardRecord::kJobEndKey);
+    if (!uuid.empty() && end != parameters.end()) {
+        // A completed job is not run again; a cancelled one stays
+        // cancelled. Any other end keeps its cards for the next run.
+        if (end->second == print::JobCardRecord::kCompleted && ended == 0) {
+            print::JobCardRecord::Remove(uuid);
+        } else if (end->second == print::JobCardRecord::kCanceled) {
+            print::JobCardRecord::Entry entry =
+                print::JobCardRecord::Read(uuid).value_or(print::JobCardRecord::Entry{});
+            entry.state = print::JobCardRecord::State::Canceled;
+            print::JobCardRecord::Write(uuid, entry);
+        }
+    }
     if (ended != 0) {
         return ended;
     }

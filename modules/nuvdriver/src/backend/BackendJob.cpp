@@ -129,13 +129,27 @@ BackendJob::Outcome BackendJob::start(const std::string& printServer, const std:
         return Outcome::Failed;
     }
     resourceSocket_ = util::systemPath(resourceServer);
-    const std::string params = "{\"contentMap\":[" + pair("DeviceName", info_.printer) + "," +
-                               pair("DocumentName", info_.title) + "," + pair("OsJobId", info_.jobId) + "," +
-                               pair("UserName", info_.user) + "]}";
+    std::string params = "{\"contentMap\":[" + pair("DeviceName", info_.printer) + "," +
+                         pair("DocumentName", info_.title) + "," + pair("OsJobId", info_.jobId) + "," +
+                         pair("UserName", info_.user);
+    if (!info_.jobUuid.empty()) {
+        params += "," + pair("JobUuid", info_.jobUuid);
+    }
+    params += "]}";
     std::string jobId;
-    const Outcome outcome = call("PrintSlice.AddJob", params, &jobId);
+    std::string reply;
+    const Outcome outcome = call("PrintSlice.AddJob", params, &jobId, &reply);
+    if (outcome == Outcome::Canceled && !info_.jobUuid.empty()) {
+        canceledBefore_ = true;
+    }
     if (outcome != Outcome::Continue) {
         return outcome;
+    }
+    long printed = 0;
+    if (!info_.jobUuid.empty() && JsonText::resultNumber(reply, "printedCards", printed) && printed > 0) {
+        skipped_ = static_cast<unsigned int>(printed);
+        NuvLog::print(LOG_INFO_T, "[BackendJob::start] [%u cards printed in an earlier run: not sent again]",
+                      skipped_);
     }
     if (jobId.empty()) {
         NuvLog::print(LOG_ERROR_T, "[BackendJob::start] [The service gave no job id]");
@@ -159,6 +173,18 @@ BackendJob::Outcome BackendJob::send(const bundle::Bundle& bundle)
         NuvLog::print(LOG_ERROR_T, "[BackendJob::send] [Bundle type %u without payload]", bundle.getType());
         return Outcome::Failed;
     }
+    if (bundle.getType() == bundle::Bundle::BITMAP) {
+        const unsigned int card = duplex_ ? facesTaken_ / 2 : facesTaken_;
+        ++facesTaken_;
+        if (card < skipped_) {
+            // Printed in an earlier run: counted, not sent.
+            if (!duplex_ || facesTaken_ % 2 == 0) {
+                ++handed_;
+                ++printed_;
+            }
+            return Outcome::Continue;
+        }
+    }
     std::string dataId;
     // The whole bundle: its two words, then the payload that getBuffer() points at.
     const int code = ResourceChannel(resourceSocket_)
@@ -175,8 +201,7 @@ BackendJob::Outcome BackendJob::send(const bundle::Bundle& bundle)
         // The service keeps a duplex card's front until its back comes and
         // sends the card to the printer with it: only a card's last face
         // can print anything, and its answer says the card printed.
-        ++facesHanded_;
-        const bool cardEnds = !duplex_ || facesHanded_ % 2 == 0;
+        const bool cardEnds = !duplex_ || facesTaken_ % 2 == 0;
         if (cardEnds) {
             ++handed_;
         }
@@ -188,7 +213,8 @@ BackendJob::Outcome BackendJob::send(const bundle::Bundle& bundle)
     return outcome;
 }
 
-BackendJob::Outcome BackendJob::call(const char* method, const std::string& params, std::string* content)
+BackendJob::Outcome BackendJob::call(const char* method, const std::string& params, std::string* content,
+                                     std::string* raw)
 {
     std::string reply;
     if (!service_.call(method, params, reply, signals::isPrintJobCanceled)) {
@@ -208,12 +234,19 @@ BackendJob::Outcome BackendJob::call(const char* method, const std::string& para
     if (content != nullptr && !JsonText::content(reply, *content)) {
         return Outcome::Failed;
     }
+    if (raw != nullptr) {
+        *raw = reply;
+    }
     return Outcome::Continue;
 }
 
-std::string BackendJob::removal() const
+std::string BackendJob::removal(const char* end) const
 {
-    return "{\"contentMap\":[" + pair("TRMXJobId", trmxJobId_) + "]}";
+    std::string params = "{\"contentMap\":[" + pair("TRMXJobId", trmxJobId_);
+    if (end != nullptr && !info_.jobUuid.empty()) {
+        params += "," + pair("JobEnd", end);
+    }
+    return params + "]}";
 }
 
 BackendJob::Outcome BackendJob::finish()
@@ -224,7 +257,7 @@ BackendJob::Outcome BackendJob::finish()
         NuvLog::print(LOG_ERROR_T, "[BackendJob::finish] [The stream named no service]");
         return Outcome::Unprintable;
     }
-    const Outcome outcome = call("PrintSlice.RemoveJob", removal());
+    const Outcome outcome = call("PrintSlice.RemoveJob", removal("completed"));
     // A removal that a cancel cut short leaves the job to cancel().
     if (outcome == Outcome::Continue || !signals::isPrintJobCanceled()) {
         added_ = false;
@@ -276,6 +309,16 @@ void BackendJob::cancelWaitingEvent(const std::function<bool()>& late)
 
 void BackendJob::cancel()
 {
+    removeWithin(true, "canceled");
+}
+
+void BackendJob::stopWithoutCancel()
+{
+    removeWithin(false, nullptr);
+}
+
+void BackendJob::removeWithin(bool answerEvent, const char* end)
+{
     if (!added_) {
         return;
     }
@@ -288,9 +331,11 @@ void BackendJob::cancel()
                           trmxJobId_.c_str());
             return;
         }
-        cancelWaitingEvent(late);
+        if (answerEvent) {
+            cancelWaitingEvent(late);
+        }
         std::string reply;
-        if (!service_.isOpen() || !service_.call("PrintSlice.RemoveJob", removal(), reply, late)) {
+        if (!service_.isOpen() || !service_.call("PrintSlice.RemoveJob", removal(end), reply, late)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(kCancelRetryMs));
             continue;
         }
