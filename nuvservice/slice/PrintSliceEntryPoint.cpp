@@ -370,8 +370,11 @@ int PrintSliceEntryPoint::addJob(int method, const TextMap& parameters, Poco::An
     return ErrorCode::kOk;
 }
 
-int PrintSliceEntryPoint::removeJob(int, const TextMap& parameters, Poco::Any* out, int* reached)
+int PrintSliceEntryPoint::removeJob(int, const TextMap& given, Poco::Any* out, int* reached)
 {
+    // The job's end (JobCardRecord::kJobEndKey) may come beside the job's name.
+    TextMap parameters = given;
+    parameters.erase(print::JobCardRecord::kJobEndKey);
     const bool byName = hasKeys(parameters, {&_CstDeviceNameParamToken});
     if (!byName && !hasKeys(parameters, {&_CstTRMXJobIdParamToken})) {
         return kWrongObject;
@@ -401,8 +404,8 @@ int PrintSliceEntryPoint::removeJob(int, const TextMap& parameters, Poco::Any* o
         uuid = data->getValue(print::JobCardRecord::kJobUuidKey, "");
     }
     const int removed = jobs()->GetItemManagingEvent()->OnRemovingItem(jobId);
-    const auto end = parameters.find(print::JobCardRecord::kJobEndKey);
-    if (!uuid.empty() && end != parameters.end()) {
+    const auto end = given.find(print::JobCardRecord::kJobEndKey);
+    if (!uuid.empty() && end != given.end()) {
         // A completed job is not run again; a cancelled one stays
         // cancelled. Any other end keeps its cards for the next run.
         if (end->second == print::JobCardRecord::kCompleted && ended == 0) {

@@ -138,7 +138,21 @@ BackendJob::Outcome BackendJob::start(const std::string& printServer, const std:
     params += "]}";
     std::string jobId;
     std::string reply;
-    const Outcome outcome = call("PrintSlice.AddJob", params, &jobId, &reply);
+    // A cancel while the job is being added still waits for its answer (for
+    // at most kCancelBudgetMs): without its id the job could not be removed,
+    // and the service would keep the printer for a job nobody ends.
+    std::chrono::steady_clock::time_point cutAt{};
+    const std::function<bool()> late = [&cutAt] {
+        if (!signals::isPrintJobCanceled()) {
+            return false;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (cutAt == std::chrono::steady_clock::time_point{}) {
+            cutAt = now + std::chrono::milliseconds(kCancelBudgetMs);
+        }
+        return now >= cutAt;
+    };
+    const Outcome outcome = call("PrintSlice.AddJob", params, &jobId, &reply, &late);
     if (outcome == Outcome::Canceled && !info_.jobUuid.empty()) {
         canceledBefore_ = true;
     }
@@ -214,10 +228,11 @@ BackendJob::Outcome BackendJob::send(const bundle::Bundle& bundle)
 }
 
 BackendJob::Outcome BackendJob::call(const char* method, const std::string& params, std::string* content,
-                                     std::string* raw)
+                                     std::string* raw, const std::function<bool()>* stop)
 {
     std::string reply;
-    if (!service_.call(method, params, reply, signals::isPrintJobCanceled)) {
+    if (!service_.call(method, params, reply,
+                       stop != nullptr ? *stop : std::function<bool()>(signals::isPrintJobCanceled))) {
         NuvLog::print(LOG_ERROR_T, "[BackendJob::call] [%s: no answer from the service]", method);
         return Outcome::Failed;
     }

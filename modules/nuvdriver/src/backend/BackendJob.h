@@ -93,9 +93,10 @@ public:
 private:
     Outcome start(const std::string& printServer, const std::string& resourceServer);
     Outcome send(const bundle::Bundle& bundle);
-    // A call that a cancel stops waiting for.
+    // A call that a cancel stops waiting for (`stop` in place of the cancel
+    // when given).
     Outcome call(const char* method, const std::string& params, std::string* content = nullptr,
-                 std::string* reply = nullptr);
+                 std::string* reply = nullptr, const std::function<bool()>* stop = nullptr);
     // RemoveJob's parameters; `end` ("completed", "canceled") tells the
     // service how the CUPS job ends, for a job that named its CUPS job.
     std::string removal(const char* end = nullptr) const;
