@@ -175,20 +175,6 @@ TEST_F(RequestConnectionTest, ClientGoneBeforeItsReplyLeavesTheServiceRunning)
     EXPECT_EQ(next.read(kRequest.size()), kRequest);
 }
 
-// A client that closes its connection between two requests is gone as one
-// whose reply could not be delivered: what it left unfinished (the print job
-// of a CUPS back end that was killed) is dropped.
-TEST_F(RequestConnectionTest, ClientGoneBetweenRequestsIsToldAsGone)
-{
-    {
-        Client client = service.request();
-        ASSERT_TRUE(client.send(kRequest));
-        EXPECT_EQ(client.read(kRequest.size()), kRequest);
-        EXPECT_EQ(service.record().clientsGone(), 0);
-    }
-    EXPECT_TRUE(nuvtest::pollUntil([&] { return service.record().clientsGone() == 1; }));
-}
-
 TEST(RequestConnectionLog, RequestLogIsWrittenOnlyForExactlyTrue)
 {
     NUVTEST_SKIP_WITHOUT_SUITE_GROUP();

@@ -268,10 +268,6 @@ PolledConnection::Next RequestConnection::Session::receive()
         }
         if (received == 0) {
             CONNECTION_LOG(Poco::Message::PRIO_INFORMATION) << " [Client disconnect]";
-            // A client gone between two calls of its print job (the CUPS
-            // back end killed, say) leaves a job that nobody will end and
-            // that keeps the printer from every job after it.
-            request_->ReplyNotDelivered();
             return end();
         }
         CONNECTION_LOG(Poco::Message::PRIO_DEBUG) << " [Read " << static_cast<long>(received) << " bytes]";

@@ -11,9 +11,8 @@
 
 namespace nuvtest {
 
-// What the request supervisor doubles of one source saw: how many were made,
-// every request processed, in order, and how often a client was gone (a
-// reply not delivered, or the client's disconnect). Any thread.
+// What the request supervisor doubles of one source saw: how many were made
+// and every request processed, in order. Any thread.
 class RequestSupervisorRecord
 {
 public:
@@ -32,16 +31,6 @@ public:
         std::lock_guard<std::mutex> guard(mutex_);
         return made_;
     }
-    void clientGone()
-    {
-        std::lock_guard<std::mutex> guard(mutex_);
-        ++gone_;
-    }
-    int clientsGone() const
-    {
-        std::lock_guard<std::mutex> guard(mutex_);
-        return gone_;
-    }
     std::vector<std::string> requests() const
     {
         std::lock_guard<std::mutex> guard(mutex_);
@@ -51,7 +40,6 @@ public:
 private:
     mutable std::mutex mutex_;
     int made_ = 0;
-    int gone_ = 0;
     std::vector<std::string> processed_;
 };
 
@@ -97,7 +85,6 @@ public:
         *reply = data_.substr(0, static_cast<std::size_t>(length));
         record_->processed(*reply);
     }
-    void ReplyNotDelivered() override { record_->clientGone(); }
     bool IsRequestOversized(std::string* reply) override
     {
         if (data_.size() <= sizeCap_)

@@ -19,9 +19,9 @@ namespace sliceServer {
 // its PrintSlice.AddJob made, or the job ("TRMXJobId", or the job id of
 // PrintSlice.PrintFace) of its last call on one, until a PrintSlice.RemoveJob
 // of the connection ended it. A client that went away before the answer of
-// such a call could be handed to it (the CUPS back end of a cancelled job),
-// or between two calls (a back end killed), leaves a job that nobody will
-// end: drop() removes it. Used by the connection's thread only.
+// such a call could be handed to it (the CUPS back end of a cancelled job)
+// leaves a job that nobody will end: drop() removes it. Used by the
+// connection's thread only.
 class HeldPrintJob
 {
 public:
