@@ -344,6 +344,7 @@ int PrintSliceEntryPoint::addJob(int method, const TextMap& parameters, Poco::An
             return ErrorCode::kPrintJobCanceled;
         }
         jobData->add(print::JobCardRecord::kCardsPrintedKey, std::to_string(record ? record->printed : 0));
+        dropEarlierRun(method, parameters, uuid->second);
     }
     nuvcore::IItemManagingEvent<Dictionary*>* items = jobs()->GetItemManagingEvent();
     const int added = items->OnAddingItem(jobData.get());
@@ -368,6 +369,38 @@ int PrintSliceEntryPoint::addJob(int method, const TextMap& parameters, Poco::An
     }
     answerText(out, jobId);
     return ErrorCode::kOk;
+}
+
+void PrintSliceEntryPoint::dropEarlierRun(int method, const TextMap& parameters, const std::string& uuid)
+{
+    // CUPS runs one back end at a time for a job: a job of the printer that
+    // names the same CUPS job is an earlier run's, whose back end was killed
+    // between two calls (CUPS stopping kills what it ran). Nobody will end it,
+    // and it would keep the printer from this run. One still busy with a
+    // card is left to end that card; this run is then refused as busy and
+    // CUPS runs it again later.
+    const auto device = parameters.find(_CstDeviceNameParamToken);
+    if (device == parameters.end()) {
+        return;
+    }
+    const std::string earlier = jobs()->GetPrintJobTrmxJobId(device->second);
+    Dictionary* data = earlier.empty() ? nullptr : jobs()->GetPrintJobTaskData(earlier);
+    if (data == nullptr || data->getValue(print::JobCardRecord::kJobUuidKey, "") != uuid) {
+        return;
+    }
+    int ended = kSupervisorNotTaken;
+    {
+        print::LentSupervisor lent(jobs(), earlier);
+        if (lent.get() != nullptr) {
+            ended = lent.get()->EndDoc();
+        }
+    }
+    if (ended == kSupervisorBusy || ended == kSupervisorNotTaken) {
+        return;
+    }
+    line(Poco::Message::PRIO_WARNING, __LINE__, method)
+        << " [" << earlier << " of an earlier run of the job, its back end gone: removed]";
+    jobs()->GetItemManagingEvent()->OnRemovingItem(earlier);
 }
 
 int PrintSliceEntryPoint::removeJob(int, const TextMap& given, Poco::Any* out, int* reached)

@@ -193,6 +193,18 @@ TEST_F(PrintSliceTest, AJobNamedByItsCupsJobKeepsItsPrintedCards)
     int result = 0;
     EXPECT_EQ(bus.addJob("P", &result, {{"JobUuid", uuid}}), "");
     EXPECT_EQ(result, 62);
+    // A run whose back end was killed between two calls left its job: the
+    // next run of the same CUPS job replaces it; another job's run does not.
+    const std::string other = "urn:uuid:00000000-1111-2222-3333-444444444444";
+    const std::string left = job("P", {{"JobUuid", other}});
+    const std::string uuid3 = "urn:uuid:00000000-1111-2222-3333-555555555555";
+    EXPECT_EQ(bus.addJob("P", &result, {{"JobUuid", uuid3}}), "");
+    EXPECT_NE(result, 0) << "the printer has a job";
+    id = job("P", {{"JobUuid", other}});
+    EXPECT_NE(id, left);
+    EXPECT_EQ(bus.call(PrintSlice_RemoveJob, TextMap{{"TRMXJobId", left}}), 58) << "gone already";
+    EXPECT_EQ(bus.call(PrintSlice_RemoveJob, TextMap{{"TRMXJobId", id}}), 0);
+
     // A job that names no CUPS job has no record; another job is not touched.
     id = job("P");
     EXPECT_EQ(printFace(id), 0);
