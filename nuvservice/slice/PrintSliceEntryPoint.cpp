@@ -3,6 +3,7 @@
 #include "slice/ErrorCode.h"
 #include "slice/devices/list/DictionaryFilter.h"
 #include "slice/print/IJobsManager.h"
+#include "slice/print/JobCardRecord.h"
 #include "slice/print/LentSupervisor.h"
 #include "slice/print/PrintWrapper.h"
 #include "slice/print/TracedDelete.h"
@@ -24,6 +25,7 @@
 #include <Poco/StringTokenizer.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace slice {
@@ -329,6 +331,21 @@ int PrintSliceEntryPoint::addJob(int method, const TextMap& parameters, Poco::An
     *reached = kNoSupervisor;
     std::unique_ptr<Dictionary> jobData(new Dictionary);
     fillPrintJobTaskData(jobData.get(), &parameters);
+    // A CUPS job run again (after CUPS's restart, or released by the
+    // operator) goes on after the cards its earlier runs printed; one that
+    // the operator cancelled stays cancelled.
+    const auto uuid = parameters.find(print::JobCardRecord::kJobUuidKey);
+    if (uuid != parameters.end()) {
+        const std::optional<print::JobCardRecord::Entry> record = print::JobCardRecord::Read(uuid->second);
+        if (record && record->state == print::JobCardRecord::State::Canceled) {
+            line(Poco::Message::PRIO_WARNING, __LINE__, method)
+                << " [the job " << uuid->second << " was cancelled: it stays cancelled]";
+            *reached = ErrorCode::kPrintJobCanceled;
+            return ErrorCode::kPrintJobCanceled;
+        }
+        jobData->add(print::JobCardRecord::kCardsPrintedKey, std::to_string(record ? record->printed : 0));
+        dropEarlierRun(method, parameters, uuid->second);
+    }
     nuvcore::IItemManagingEvent<Dictionary*>* items = jobs()->GetItemManagingEvent();
     const int added = items->OnAddingItem(jobData.get());
     if (added != 0) {
@@ -354,8 +371,43 @@ int PrintSliceEntryPoint::addJob(int method, const TextMap& parameters, Poco::An
     return ErrorCode::kOk;
 }
 
-int PrintSliceEntryPoint::removeJob(int, const TextMap& parameters, Poco::Any* out, int* reached)
+void PrintSliceEntryPoint::dropEarlierRun(int method, const TextMap& parameters, const std::string& uuid)
 {
+    // CUPS runs one back end at a time for a job: a job of the printer that
+    // names the same CUPS job is an earlier run's, whose back end was killed
+    // between two calls (CUPS stopping kills what it ran). Nobody will end it,
+    // and it would keep the printer from this run. One still busy with a
+    // card is left to end that card; this run is then refused as busy and
+    // CUPS runs it again later.
+    const auto device = parameters.find(_CstDeviceNameParamToken);
+    if (device == parameters.end()) {
+        return;
+    }
+    const std::string earlier = jobs()->GetPrintJobTrmxJobId(device->second);
+    Dictionary* data = earlier.empty() ? nullptr : jobs()->GetPrintJobTaskData(earlier);
+    if (data == nullptr || data->getValue(print::JobCardRecord::kJobUuidKey, "") != uuid) {
+        return;
+    }
+    int ended = kSupervisorNotTaken;
+    {
+        print::LentSupervisor lent(jobs(), earlier);
+        if (lent.get() != nullptr) {
+            ended = lent.get()->EndDoc();
+        }
+    }
+    if (ended == kSupervisorBusy || ended == kSupervisorNotTaken) {
+        return;
+    }
+    line(Poco::Message::PRIO_WARNING, __LINE__, method)
+        << " [" << earlier << " of an earlier run of the job, its back end gone: removed]";
+    jobs()->GetItemManagingEvent()->OnRemovingItem(earlier);
+}
+
+int PrintSliceEntryPoint::removeJob(int, const TextMap& given, Poco::Any* out, int* reached)
+{
+    // The job's end (JobCardRecord::kJobEndKey) may come beside the job's name.
+    TextMap parameters = given;
+    parameters.erase(print::JobCardRecord::kJobEndKey);
     const bool byName = hasKeys(parameters, {&_CstDeviceNameParamToken});
     if (!byName && !hasKeys(parameters, {&_CstTRMXJobIdParamToken})) {
         return kWrongObject;
@@ -380,7 +432,24 @@ int PrintSliceEntryPoint::removeJob(int, const TextMap& parameters, Poco::Any* o
     if (ended == kSupervisorBusy) {
         return ended;
     }
+    std::string uuid;
+    if (Dictionary* data = jobs()->GetPrintJobTaskData(jobId)) {
+        uuid = data->getValue(print::JobCardRecord::kJobUuidKey, "");
+    }
     const int removed = jobs()->GetItemManagingEvent()->OnRemovingItem(jobId);
+    const auto end = given.find(print::JobCardRecord::kJobEndKey);
+    if (!uuid.empty() && end != given.end()) {
+        // A completed job is not run again; a cancelled one stays
+        // cancelled. Any other end keeps its cards for the next run.
+        if (end->second == print::JobCardRecord::kCompleted && ended == 0) {
+            print::JobCardRecord::Remove(uuid);
+        } else if (end->second == print::JobCardRecord::kCanceled) {
+            print::JobCardRecord::Entry entry =
+                print::JobCardRecord::Read(uuid).value_or(print::JobCardRecord::Entry{});
+            entry.state = print::JobCardRecord::State::Canceled;
+            print::JobCardRecord::Write(uuid, entry);
+        }
+    }
     if (ended != 0) {
         return ended;
     }

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -549,6 +550,86 @@ TEST_F(CupsPrintRoadRetrying, JobInterruptedAfterACardByACrashIsHeldWithItsPrint
     // Every card but the new job's one is the killed job's.
     EXPECT_LE(cardsDelivered() - 1, 3);
     leaveQuickly();
+}
+
+// The cards of the printer's ledger that came out printed (a card the
+// printer gave up when its stream broke is kept as dropped).
+long deliveredInLedger(const std::vector<nuvemu::CardRecord>& ledger)
+{
+    return std::count_if(ledger.begin(), ledger.end(),
+                         [](const nuvemu::CardRecord& card) { return card.outcome == "delivered"; });
+}
+
+// cupsd stopped as a shutdown or an update stops it (SIGTERM) after the
+// first card of three, then started again: the scheduler runs the job again,
+// which goes on from its first card not printed; each card is printed once
+// and the job completes.
+TEST_F(CupsPrintRoadRetrying, CupsStoppedAndStartedAgainDuringAJobPrintsEachCardOnce)
+{
+    const int job = lp({"copies=3"});
+    ASSERT_GT(job, 0);
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() >= 1; }))
+        << service_->sliceLog();
+    service_->cupsd().restart();
+    EXPECT_EQ(finalJobState(job), IPP_JSTATE_COMPLETED)
+        << service_->cupsd().errorLog() << service_->sliceLog();
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() >= 3; }))
+        << service_->sliceLog();
+    EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
+    const auto ledger = service_->printer().state().job.ledger;
+    EXPECT_EQ(cardsDelivered(), 3) << service_->cupsd().errorLog();
+    EXPECT_EQ(deliveredInLedger(ledger), 3);
+    // The job's record went with its end.
+    const std::string records = service_->service().root().real("/opt/nuvara/var/lib/nuvservice/jobs");
+    std::error_code error;
+    EXPECT_TRUE(std::filesystem::is_empty(records, error)) << records << ": " << error.message();
+}
+
+// The printer lost (every exchange reset) from the moment its first card of
+// three is delivered, so that the second card never reaches it; the service
+// killed while the job waits for the printer, then started again: the job is
+// held with its first card counted. Released with `lp -i JOB -H resume` once
+// the printer answers again, it prints its second and third cards only, and
+// completes.
+TEST_F(CupsPrintRoadRetrying, JobHeldAfterItsFirstCardThenReleasedPrintsTheRestOnly)
+{
+    std::atomic<bool> lost{false};
+    service_->printer().setObserver([&](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
+        if (state.job.cardsDelivered >= 1 && !lost.exchange(true))
+            service_->printer().faultAlways(nuvemu::Fault::reset());
+    });
+    const int job = lp({"copies=3"});
+    ASSERT_GT(job, 0);
+    eventOfferingCancel();
+    service_->printer().setObserver(nullptr);
+    ASSERT_EQ(cardsDelivered(), 1);
+    service_->kill();
+    service_->printer().clearFaults();
+    const std::string failure = service_->startAgain();
+    ASSERT_TRUE(failure.empty()) << failure;
+    std::string listed;
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+        listed = lpstatJobs();
+        return listed.find(
+                   "The job stopped with 1 of 3 cards printed (card 2 may have printed too): job held") !=
+               std::string::npos;
+    })) << listed
+        << service_->cupsd().errorLog();
+    ASSERT_EQ(nuvtest::CupsPrintRoute::jobState(job), IPP_JSTATE_HELD) << service_->cupsd().errorLog();
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] {
+        return ManagedPrinterService::errorCode(service_->ask("CMD.GetStatus", R"({"device":"P"})")) == 0;
+    })) << service_->sliceLog();
+
+    const nuvtest::ProgramResult released =
+        nuvtest::runProgram("/usr/bin/lp", {"-i", std::to_string(job), "-H", "resume"});
+    ASSERT_EQ(released.exitCode, 0) << released.err;
+    EXPECT_EQ(finalJobState(job), IPP_JSTATE_COMPLETED)
+        << service_->cupsd().errorLog() << service_->sliceLog();
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() >= 3; }))
+        << service_->sliceLog();
+    EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
+    EXPECT_EQ(cardsDelivered(), 3) << service_->cupsd().errorLog();
+    EXPECT_EQ(deliveredInLedger(service_->printer().state().job.ledger), 3);
 }
 
 // A job that can never print ends at once, canceled with its reason in the

@@ -5,6 +5,7 @@
 //   nuvsrv                (lists the back end for lpinfo -v)
 
 #include "backend/BackendRun.h"
+#include "backend/CupsJob.h"
 #include "log/NuvLog.h"
 #include "signals/Signals.h"
 
@@ -16,6 +17,9 @@
 #include <unistd.h>
 
 namespace {
+
+// How long the scheduler may take to tell the job's uuid.
+constexpr int kAskSchedulerMs = 2000;
 
 // The back end's failure, with the reason line that CUPS shows for the job.
 int failed()
@@ -60,7 +64,12 @@ int main(int argc, char* argv[])
             return failed();
         }
     }
-    const driver::backend::BackendJob::Info info{printer, argv[1], argv[2], argv[3]};
+    // The scheduler that runs the back end names itself in CUPS_SERVER: the
+    // job's uuid, when the options lack it, is asked of no other.
+    const bool scheduled = std::getenv("CUPS_SERVER") != nullptr;
+    const driver::backend::BackendJob::Info info{
+        printer, argv[1], argv[2], argv[3],
+        driver::backend::CupsJob::uuid(scheduled ? argv[1] : "", argv[5], kAskSchedulerMs)};
     const int status = driver::backend::runBackendJob(input, info);
     if (input > 0) {
         close(input);

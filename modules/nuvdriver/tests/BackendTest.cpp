@@ -122,7 +122,8 @@ protected:
     }
 
     // Runs the job loop on `stream`, written into a pipe in pieces of `piece` bytes.
-    int run(const Bytes& stream, std::size_t piece = 1 << 20, const std::string& title = "card.pdf")
+    int run(const Bytes& stream, std::size_t piece = 1 << 20, const std::string& title = "card.pdf",
+            const std::string& jobUuid = "")
     {
         int fds[2];
         EXPECT_EQ(::pipe(fds), 0);
@@ -135,7 +136,7 @@ protected:
             }
             ::close(fds[1]);
         });
-        const int status = runBackendJob(fds[0], BackendJob::Info{"Q", "42", "alice", title});
+        const int status = runBackendJob(fds[0], BackendJob::Info{"Q", "42", "alice", title, jobUuid});
         writer.join();
         ::close(fds[0]);
         return status;
@@ -276,8 +277,7 @@ TEST_F(Backend, TheEndOfAJobSaysWhetherItMaySafelyBeSentAgain)
         {"two-sided, service gone at the second card's front",
          join({serviceBundles(), duplex, face, face, face, face}), 3, ServiceAnswer::hangUp(), false,
          driver::backend::kBackendHold,
-         "ERROR: The job stopped with 1 of 2 cards printed (card 2 may have printed too): job held, so "
-         "that no card is printed twice\n"},
+         "ERROR: The job stopped with 1 of 2 cards printed: job held, so that no card is printed twice\n"},
         {"service gone, then the stream cut", cut, 2, ServiceAnswer::hangUp(), false,
          driver::backend::kBackendHold,
          "ERROR: The job stopped with 1 card printed (card 2 may have printed too): job held, so that no "
@@ -387,6 +387,182 @@ TEST_F(Backend, AJobTheServiceEndsSaysWhy)
         EXPECT_EQ(service_.requestCount("PrintSlice.PrintFace"), c.faces);
         EXPECT_EQ(service_.requestCount("PrintSlice.RemoveJob"), c.faces);
     }
+}
+
+// The held job's line counts the job's cards, one-sided or two-sided, and
+// the cards whose printing the service answered; a card may have printed
+// without an answer only where its last face was asked to print (the
+// service keeps a two-sided card's front until its back comes).
+TEST_F(Backend, TheHeldJobCountsItsCardsOneOrTwoSided)
+{
+    const Bytes face = bundle(7, std::string(30, 'F'));
+    Bytes header(sizeof(cups_page_header2_t), 0);
+    const uint32_t both = 1;
+    std::memcpy(header.data() + offsetof(cups_page_header2_t, Duplex), &both, sizeof both);
+    const Bytes twoSided = bundle(3, std::string(header.begin(), header.end()));
+    const Bytes oneSided = bundle(3, std::string(sizeof(cups_page_header2_t), '\0'));
+    struct Case
+    {
+        const char* name;
+        bool duplex;
+        int cards;
+        int lostAt; // the face whose printing gets no answer (from 1); 0: the removal's
+        int status;
+        const char* counted; // the line's count, "" for no line
+    };
+    const Case cases[] = {
+        {"one-sided, 1 card, lost during it", false, 1, 1, driver::backend::kBackendHold,
+         "0 of 1 card printed (card 1 may have printed too)"},
+        {"one-sided, 1 card, lost after it", false, 1, 0, driver::backend::kBackendHold,
+         "1 of 1 card printed"},
+        {"one-sided, 3 cards, lost during the second", false, 3, 2, driver::backend::kBackendHold,
+         "1 of 3 cards printed (card 2 may have printed too)"},
+        {"one-sided, 3 cards, lost after the last", false, 3, 0, driver::backend::kBackendHold,
+         "3 of 3 cards printed"},
+        {"two-sided, 1 card, lost before it (its front)", true, 1, 1, driver::backend::kBackendFailed, ""},
+        {"two-sided, 1 card, lost during it (its back)", true, 1, 2, driver::backend::kBackendHold,
+         "0 of 1 card printed (card 1 may have printed too)"},
+        {"two-sided, 1 card, lost after it", true, 1, 0, driver::backend::kBackendHold,
+         "1 of 1 card printed"},
+        {"two-sided, 3 cards, lost before the second", true, 3, 3, driver::backend::kBackendHold,
+         "1 of 3 cards printed"},
+        {"two-sided, 3 cards, lost during the second", true, 3, 4, driver::backend::kBackendHold,
+         "1 of 3 cards printed (card 2 may have printed too)"},
+        {"two-sided, 3 cards, lost after the last", true, 3, 0, driver::backend::kBackendHold,
+         "3 of 3 cards printed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service_.clearScripts();
+        service_.clearRequests();
+        SetUp();
+        std::vector<Bytes> parts = {serviceBundles(), c.duplex ? twoSided : oneSided};
+        for (int i = 0; i < c.cards * (c.duplex ? 2 : 1); ++i) {
+            parts.push_back(face);
+        }
+        std::atomic<int> faces{0}; // counted on the stand-in's connection thread
+        const int lostAt = c.lostAt;
+        service_.handle("PrintSlice.PrintFace", [&faces, lostAt](const ServiceRequest&) {
+            return ++faces == lostAt ? ServiceAnswer::hangUp() : ServiceAnswer::result(content("OK"));
+        });
+        if (c.lostAt == 0) {
+            service_.answer("PrintSlice.RemoveJob", ServiceAnswer::hangUp());
+        }
+        testing::internal::CaptureStderr();
+        const int status = run(join(parts));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, c.status);
+        const std::string expected = *c.counted == '\0'
+                                         ? std::string()
+                                         : std::string("ERROR: The job stopped with ") + c.counted +
+                                               ": job held, so that no card is printed twice\n";
+        const std::size_t at = said.find("ERROR: The job");
+        EXPECT_EQ(at == std::string::npos ? std::string() : said.substr(at), expected) << said;
+    }
+}
+
+// A CUPS job run again (after CUPS's restart, or released once held) names
+// itself by its job-uuid; the service answers how many of its cards earlier
+// runs printed, and their faces are read from the stream and counted, never
+// sent. A completed job tells the service its end, so that its record goes.
+TEST_F(Backend, ARunAgainGoesOnAfterThePrintedCards)
+{
+    const std::string uuid = "urn:uuid:4d2c8f3e-95b1-3a7c-6e0f-1b2a3c4d5e6f";
+    Bytes header(sizeof(cups_page_header2_t), 0);
+    const uint32_t both = 1;
+    std::memcpy(header.data() + offsetof(cups_page_header2_t, Duplex), &both, sizeof both);
+    const Bytes twoSided = bundle(3, std::string(header.begin(), header.end()));
+    const Bytes oneSided = bundle(3, std::string(sizeof(cups_page_header2_t), '\0'));
+    struct Case
+    {
+        const char* name;
+        bool duplex;
+        int printedBefore;             // as AddJob answers; -1: the answer has no count
+        std::vector<std::string> sent; // the faces stored and printed
+    };
+    const Case cases[] = {
+        {"one-sided, one card printed before", false, 1, {"2", "3"}},
+        {"two-sided, one card printed before", true, 1, {"2f", "2b", "3f", "3b"}},
+        {"one-sided, every card printed before", false, 3, {}},
+        {"one-sided, nothing printed before", false, 0, {"1", "2", "3"}},
+        {"a service that gives no count", false, -1, {"1", "2", "3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service_.clearScripts();
+        service_.clearRequests();
+        const std::size_t stored = resources_.requests().size();
+        SetUp();
+        Poco::JSON::Object::Ptr added = content("JOB000007");
+        if (c.printedBefore >= 0) {
+            added->set("printedCards", c.printedBefore);
+        }
+        service_.answer("PrintSlice.AddJob", ServiceAnswer::result(added));
+        std::vector<Bytes> parts = {serviceBundles(), c.duplex ? twoSided : oneSided};
+        for (int card = 1; card <= 3; ++card) {
+            for (const char* face :
+                 c.duplex ? std::vector<const char*>{"f", "b"} : std::vector<const char*>{""}) {
+                parts.push_back(bundle(7, std::to_string(card) + face));
+            }
+        }
+        EXPECT_EQ(run(join(parts), 1 << 20, "card.pdf", uuid), driver::backend::kBackendOk);
+        const auto adds = service_.requests("PrintSlice.AddJob");
+        ASSERT_EQ(adds.size(), 1u);
+        EXPECT_EQ(adds[0].params->getArray("contentMap")->getObject(4)->getValue<std::string>("JobUuid"),
+                  uuid);
+        std::vector<std::string> sent;
+        const auto requests = resources_.requests();
+        for (std::size_t i = stored; i < requests.size(); ++i) {
+            const Bytes& record = requests[i].data;
+            if (record.size() > 8 && driver::util::getLe32(record.data() + 4) == 7) {
+                sent.emplace_back(record.begin() + 8, record.end());
+            }
+        }
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(service_.requestCount("PrintSlice.PrintFace"), c.sent.size());
+        EXPECT_EQ(trace(service_).back(), R"(PrintSlice.RemoveJob {"contentMap":[{"TRMXJobId":"JOB000007"},)"
+                                          R"({"JobEnd":"completed"}]})");
+    }
+
+    // Held again after a card of its own: the cards of the earlier run count as printed.
+    service_.clearScripts();
+    service_.clearRequests();
+    SetUp();
+    Poco::JSON::Object::Ptr added = content("JOB000007");
+    added->set("printedCards", 1);
+    service_.answer("PrintSlice.AddJob", ServiceAnswer::result(added));
+    std::atomic<int> faces{0};
+    service_.handle("PrintSlice.PrintFace", [&faces](const ServiceRequest&) {
+        return ++faces == 2 ? ServiceAnswer::hangUp() : ServiceAnswer::result(content("OK"));
+    });
+    const Bytes face = bundle(7, std::string(30, 'F'));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(join({serviceBundles(), oneSided, face, face, face, face}), 1 << 20, "card.pdf", uuid),
+              driver::backend::kBackendHold);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("ERROR: The job stopped with 2 of 4 cards printed (card 3 may have printed too): job "
+                        "held, so that no card is printed twice\n"),
+              std::string::npos)
+        << said;
+    // The failed run's removal keeps the record: it names no end.
+    EXPECT_EQ(trace(service_).back(), R"(PrintSlice.RemoveJob {"contentMap":[{"TRMXJobId":"JOB000007"}]})");
+}
+
+// A job the operator cancelled at the printer stays cancelled: the service
+// refuses its run again, and the back end cancels it in CUPS with its reason.
+TEST_F(Backend, ARunAgainOfACancelledJobEndsCanceled)
+{
+    service_.answer("PrintSlice.AddJob", ServiceAnswer::error(1705, "(W) Job canceled"));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(join({serviceBundles(), bundle(7, "face")}), 1 << 20, "card.pdf",
+                  "urn:uuid:4d2c8f3e-95b1-3a7c-6e0f-1b2a3c4d5e6f"),
+              driver::backend::kBackendCancel);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("ERROR: The job was canceled at the printer: job canceled (send it again to print it "
+                        "whole)\n"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(service_.requestCount("PrintSlice.SetBitmap"), 0u);
 }
 
 TEST_F(Backend, NothingIsAddedWithoutAServiceOrABundleStore)
@@ -505,7 +681,7 @@ class BackendProgram : public Backend
 protected:
     // nuvsrv for the queue Q, its standard input a pipe whose write end goes
     // to *input; the program's pid, 0 when it could not start.
-    static pid_t spawn(int* input)
+    static pid_t spawn(int* input, const std::string& options = "", const char* cupsServer = nullptr)
     {
         int fds[2];
         if (::pipe(fds) != 0) {
@@ -516,28 +692,33 @@ protected:
         posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
         posix_spawn_file_actions_addclose(&actions, fds[1]);
         std::string program = NUVDRIVER_BACKEND;
-        std::vector<std::string> args = {program, "1", "alice", "t", "1", ""};
+        std::vector<std::string> args = {program, "1", "alice", "t", "1", options};
         std::vector<char*> argv;
         for (auto& a : args) {
             argv.push_back(a.data());
         }
         argv.push_back(nullptr);
         setenv("PRINTER", "Q", 1);
+        if (cupsServer != nullptr) {
+            setenv("CUPS_SERVER", cupsServer, 1);
+        }
         pid_t pid = 0;
         if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
             pid = 0;
         }
         posix_spawn_file_actions_destroy(&actions);
         unsetenv("PRINTER");
+        unsetenv("CUPS_SERVER");
         ::close(fds[0]);
         *input = fds[1];
         return pid;
     }
     // nuvsrv (see spawn) given a one-face job whose stream stays open, once
     // it has asked for the face to be printed; 0 when it got not so far.
-    pid_t spawnUpToTheFace(int* input) const
+    pid_t spawnUpToTheFace(int* input, const std::string& options = "",
+                           const char* cupsServer = nullptr) const
     {
-        const pid_t pid = spawn(input);
+        const pid_t pid = spawn(input, options, cupsServer);
         const Bytes stream = join({serviceBundles(), bundle(7, "face")});
         if (pid == 0 ||
             ::write(*input, stream.data(), stream.size()) != static_cast<ssize_t>(stream.size()) ||
@@ -634,6 +815,38 @@ TEST_F(BackendProgram, SigtermWhileWaitingCancelsTheJobAtTheService)
     std::vector<std::string> expected = turn;
     expected.insert(expected.end(), turn.begin(), turn.end());
     EXPECT_EQ(std::vector<std::string>(face + 1, all.end()), expected);
+}
+
+// A SIGTERM that the scheduler did not send as the job's cancel (CUPS
+// stopping, whose socket no longer answers): the job is removed without an
+// answer to its event and without an end, so that the service keeps its
+// printed cards for the job's next run. With the scheduler's job-uuid in the
+// options, the back end names its CUPS job.
+TEST_F(BackendProgram, SigtermOfAStoppingSchedulerKeepsTheJobForItsNextRun)
+{
+    service_.answer("PrintSlice.PrintFace", ServiceAnswer::silence());
+    service_.answer("PrintSlice.GetJobId", ServiceAnswer::result(content("JOB000007")));
+    service_.answer("PrintSlice.GetUnexpectedEvent",
+                    ServiceAnswer::result(content("MONTARO_OPT_MAGNETIC:OK,CANCEL")));
+    service_.answerOnce("PrintSlice.RemoveJob",
+                        ServiceAnswer::error(1702, "(W) Cannot perform action: action already in progress"));
+    const std::string gone = root_.real("/var/run/cups-gone.sock");
+    int input = -1;
+    const pid_t pid = spawnUpToTheFace(
+        &input, "job-uuid=urn:uuid:4d2c8f3e-95b1-3a7c-6e0f-1b2a3c4d5e6f copies=1", gone.c_str());
+    ASSERT_NE(pid, 0);
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(exitStatus(pid), 0);
+    ::close(input);
+    const auto adds = service_.requests("PrintSlice.AddJob");
+    ASSERT_EQ(adds.size(), 1u);
+    EXPECT_EQ(adds[0].params->getArray("contentMap")->getObject(4)->getValue<std::string>("JobUuid"),
+              "urn:uuid:4d2c8f3e-95b1-3a7c-6e0f-1b2a3c4d5e6f");
+    const std::string removal = R"(PrintSlice.RemoveJob {"contentMap":[{"TRMXJobId":"JOB000007"}]})";
+    const std::vector<std::string> all = trace(service_);
+    const auto face = std::find(all.begin(), all.end(), R"(PrintSlice.PrintFace {"content":"JOB000007"})");
+    ASSERT_NE(face, all.end());
+    EXPECT_EQ(std::vector<std::string>(face + 1, all.end()), (std::vector<std::string>{removal, removal}));
 }
 
 } // namespace

@@ -416,32 +416,54 @@ TEST_F(DriverManager, ColourProfileScopes)
     }
 }
 
-TEST_F(DriverManager, BlankBackFaceOfAnOddCopyDuplexJob)
+// The service pairs a duplex job's faces into cards and keeps a front until
+// its back comes: the last card of a duplex job whose faces are odd in
+// number gets a white back, whatever the copy count (CUPS's copies are pages
+// of the raster); a job whose last card is whole gets none.
+TEST_F(DriverManager, BlankBackFaceOfADuplexJobWithAnOddFaceCount)
 {
     struct Case
     {
         const char* name;
+        int faces;
         unsigned copies;
         bool duplex;
         bool blank;
     };
     const std::vector<Case> cases = {
-        {"duplex, 1 copy", 1, true, true},
-        {"duplex, 2 copies", 2, true, false},
-        {"duplex, 3 copies", 3, true, true},
-        {"simplex, 1 copy", 1, false, false},
+        {"duplex, one page", 1, 1, true, true},
+        {"duplex, one page, 2 copies", 1, 2, true, true},
+        {"duplex, two pages: one whole card", 2, 1, true, false},
+        {"duplex, two pages, 3 copies", 2, 3, true, false},
+        {"duplex, three pages", 3, 1, true, true},
+        {"duplex, four pages", 4, 1, true, false},
+        {"simplex, one page", 1, 1, false, false},
+        {"duplex, no page sent", 0, 1, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Sink::reset();
-        header_.Duplex = c.duplex ? CUPS_TRUE : CUPS_FALSE;
+        cups_page_header2_t last = header_;
+        last.Duplex = c.duplex ? CUPS_TRUE : CUPS_FALSE;
         auto m = manager();
         m->startDoc(nullptr, 1, c.copies);
-        cups_page_header2_t last = header_;
+        if (c.faces > 0) {
+            cups_page_header2_t page;
+            std::vector<nuvdrivertest::RasterPage> pages(static_cast<std::size_t>(c.faces),
+                                                         {nuvdrivertest::rgbHeader(2, 1), 1, nullptr});
+            auto* r = raster(pages, &page);
+            for (int face = 0; face < c.faces; ++face) {
+                if (face > 0) {
+                    ASSERT_EQ(cupsRasterReadHeader2(r, &page), 1u);
+                }
+                ASSERT_TRUE(m->newFace(r, &page));
+            }
+        }
+        const std::size_t before = Sink::calls.size();
         EXPECT_TRUE(m->endDoc(&last));
-        ASSERT_EQ(Sink::calls.size(), c.blank ? 1u : 0u);
+        ASSERT_EQ(Sink::calls.size() - before, c.blank ? 1u : 0u);
         if (c.blank) {
-            auto bundles = splitBundles(Sink::calls[0]);
+            auto bundles = splitBundles(Sink::calls.back());
             ASSERT_EQ(types(bundles).back(), 7u);
             const auto& face = bundles.back().payload;
             EXPECT_EQ(face.size() - 12, 1975104u);

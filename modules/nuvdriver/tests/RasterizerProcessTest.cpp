@@ -445,17 +445,29 @@ TEST_F(Rasterizer, SigtermInsideThePageSecond)
     EXPECT_EQ(r.err.find("ERROR"), std::string::npos) << r.err;
 }
 
-TEST_F(Rasterizer, DuplexBlankBackFaceOnOddCopies)
+// A duplex job's last card gets a white back when it has a front only,
+// whatever the copy count; a job of whole cards gets none.
+TEST_F(Rasterizer, DuplexBlankBackFaceOnAnOddPageCount)
 {
-    const std::string raster = file("duplex.ras", duplexRaster_);
-    for (const auto& [copies, blank] : std::vector<std::pair<std::string, bool>>{{"1", true}, {"2", false}}) {
-        SCOPED_TRACE("copies " + copies);
-        const auto r = run({"1", "u", "t", copies, "", raster});
+    struct Case
+    {
+        int pages;
+        const char* copies;
+        std::size_t faces; // bitmaps of the stream
+    };
+    const Case cases[] = {{1, "1", 2}, {1, "2", 2}, {2, "1", 2}, {2, "3", 2}, {3, "1", 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pages) + " pages, copies " + c.copies);
+        std::string raster = duplexRaster_.substr(0, 4);
+        for (int i = 0; i < c.pages; ++i) {
+            raster += duplexRaster_.substr(4);
+        }
+        const auto r = run({"1", "u", "t", c.copies, "", file("duplex.ras", raster)});
         EXPECT_EQ(r.status, 0);
         const auto faces = bitmaps(r);
-        ASSERT_EQ(faces.size(), blank ? 2u : 1u);
-        if (blank) {
-            const auto& white = faces[1].payload;
+        ASSERT_EQ(faces.size(), c.faces);
+        if (c.pages % 2 == 1) {
+            const auto& white = faces.back().payload;
             EXPECT_EQ(white.size() - 12, kFace);
             EXPECT_EQ(static_cast<size_t>(std::count(white.begin() + 12, white.end(), 0xFF)), kFace);
         }

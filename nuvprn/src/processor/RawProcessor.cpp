@@ -409,6 +409,11 @@ int RawProcessor::processNewFace()
                                         false);
 }
 
+unsigned RawProcessor::cardsSent() const
+{
+    return documentSupervisor_ != nullptr ? documentSupervisor_->cardsSent() : 0;
+}
+
 int RawProcessor::addMagneticData(Bundle* bundle)
 {
     traceCall(L"addMagneticData", this);

@@ -35,6 +35,7 @@ public:
 
     int initialize(writer::IWriter<unsigned char*>* writer) override;
     int processNewFace() override;
+    unsigned cardsSent() const override;
     int setOptions(bundle::Bundle* bundle) override;
     int setDefaultOptions(std::string* text) override;
     int setBitmap(bundle::Bundle* bundle) override;

@@ -1,6 +1,7 @@
 #include "slice/print/JobsManager.h"
 
 #include "slice/ErrorCode.h"
+#include "slice/print/JobCardRecord.h"
 #include "slice/print/TracedDelete.h"
 #include "slice/print/job/JobSupervisorFactory.h"
 #include "slice/print/list/JobItemManager.h"
@@ -133,6 +134,9 @@ int JobsManager::Initialize(Poco::Event* interruptEvent, nuvcore::slice::IOutSli
             if (jobs_ != nullptr) {
                 nuvcore::MemTrace::alloc(typeid(jobs_), jobs_);
                 lifeState_ = 1;
+                // The records of jobs whose end this service never saw
+                // (removed from CUPS while held) do not pile up.
+                JobCardRecord::DropWrittenBefore(std::chrono::system_clock::now() - JobCardRecord::kKeptFor);
             }
         }
     }

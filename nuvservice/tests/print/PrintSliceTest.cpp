@@ -7,6 +7,8 @@
 #include <nuvcore/Base64Utils.h>
 #include <nuvcore/slice/SliceMethodType.h>
 
+#include "slice/print/JobCardRecord.h"
+
 #include <nuvtest/LogCapture.h>
 #include <nuvtest/TestRoot.h>
 
@@ -152,6 +154,62 @@ TEST_F(PrintSliceTest, AFailedEndOfTheDocumentEndsTheJob)
     ASSERT_FALSE(next.empty());
     EXPECT_EQ(bus.call(PrintSlice_RemoveJob, TextMap{{"TRMXJobId", next}}), 0);
     EXPECT_EQ(bus.entries("monitor EndDoc").size(), 3u);
+}
+
+// A job that names its CUPS job keeps the count of its cards sent whole in
+// the job's record: a run of it again starts after them; a completed job's
+// record goes; one the operator cancelled refuses its run again.
+TEST_F(PrintSliceTest, AJobNamedByItsCupsJobKeepsItsPrintedCards)
+{
+    using slice::print::JobCardRecord;
+    const std::string uuid = "urn:uuid:4d2c8f3e-95b1-3a7c-6e0f-1b2a3c4d5e6f";
+    const auto printFace = [&](const std::string& id) {
+        const std::string bitmap = bus.store(printtest::makeBundle(nuvcore::Bundle::BITMAP, Bytes(20, 1)));
+        EXPECT_EQ(bus.call(PrintSlice_SetBitmap, TextMap{{"TRMXJobId", id}, {"DataId", bitmap}}), 0);
+        return bus.call(PrintSlice_PrintFace, std::string(id));
+    };
+    std::string id = job("P", {{"JobUuid", uuid}});
+    EXPECT_EQ(printFace(id), 0);
+    EXPECT_EQ(printFace(id), 0);
+    EXPECT_EQ(JobCardRecord::Read(uuid), (JobCardRecord::Entry{2, JobCardRecord::State::Printing}));
+    // Removed without an end (a failure, CUPS stopping): the count stays.
+    EXPECT_EQ(bus.call(PrintSlice_RemoveJob, TextMap{{"TRMXJobId", id}}), 0);
+    EXPECT_EQ(JobCardRecord::Read(uuid), (JobCardRecord::Entry{2, JobCardRecord::State::Printing}));
+
+    // Run again: its cards count after the two printed before.
+    id = job("P", {{"JobUuid", uuid}});
+    EXPECT_EQ(printFace(id), 0);
+    EXPECT_EQ(JobCardRecord::Read(uuid), (JobCardRecord::Entry{3, JobCardRecord::State::Printing}));
+    EXPECT_EQ(bus.call(PrintSlice_RemoveJob, TextMap{{"TRMXJobId", id}, {"JobEnd", "completed"}}), 0);
+    EXPECT_FALSE(JobCardRecord::Read(uuid));
+
+    // Cancelled at the printer's event: it stays cancelled.
+    id = job("P", {{"JobUuid", uuid}});
+    bus.journal->answer("processor processNewFace", 62);
+    EXPECT_EQ(printFace(id), 62);
+    bus.journal->answer("processor processNewFace", 0);
+    EXPECT_EQ(JobCardRecord::Read(uuid), (JobCardRecord::Entry{0, JobCardRecord::State::Canceled}));
+    EXPECT_EQ(bus.call(PrintSlice_RemoveJob, TextMap{{"TRMXJobId", id}}), 0);
+    int result = 0;
+    EXPECT_EQ(bus.addJob("P", &result, {{"JobUuid", uuid}}), "");
+    EXPECT_EQ(result, 62);
+    // A run whose back end was killed between two calls left its job: the
+    // next run of the same CUPS job replaces it; another job's run does not.
+    const std::string other = "urn:uuid:00000000-1111-2222-3333-444444444444";
+    const std::string left = job("P", {{"JobUuid", other}});
+    const std::string uuid3 = "urn:uuid:00000000-1111-2222-3333-555555555555";
+    EXPECT_EQ(bus.addJob("P", &result, {{"JobUuid", uuid3}}), "");
+    EXPECT_NE(result, 0) << "the printer has a job";
+    id = job("P", {{"JobUuid", other}});
+    EXPECT_NE(id, left);
+    EXPECT_EQ(bus.call(PrintSlice_RemoveJob, TextMap{{"TRMXJobId", left}}), 58) << "gone already";
+    EXPECT_EQ(bus.call(PrintSlice_RemoveJob, TextMap{{"TRMXJobId", id}}), 0);
+
+    // A job that names no CUPS job has no record; another job is not touched.
+    id = job("P");
+    EXPECT_EQ(printFace(id), 0);
+    EXPECT_EQ(bus.call(PrintSlice_RemoveJob, TextMap{{"TRMXJobId", id}, {"JobEnd", "completed"}}), 0);
+    EXPECT_EQ(JobCardRecord::Read(uuid), (JobCardRecord::Entry{0, JobCardRecord::State::Canceled}));
 }
 
 TEST_F(PrintSliceTest, AFaceGoesThroughTheProcessorWhichEndsBeforeTheMonitor)

@@ -379,53 +379,7 @@ void PrivateCupsd::start(std::chrono::milliseconds timeout)
         makeNewFolder(folder_ + "/home", 0755);
         writeConfiguration();
 
-        const std::string cupsd = findCupsd();
-        const std::string conf = folder_ + "/cupsd.conf";
-        const std::string files = folder_ + "/cups-files.conf";
-        const std::string out = folder_ + "/log/cupsd.out";
-        std::vector<std::string> args{cupsd, "-f", "-c", conf, "-s", files};
-        std::vector<char*> argv;
-        for (std::string& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-
-        const int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-        // A new file: others may write into the log folder.
-        const int log = ::open(out.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (in < 0 || log < 0) {
-            const std::string why = std::strerror(errno);
-            if (in >= 0) {
-                ::close(in);
-            }
-            if (log >= 0) {
-                ::close(log);
-            }
-            throw std::runtime_error(fail("cannot open " + out + ": " + why));
-        }
-        const pid_t parent = ::getpid();
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            // Only async-signal-safe calls until exec. A test program that
-            // dies (an aborting sanitizer, a crash) takes its cupsd along.
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-            if (::getppid() != parent) {
-                ::_exit(127);
-            }
-            ::dup2(in, 0);
-            ::dup2(log, 1);
-            ::dup2(log, 2);
-            ::execve(cupsd.c_str(), argv.data(), environ);
-            ::_exit(127);
-        }
-        const int forkError = errno;
-        ::close(in);
-        ::close(log);
-        if (pid < 0) {
-            throw std::runtime_error(fail("cannot start " + cupsd + ": " + std::strerror(forkError)));
-        }
-        pid_ = pid;
-        waitForSocket(timeout);
+        launch(timeout, false);
     } catch (...) {
         stop();
         throw;
@@ -443,6 +397,85 @@ void PrivateCupsd::start(std::chrono::milliseconds timeout)
     // Keeps the system's lpoptions and client.conf out of the tests.
     ::setenv(kServerRootVariable, (folder_ + "/root").c_str(), 1);
     ::setenv("HOME", (folder_ + "/home").c_str(), 1);
+    cupsSetServer(nullptr);
+}
+
+void PrivateCupsd::launch(std::chrono::milliseconds timeout, bool again)
+{
+    const std::string cupsd = findCupsd();
+    const std::string conf = folder_ + "/cupsd.conf";
+    const std::string files = folder_ + "/cups-files.conf";
+    const std::string out = folder_ + "/log/cupsd.out";
+    std::vector<std::string> args{cupsd, "-f", "-c", conf, "-s", files};
+    std::vector<char*> argv;
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+
+    const int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    // A new file: others may write into the log folder.
+    const int log = ::open(out.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (again ? O_APPEND : O_EXCL), 0644);
+    if (in < 0 || log < 0) {
+        const std::string why = std::strerror(errno);
+        if (in >= 0) {
+            ::close(in);
+        }
+        if (log >= 0) {
+            ::close(log);
+        }
+        throw std::runtime_error(fail("cannot open " + out + ": " + why));
+    }
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Only async-signal-safe calls until exec. A test program that
+        // dies (an aborting sanitizer, a crash) takes its cupsd along.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) {
+            ::_exit(127);
+        }
+        ::dup2(in, 0);
+        ::dup2(log, 1);
+        ::dup2(log, 2);
+        ::execve(cupsd.c_str(), argv.data(), environ);
+        ::_exit(127);
+    }
+    const int forkError = errno;
+    ::close(in);
+    ::close(log);
+    if (pid < 0) {
+        throw std::runtime_error(fail("cannot start " + cupsd + ": " + std::strerror(forkError)));
+    }
+    pid_ = pid;
+    waitForSocket(timeout);
+}
+
+void PrivateCupsd::restart(std::chrono::milliseconds timeout)
+{
+    if (!isRunning()) {
+        throw std::logic_error("PrivateCupsd: restart a scheduler that runs");
+    }
+    // As a system stops it: SIGTERM, and all the time it takes to end its
+    // jobs and save its state.
+    ::kill(pid_, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool gone = false;
+    while (!gone && std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        const pid_t r = ::waitpid(pid_, &status, WNOHANG);
+        gone = r == pid_ || (r < 0 && errno == ECHILD);
+        if (!gone) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    if (!gone) {
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+    }
+    pid_ = -1;
+    launch(timeout, true);
     cupsSetServer(nullptr);
 }
 

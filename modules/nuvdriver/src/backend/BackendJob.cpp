@@ -89,11 +89,10 @@ void BackendJob::tally(const bundle::Bundle& bundle)
 
 BackendJob::Progress BackendJob::progress() const
 {
-    const unsigned int perCard = duplex_ ? 2 : 1;
     Progress out;
-    out.cards = (faces_ + perCard - 1) / perCard;
-    out.printed = printed_ / perCard;
-    out.handed = (handed_ + perCard - 1) / perCard;
+    out.cards = duplex_ ? (faces_ + 1) / 2 : faces_;
+    out.printed = printed_;
+    out.handed = handed_;
     return out;
 }
 
@@ -134,13 +133,41 @@ BackendJob::Outcome BackendJob::start(const std::string& printServer, const std:
         return Outcome::Failed;
     }
     resourceSocket_ = util::systemPath(resourceServer);
-    const std::string params = "{\"contentMap\":[" + pair("DeviceName", info_.printer) + "," +
-                               pair("DocumentName", info_.title) + "," + pair("OsJobId", info_.jobId) + "," +
-                               pair("UserName", info_.user) + "]}";
+    std::string params = "{\"contentMap\":[" + pair("DeviceName", info_.printer) + "," +
+                         pair("DocumentName", info_.title) + "," + pair("OsJobId", info_.jobId) + "," +
+                         pair("UserName", info_.user);
+    if (!info_.jobUuid.empty()) {
+        params += "," + pair("JobUuid", info_.jobUuid);
+    }
+    params += "]}";
     std::string jobId;
-    const Outcome outcome = call("PrintSlice.AddJob", params, &jobId);
+    std::string reply;
+    // A cancel while the job is being added still waits for its answer (for
+    // at most kCancelBudgetMs): without its id the job could not be removed,
+    // and the service would keep the printer for a job nobody ends.
+    std::chrono::steady_clock::time_point cutAt{};
+    const std::function<bool()> late = [&cutAt] {
+        if (!signals::isPrintJobCanceled()) {
+            return false;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (cutAt == std::chrono::steady_clock::time_point{}) {
+            cutAt = now + std::chrono::milliseconds(kCancelBudgetMs);
+        }
+        return now >= cutAt;
+    };
+    const Outcome outcome = call("PrintSlice.AddJob", params, &jobId, &reply, &late);
+    if (outcome == Outcome::Canceled && !info_.jobUuid.empty()) {
+        canceledBefore_ = true;
+    }
     if (outcome != Outcome::Continue) {
         return outcome;
+    }
+    long printed = 0;
+    if (!info_.jobUuid.empty() && JsonText::resultNumber(reply, "printedCards", printed) && printed > 0) {
+        skipped_ = static_cast<unsigned int>(printed);
+        NuvLog::print(LOG_INFO_T, "[BackendJob::start] [%u cards printed in an earlier run: not sent again]",
+                      skipped_);
     }
     if (jobId.empty()) {
         NuvLog::print(LOG_ERROR_T, "[BackendJob::start] [The service gave no job id]");
@@ -164,6 +191,18 @@ BackendJob::Outcome BackendJob::send(const bundle::Bundle& bundle)
         NuvLog::print(LOG_ERROR_T, "[BackendJob::send] [Bundle type %u without payload]", bundle.getType());
         return Outcome::Failed;
     }
+    if (bundle.getType() == bundle::Bundle::BITMAP) {
+        const unsigned int card = duplex_ ? facesTaken_ / 2 : facesTaken_;
+        ++facesTaken_;
+        if (card < skipped_) {
+            // Printed in an earlier run: counted, not sent.
+            if (!duplex_ || facesTaken_ % 2 == 0) {
+                ++handed_;
+                ++printed_;
+            }
+            return Outcome::Continue;
+        }
+    }
     std::string dataId;
     // The whole bundle: its two words, then the payload that getBuffer() points at.
     const int code = ResourceChannel(resourceSocket_)
@@ -177,7 +216,13 @@ BackendJob::Outcome BackendJob::send(const bundle::Bundle& bundle)
                                pair("DataId", dataId) + "," + pair("AutoDelete", "true") + "]}";
     Outcome outcome = call(method, params);
     if (outcome == Outcome::Continue && bundle.getType() == bundle::Bundle::BITMAP) {
-        ++handed_;
+        // The service keeps a duplex card's front until its back comes and
+        // sends the card to the printer with it: only a card's last face
+        // can print anything, and its answer says the card printed.
+        const bool cardEnds = !duplex_ || facesTaken_ % 2 == 0;
+        if (cardEnds) {
+            ++handed_;
+        }
         waitedEvent_.clear();
         auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(kEventWatchMs);
         const std::function<bool()> stop = [this, &next] {
@@ -190,9 +235,9 @@ BackendJob::Outcome BackendJob::send(const bundle::Bundle& bundle)
             }
             return signals::isPrintJobCanceled();
         };
-        outcome =
-            call("PrintSlice.PrintFace", "{\"content\":" + JsonText::quote(trmxJobId_) + "}", nullptr, stop);
-        if (outcome == Outcome::Continue) {
+        outcome = call("PrintSlice.PrintFace", "{\"content\":" + JsonText::quote(trmxJobId_) + "}", nullptr,
+                       nullptr, &stop);
+        if (outcome == Outcome::Continue && cardEnds) {
             ++printed_;
         }
     }
@@ -200,10 +245,11 @@ BackendJob::Outcome BackendJob::send(const bundle::Bundle& bundle)
 }
 
 BackendJob::Outcome BackendJob::call(const char* method, const std::string& params, std::string* content,
-                                     const std::function<bool()>& stop)
+                                     std::string* raw, const std::function<bool()>* stop)
 {
     std::string reply;
-    if (!service_.call(method, params, reply, stop)) {
+    if (!service_.call(method, params, reply,
+                       stop != nullptr ? *stop : std::function<bool()>(signals::isPrintJobCanceled))) {
         NuvLog::print(LOG_ERROR_T, "[BackendJob::call] [%s: no answer from the service]", method);
         return Outcome::Failed;
     }
@@ -222,12 +268,19 @@ BackendJob::Outcome BackendJob::call(const char* method, const std::string& para
     if (content != nullptr && !JsonText::content(reply, *content)) {
         return Outcome::Failed;
     }
+    if (raw != nullptr) {
+        *raw = reply;
+    }
     return Outcome::Continue;
 }
 
-std::string BackendJob::removal() const
+std::string BackendJob::removal(const char* end) const
 {
-    return "{\"contentMap\":[" + pair("TRMXJobId", trmxJobId_) + "]}";
+    std::string params = "{\"contentMap\":[" + pair("TRMXJobId", trmxJobId_);
+    if (end != nullptr && !info_.jobUuid.empty()) {
+        params += "," + pair("JobEnd", end);
+    }
+    return params + "]}";
 }
 
 BackendJob::Outcome BackendJob::finish()
@@ -238,7 +291,7 @@ BackendJob::Outcome BackendJob::finish()
         NuvLog::print(LOG_ERROR_T, "[BackendJob::finish] [The stream named no service]");
         return Outcome::Unprintable;
     }
-    const Outcome outcome = call("PrintSlice.RemoveJob", removal());
+    const Outcome outcome = call("PrintSlice.RemoveJob", removal("completed"));
     // A removal that a cancel cut short leaves the job to cancel().
     if (outcome == Outcome::Continue || !signals::isPrintJobCanceled()) {
         added_ = false;
@@ -314,6 +367,16 @@ void BackendJob::watchEvent()
 
 void BackendJob::cancel()
 {
+    removeWithin(true, "canceled");
+}
+
+void BackendJob::stopWithoutCancel()
+{
+    removeWithin(false, nullptr);
+}
+
+void BackendJob::removeWithin(bool answerEvent, const char* end)
+{
     if (!added_) {
         return;
     }
@@ -326,9 +389,11 @@ void BackendJob::cancel()
                           trmxJobId_.c_str());
             return;
         }
-        cancelWaitingEvent(late);
+        if (answerEvent) {
+            cancelWaitingEvent(late);
+        }
         std::string reply;
-        if (!service_.isOpen() || !service_.call("PrintSlice.RemoveJob", removal(), reply, late)) {
+        if (!service_.isOpen() || !service_.call("PrintSlice.RemoveJob", removal(end), reply, late)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(kCancelRetryMs));
             continue;
         }

@@ -25,6 +25,7 @@ public:
         std::string jobId;   // the CUPS job id
         std::string user;
         std::string title;
+        std::string jobUuid; // the CUPS job's job-uuid, kept across CUPS's restarts; may be empty
     };
 
     enum class Outcome
@@ -40,8 +41,8 @@ public:
     struct Progress
     {
         unsigned int cards = 0;   // in the stream so far
-        unsigned int printed = 0; // every face printed, as the service answered
-        unsigned int handed = 0;  // a face asked to print, answered or not
+        unsigned int printed = 0; // the card's last face printed, as the service answered
+        unsigned int handed = 0;  // the card's last face asked to print, answered or not
     };
 
     explicit BackendJob(Info info) : info_(std::move(info)) {}
@@ -67,6 +68,14 @@ public:
     // answered CANCEL and the job removed, again while the service is still
     // busy with it, for at most kCancelBudgetMs.
     void cancel();
+    // The job stopped without a cancel (CUPS stopping, or about to run the
+    // job again): the job is removed as cancel() removes it, but the event
+    // it waits on is left unanswered and the cards it printed stay counted
+    // at the service for the job's next run.
+    void stopWithoutCancel();
+    // The service refused the job at its start as one the operator had
+    // cancelled in an earlier run.
+    bool canceledBefore() const { return canceledBefore_; }
 
     const std::string& trmxJobId() const { return trmxJobId_; }
     const std::string& printer() const { return info_.printer; }
@@ -77,6 +86,7 @@ public:
     const std::string& waitedEvent() const { return waitedEvent_; }
     // How often a face that waits for its answer looks at the event it waits on.
     static constexpr int kEventWatchMs = 1000;
+    const Info& info() const { return info_; }
 
     // A bundle of the stream that is no longer sent (the job failed): its
     // face still counts among the job's cards.
@@ -93,10 +103,17 @@ public:
 private:
     Outcome start(const std::string& printServer, const std::string& resourceServer);
     Outcome send(const bundle::Bundle& bundle);
-    // A call that a cancel stops waiting for.
+    // A call that a cancel stops waiting for (`stop` in place of the cancel
+    // when given).
     Outcome call(const char* method, const std::string& params, std::string* content = nullptr,
-                 const std::function<bool()>& stop = signals::isPrintJobCanceled);
-    std::string removal() const;
+                 std::string* reply = nullptr, const std::function<bool()>* stop = nullptr);
+    // RemoveJob's parameters; `end` ("completed", "canceled") tells the
+    // service how the CUPS job ends, for a job that named its CUPS job.
+    std::string removal(const char* end = nullptr) const;
+    // Removes the job within kCancelBudgetMs, again while the service is
+    // busy with it; with `answerEvent` the event it waits on is answered
+    // CANCEL first.
+    void removeWithin(bool answerEvent, const char* end);
     // Answers CANCEL to the event the job waits on, if it waits on one that
     // can be cancelled.
     void cancelWaitingEvent(const std::function<bool()>& late);
@@ -113,10 +130,15 @@ private:
     std::string trmxJobId_;
     bool added_ = false;
     bool filterFailed_ = false;
-    bool duplex_ = false;      // the page header asks for both faces of each card
-    unsigned int faces_ = 0;   // faces in the stream so far
-    unsigned int handed_ = 0;  // faces asked to print
-    unsigned int printed_ = 0; // faces the service printed
+    bool canceledBefore_ = false;
+    // Cards printed in earlier runs of the CUPS job, as the service counted
+    // them: their faces are read from the stream and counted, never sent.
+    unsigned int skipped_ = 0;
+    unsigned int facesTaken_ = 0; // faces of the stream past the service, sent or skipped
+    bool duplex_ = false;         // the page header asks for both faces of each card
+    unsigned int faces_ = 0;      // faces in the stream so far
+    unsigned int handed_ = 0;     // cards whose last face was asked to print
+    unsigned int printed_ = 0;    // cards the service printed
 };
 
 } // namespace driver::backend

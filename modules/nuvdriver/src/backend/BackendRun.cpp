@@ -1,5 +1,7 @@
 #include "backend/BackendRun.h"
 
+#include "backend/CupsJob.h"
+
 #include "alloc/Allocator.h"
 #include "bundle/Bundle.h"
 #include "bundle/parser/BundleParser.h"
@@ -20,6 +22,8 @@ namespace driver::backend {
 namespace {
 
 constexpr unsigned int kReadPiece = 64 * 1024;
+// How long the scheduler may take to say whether it cancelled the job.
+constexpr int kAskSchedulerMs = 2000;
 
 // The parser's socket paths are plain ASCII ("/var/run/" and the stream's
 // server name, which the parser checked).
@@ -92,8 +96,19 @@ std::string cardsText(const BackendJob::Progress& progress, bool whole)
 int statusOf(BackendJob& job, BackendJob::Outcome outcome, bool whole = false)
 {
     if (signals::isPrintJobCanceled()) {
-        NuvLog::print(LOG_INFO_T, "[runBackendJob] [Job canceled]");
-        job.cancel();
+        // CUPS sends the same SIGTERM for the job's cancel and for its own
+        // stop (a shutdown, an update) or a restart of the job, after which
+        // it runs the job again: only a job that the scheduler ended is
+        // cancelled; any other stops, its printed cards kept at the service
+        // so that the next run goes on after them.
+        if (job.info().jobUuid.empty() || CupsJob::ended(job.info().jobId, kAskSchedulerMs)) {
+            NuvLog::print(LOG_INFO_T, "[runBackendJob] [Job canceled]");
+            job.cancel();
+        } else {
+            NuvLog::print(LOG_INFO_T, "[runBackendJob] [Job stopped by the scheduler, not canceled: its next "
+                                      "run goes on after its printed cards]");
+            job.stopWithoutCancel();
+        }
         return kBackendOk;
     }
     job.abandon();
@@ -103,12 +118,15 @@ int statusOf(BackendJob& job, BackendJob::Outcome outcome, bool whole = false)
     answered.handed = answered.printed;
     switch (outcome) {
     case BackendJob::Outcome::Canceled:
-        if (!job.waitedEvent().empty()) {
+        if (job.canceledBefore()) {
+            tellCups("The job was canceled at the printer: job canceled (send it again to print it whole)");
+        } else if (!job.waitedEvent().empty()) {
             tellCups("Job canceled by the operator at the printer's event " + job.waitedEvent() + ", " +
                      cardsText(answered, whole));
         } else {
             tellCups("Job canceled by the service, " + cardsText(answered, whole));
         }
+        NuvLog::print(LOG_INFO_T, "[runBackendJob] [Job canceled by the service]");
         return kBackendCancel;
     case BackendJob::Outcome::NotSupervised:
         tellCups("The printer " + job.printer() +

@@ -166,6 +166,35 @@ bool JsonText::content(std::string_view reply, std::string& text)
     return false;
 }
 
+bool JsonText::resultNumber(std::string_view reply, std::string_view key, long& value)
+{
+    constexpr std::string_view kResult = "\"result\":{";
+    constexpr std::size_t kMaxDigits = 9;
+    const std::size_t result = reply.find(kResult);
+    if (result == std::string_view::npos) {
+        return false;
+    }
+    const std::string member = "\"" + std::string(key) + "\":";
+    const std::size_t at = reply.find(member, result + kResult.size());
+    if (at == std::string_view::npos) {
+        return false;
+    }
+    long number = 0;
+    std::size_t digits = 0;
+    for (std::size_t i = at + member.size(); i < reply.size() && reply[i] >= '0' && reply[i] <= '9';
+         ++i, ++digits) {
+        if (digits == kMaxDigits) {
+            return false;
+        }
+        number = number * 10 + (reply[i] - '0');
+    }
+    if (digits == 0) {
+        return false;
+    }
+    value = number;
+    return true;
+}
+
 bool JsonText::errorCode(std::string_view reply, long& code)
 {
     constexpr std::string_view kError = "\"error\":{";

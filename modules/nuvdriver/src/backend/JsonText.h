@@ -18,6 +18,11 @@ public:
     // when the reply holds no such member or its string is malformed.
     static bool content(std::string_view reply, std::string& text);
 
+    // The number of the result's member `key` ({"result":{...,"key":3}});
+    // false when the result holds none or it is not a number of zero to
+    // nine digits.
+    static bool resultNumber(std::string_view reply, std::string_view key, long& value);
+
     // The number of a reply's error member "code" ({"error":{"code":-32603,...}});
     // false when the reply holds none or it is not a number of at most nine digits.
     static bool errorCode(std::string_view reply, long& code);

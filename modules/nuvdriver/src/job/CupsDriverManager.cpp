@@ -106,7 +106,6 @@ void CupsDriverManager::startDoc(char* title, unsigned int jobId, unsigned int c
                   title != nullptr ? title : "(null)", static_cast<unsigned long>(jobId),
                   static_cast<unsigned long>(copies));
     NuvLog::print(LOG_DEBUG_T, "[CupsDriverManager::startDoc] Processing");
-    copies_ = copies;
     NuvLog::print(LOG_DEBUG_T, "[CupsDriverManager::startDoc] declare options throught adapter");
     // A missing server definition gives no bundle (the adapter logs it); the
     // job still goes on as it always has.
@@ -430,7 +429,11 @@ bool CupsDriverManager::sendFace()
         return false;
     }
     streamStarted_ = true;
-    return adapter_->declareNewFace();
+    const bool sent = adapter_->declareNewFace();
+    if (sent) {
+        ++facesSent_;
+    }
+    return sent;
 }
 
 void CupsDriverManager::failJob()
@@ -502,7 +505,13 @@ bool CupsDriverManager::newFace(cups_raster_t* raster, cups_page_header2_t* head
 
 bool CupsDriverManager::endDoc(cups_page_header2_t* lastHeader)
 {
-    if (lastHeader == nullptr || copies_ % 2 == 0 || lastHeader->Duplex == 0 ||
+    // The service pairs a duplex job's faces into cards, front then back, and
+    // keeps a front until its back comes: a last card with a front only
+    // needs a white back, and a last card whole must get none (it would be
+    // the front of a card that never prints, and count as one). The copies
+    // CUPS makes are pages of the raster, so the count of faces sent alone
+    // tells, whatever the copy count.
+    if (lastHeader == nullptr || facesSent_ % 2 == 0 || lastHeader->Duplex == 0 ||
         lastHeader->cupsBytesPerLine == 0 || lastHeader->cupsHeight == 0) {
         return true;
     }

@@ -21,7 +21,7 @@ struct NUVBMPINFOHEADER
 };
 
 // Drives one CUPS job: the declarations, one bitmap per page, the blank back
-// face of an odd-copy duplex job. Every face goes out in one write; a face
+// face of a duplex job whose last card has a front only. Every face goes out in one write; a face
 // that cannot be sent whole is not sent at all and the operation gives false.
 class CupsDriverManager
 {
@@ -45,7 +45,8 @@ public:
     bool newFace(cups_raster_t* raster, cups_page_header2_t* header);
     bool getRasterData(cups_raster_t* raster, cups_page_header2_t* header, NUVBMPINFOHEADER* info,
                        unsigned char** data);
-    // False when a blank face was due and could not be sent.
+    // A duplex job whose faces sent are odd in number gets a white back for
+    // its last card. False when that face was due and could not be sent.
     bool endDoc(cups_page_header2_t* lastHeader);
     // Ends a job that failed once its stream has begun with the ERROR bundle,
     // so that the faces sent are not taken for the whole job; what waits
@@ -91,7 +92,7 @@ private:
     options::OptionsParser* parser_;
     adapter::ITrmxAdapter* adapter_;
     char* printer_;
-    unsigned int copies_ = 0;
+    unsigned int facesSent_ = 0; // bitmaps of the stream, the blank back included
     unsigned int bufferSize_ = 0;
     bool faceFailed_ = false;
     bool streamStarted_ = false;

@@ -32,6 +32,10 @@ public:
     virtual int addTextRectangle(bundle::Bundle* bundle) = 0;
     virtual int setPublicDevMode(bundle::Bundle* bundle) = 0;
     virtual int setColorProfile(bundle::Bundle* bundle) = 0;
+    // The cards the job has written whole into the writer so far, the
+    // writer having taken every byte of them (a duplex card goes with its
+    // back face; each card with its copies).
+    virtual unsigned cardsSent() const { return 0; }
 };
 
 } // namespace nuvprn::processor

@@ -133,6 +133,7 @@ int AbstractDocumentSupervisor::newFace(writer::IWriter<unsigned char*>* writer,
         InternalLog::print(log::DEBUG, L"[RAWPROCESSOR] [%ls::newFace] [(prt:%lx) - Sent State]", className_,
                            logPtr(this));
         cardSent_ = true;
+        ++cardsSent_;
         resetCard();
         return 0;
     case card::ICardSupervisor::IN_PROGRESS:

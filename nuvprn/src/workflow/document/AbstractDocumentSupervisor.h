@@ -34,6 +34,7 @@ public:
     // True when no card was sent, or when the document tail was written
     // whole (a sink that stays busy fails it).
     bool endDoc(writer::IWriter<unsigned char*>* writer) override;
+    unsigned cardsSent() const override { return cardsSent_; }
     void setCopyCount(int copies) override;
     bool addMagTrackData(unsigned char track, unsigned char* data, unsigned length) override;
     void setIsLegacyDriver(bool legacy) override;
@@ -85,6 +86,7 @@ protected:
     graphic::rectangle::StdLGRectManager* ownRectangles_;
     graphic::rectangle::StdLGRectManager* templateRectangles_;
     bool cardSent_ = false;
+    unsigned cardsSent_ = 0;
     int copyCount_ = 1;
     graphic::MediaDefinition* media_;
     const wchar_t* className_ = L"AbstractDocumentSupervisor";

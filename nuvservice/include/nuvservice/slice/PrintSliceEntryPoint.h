@@ -123,6 +123,9 @@ private:
     int registerObserver(int method, Poco::Any* in);
     int addJob(int method, const TextMap& parameters, Poco::Any* out, int* reached);
     int removeJob(int method, const TextMap& parameters, Poco::Any* out, int* reached);
+    // Removes the printer's job that an earlier run of the same CUPS job
+    // (`uuid`) left behind, unless it is busy with a card.
+    void dropEarlierRun(int method, const TextMap& parameters, const std::string& uuid);
     int getJobId(const std::string& deviceName, Poco::Any* out);
     int setData(int method, const TextMap& parameters, Poco::Any* out, int* reached);
     int printFace(const std::string& jobId, Poco::Any* out, int* reached);

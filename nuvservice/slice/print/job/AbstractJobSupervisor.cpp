@@ -2,6 +2,7 @@
 
 #include "nuvprint/print/job/unexpected/UnexpectedEventManager.h"
 #include "slice/ErrorCode.h"
+#include "slice/print/JobCardRecord.h"
 #include "slice/print/TracedDelete.h"
 #include "slice/print/collect/JobDataCollectorImpl.h"
 #include <nuvcore/IObjectManager.h>
@@ -9,6 +10,7 @@
 #include <nuvcore/MemTrace.h>
 #include <nuvcore/bundle/LifeLine.h>
 #include <nuvcore/transversal/IProviderTransversalObject.h>
+#include <nuvcore/type/dictionary/StringStringDictionary.h>
 #include <nuvprn/processor/IJobProcessor.h>
 #include <nuvservice/nuvprint/print/job/monitor/ILanguageMonitor.h>
 
@@ -270,6 +272,7 @@ int AbstractJobSupervisor::PrintFace()
         printing_ = true;
         const int result = processor_ != nullptr ? processor_->processNewFace() : int{ErrorCode::kFailed};
         printing_ = false;
+        recordCards(result);
         if (jobDataCollector_ != nullptr) {
             jobDataCollector_->incrProcessFace(result != 0);
         }
@@ -286,12 +289,43 @@ int AbstractJobSupervisor::EndDoc()
             jobDataCollector_->sendData();
         }
         const int result = languageMonitor_->EndDoc();
+        if (result == ErrorCode::kPrintJobCanceled) {
+            recordCards(result);
+        }
         // The processor is gone, so nothing reads the bundles any more: their
         // read locks go also when the printer refused the end of the document.
         ResetBundlesList();
         state_ = State::NotInitialized;
         return result;
     });
+}
+
+void AbstractJobSupervisor::recordCards(int result)
+{
+    const std::string uuid =
+        jobData_ != nullptr ? jobData_->getValue(JobCardRecord::kJobUuidKey, "") : std::string();
+    if (uuid.empty()) {
+        return;
+    }
+    // A card counts once the monitor's writer took all of it, its end
+    // answered by the printer: the card the face began or ended is recorded
+    // before the face's answer leaves, so that a run of the job again skips
+    // it even when the answer never reaches the caller.
+    const unsigned int sent = processor_ != nullptr ? processor_->cardsSent() : cardsRecorded_;
+    const bool canceled = result == ErrorCode::kPrintJobCanceled;
+    if (sent == cardsRecorded_ && !canceled) {
+        return;
+    }
+    cardsRecorded_ = sent;
+    unsigned int before = 0;
+    try {
+        before =
+            static_cast<unsigned int>(std::stoul(jobData_->getValue(JobCardRecord::kCardsPrintedKey, "0")));
+    } catch (const std::exception&) {
+        before = 0;
+    }
+    JobCardRecord::Write(
+        uuid, {before + sent, canceled ? JobCardRecord::State::Canceled : JobCardRecord::State::Printing});
 }
 
 bool AbstractJobSupervisor::IsPrintJobTaskPrinting()

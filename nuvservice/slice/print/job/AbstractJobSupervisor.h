@@ -167,6 +167,10 @@ private:
     int deliverEncoded(const char* operation, nuvcore::Bundle::Type type, Processor target,
                        nuvcore::BufferBundleEncoder& encoder, bool encoded);
 
+    // Records the job's delivered cards (JobCardRecord) after a face whose
+    // answer was `result`, for a job that names its CUPS job.
+    void recordCards(int result);
+
     void ResetBundlesList();
     void AddBundleToBundleList(nuvcore::Bundle::Type type, JobBundleContext* context);
     void dropEntry(JobBundleContext* context, const char* deleteWarning);
@@ -193,6 +197,7 @@ private:
     std::string deviceName_;
     nuvcore::type::dictionary::StringStringDictionary* jobData_ = nullptr;
     bool languageMonitorReady_ = false;
+    unsigned int cardsRecorded_ = 0; // the processor's cards sent, as last recorded
 };
 
 } // namespace slice::print::job

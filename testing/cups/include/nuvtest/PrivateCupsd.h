@@ -102,6 +102,11 @@ public:
     // then the stalled printers are closed, the folder is removed and the
     // environment is restored. Does nothing when not started.
     void stop();
+    // Stops the scheduler as a system's shutdown or update does (SIGTERM,
+    // then as long as it takes to end, at most 60 s) and starts it again on
+    // the same folder, its queues and jobs kept, as start() does. Throws
+    // std::logic_error when not started.
+    void restart(std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
     bool isRunning() const;
     pid_t pid() const { return pid_; }
@@ -171,6 +176,9 @@ private:
     std::string writePpd(const std::string& name, const std::string& makeAndModel,
                          const std::vector<std::string>& cupsFilters, const std::string& ppdTemplate) const;
     void installHelper(const char* folder, const std::string& name, const std::string& program) const;
+    // Starts "cupsd -f" on the folder and waits for its socket; `again`
+    // appends to the log of an earlier run.
+    void launch(std::chrono::milliseconds timeout, bool again);
     void waitForSocket(std::chrono::milliseconds timeout);
     void restoreEnvironment();
 

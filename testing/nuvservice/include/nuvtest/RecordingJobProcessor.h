@@ -30,7 +30,16 @@ public:
         writer_ = writer;
         return journal_->record("processor initialize");
     }
-    int processNewFace() override { return journal_->record("processor processNewFace"); }
+    // Every face answered 0 sends a card, as on a one-sided job.
+    int processNewFace() override
+    {
+        const int result = journal_->record("processor processNewFace");
+        if (result == 0) {
+            ++cardsSent_;
+        }
+        return result;
+    }
+    unsigned cardsSent() const override { return cardsSent_; }
     int setOptions(nuvprn::bundle::Bundle* bundle) override { return take("processor setOptions", bundle); }
     int setDefaultOptions(std::string* text) override
     {
@@ -77,6 +86,7 @@ private:
 
     std::shared_ptr<JobJournal> journal_;
     nuvprn::writer::IWriter<unsigned char*>* writer_ = nullptr;
+    unsigned cardsSent_ = 0;
 };
 
 } // namespace nuvtest

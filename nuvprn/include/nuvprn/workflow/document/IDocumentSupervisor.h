@@ -34,6 +34,9 @@ public:
     virtual bool addMagTrackData(unsigned char track, unsigned char* data, unsigned length) = 0;
     // The legacy driver's command layout for the cards to come.
     virtual void setIsLegacyDriver(bool legacy) = 0;
+    // The cards sent whole to the writer so far (a duplex card with its
+    // back), each with its copies.
+    virtual unsigned cardsSent() const { return 0; }
     virtual ~IDocumentSupervisor() = default;
 };
 

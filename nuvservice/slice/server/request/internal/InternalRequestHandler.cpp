@@ -1,5 +1,6 @@
 #include "slice/server/request/internal/InternalRequestHandler.h"
 
+#include "slice/print/JobCardRecord.h"
 #include "slice/server/request/JsonRpcReply.h"
 #include "slice/server/request/SliceCallObjects.h"
 #include "slice/server/request/internal/InternalObjectSerializer.h"
@@ -15,6 +16,7 @@
 
 #include <Poco/Exception.h>
 
+#include <map>
 #include <vector>
 
 namespace sliceServer {
@@ -150,9 +152,25 @@ RequestConstants::Error InternalRequestHandler::_ExecuteRequest(const std::strin
         return RequestConstants::kInternalError;
     if (error != RequestConstants::kNoError)
         return error;
-    return serializer_->Serialize(&call.out, result) == InternalObjectSerializer::kConverted
-               ? RequestConstants::kNoError
-               : RequestConstants::kInternalError;
+    if (serializer_->Serialize(&call.out, result) != InternalObjectSerializer::kConverted)
+        return RequestConstants::kInternalError;
+    if (methodId == nuvcore::slice::PrintSlice_AddJob)
+        addCardsPrinted(call.in, result);
+    return RequestConstants::kNoError;
+}
+
+void InternalRequestHandler::addCardsPrinted(const Poco::Any& in, Poco::SharedPtr<Poco::JSON::Object> result)
+{
+    using TextMap = std::map<std::string, std::string>;
+    using slice::print::JobCardRecord;
+    const TextMap* map = !in.empty() && in.type() == typeid(TextMap*) ? Poco::AnyCast<TextMap*>(in) : nullptr;
+    const auto uuid = map != nullptr ? map->find(JobCardRecord::kJobUuidKey) : TextMap::const_iterator();
+    if (map == nullptr || uuid == map->end() || result.isNull())
+        return;
+    // Beside the job id, a key of its own: a caller that does not name its
+    // CUPS job reads the answer as it always has.
+    const std::optional<JobCardRecord::Entry> record = JobCardRecord::Read(uuid->second);
+    result->set(JobCardRecord::kPrintedCardsAnswerKey, static_cast<int>(record ? record->printed : 0));
 }
 
 std::string InternalRequestHandler::_SerializeReplyHeader(const ReplyHeader& header,

@@ -75,6 +75,10 @@ public:
                                              bool failed);
 
 private:
+    // AddJob of a job that names its CUPS job ("JobUuid"): the cards its
+    // earlier runs printed go beside the job id ("printedCards").
+    static void addCardsPrinted(const Poco::Any& in, Poco::SharedPtr<Poco::JSON::Object> result);
+
     nuvcore::transversal::IProviderTransversalObject* provider_;
     nuvcore::IObjectManager* registry_ = nullptr;
     nuvcore::slice::IOutSliceEntryPoint* outEntryPoint_;

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace slice::print {
+
+// How many cards of a CUPS job the printer delivered, kept in the service's
+// state folder under the job's job-uuid (which CUPS keeps across its own
+// restarts and across a hold and release), so that a job CUPS runs again
+// goes on from its first card not printed even after the service, the back
+// end or CUPS was killed. One file per job, written whole or not at all (a
+// new file beside the old one, written to disk, renamed over it). Only the
+// service (root) writes the folder; a record that is not the service's own
+// file, or not whole, is refused (logged) and not trusted.
+class JobCardRecord
+{
+public:
+    // The job's job-uuid among PrintSlice.AddJob's parameters, kept in the
+    // job's data.
+    static constexpr const char* kJobUuidKey = "JobUuid";
+    // The cards printed in earlier runs, in the job's data.
+    static constexpr const char* kCardsPrintedKey = "CardsPrinted";
+    // The same beside the job id in AddJob's answer ({"content":"JOB000001",
+    // "printedCards":1}, after "content"): the caller sends the job's cards
+    // after them.
+    static constexpr const char* kPrintedCardsAnswerKey = "printedCards";
+    // Among PrintSlice.RemoveJob's parameters: how the CUPS job ends,
+    // kCompleted (the record goes) or kCanceled (a run again ends canceled).
+    static constexpr const char* kJobEndKey = "JobEnd";
+    static constexpr const char* kCompleted = "completed";
+    static constexpr const char* kCanceled = "canceled";
+
+    // The fixed folder of the records.
+    static constexpr const char* kFolder = "/opt/nuvara/var/lib/nuvservice/jobs";
+    // A record left behind (its job removed from CUPS without an end the
+    // service saw) is dropped once it is this old.
+    static constexpr std::chrono::hours kKeptFor{24 * 30};
+
+    enum class State
+    {
+        Printing, // the job may run again: it goes on after `printed`
+        Canceled, // the operator cancelled it: a run of it again ends canceled
+    };
+    struct Entry
+    {
+        unsigned int printed = 0;
+        State state = State::Printing;
+        bool operator==(const Entry& other) const { return printed == other.printed && state == other.state; }
+    };
+
+    // The uuid part of a job-uuid ("urn:uuid:" and 36 characters, or the 36
+    // alone, lower-cased); "" when `jobUuid` is not one.
+    static std::string Key(const std::string& jobUuid);
+
+    // The job's record; nothing when there is none, or when it is refused.
+    static std::optional<Entry> Read(const std::string& jobUuid);
+    // False (logged) when it could not be written to disk, or `jobUuid` is no uuid.
+    static bool Write(const std::string& jobUuid, const Entry& entry);
+    // Nothing when there is no record.
+    static void Remove(const std::string& jobUuid);
+    // Removes the records last written before `cutoff`; the count removed.
+    static unsigned int DropWrittenBefore(std::chrono::system_clock::time_point cutoff);
+
+private:
+    static std::string _Path(const std::string& key);
+};
+
+} // namespace slice::print
