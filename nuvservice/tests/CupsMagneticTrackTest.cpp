@@ -73,17 +73,7 @@ protected:
     bool montaro() const { return GetParam().model == NUVARA_MODEL_MONTARO; }
     int cardsDelivered() const { return service_->printer().state().job.cardsDelivered; }
 
-    // Waits until the CUPS job has ended and gives that state; its last
-    // state when it never ends.
-    int finalJobState(int job) const
-    {
-        int state = -1;
-        ManagedPrinterService::pollEvery([&] {
-            state = nuvtest::CupsPrintRoute::jobState(job);
-            return state >= IPP_JSTATE_CANCELED;
-        });
-        return state;
-    }
+    static int finalJobState(int job) { return nuvtest::CupsPrintRoute::finalJobState(job); }
 
     // What `lpstat -l` tells of the queue's ended jobs.
     static std::string lpstatEndedJobs()

@@ -246,17 +246,7 @@ protected:
     // on, its first error line would be the job's message in `lpstat -l`.
     void SetUp() override { startRoad(true); }
 
-    // Waits until the CUPS job has ended (canceled, aborted or completed)
-    // and gives that state; its last state when it never ends.
-    int finalJobState(int job) const
-    {
-        int state = -1;
-        ManagedPrinterService::pollEvery([&] {
-            state = nuvtest::CupsPrintRoute::jobState(job);
-            return state >= IPP_JSTATE_CANCELED;
-        });
-        return state;
-    }
+    static int finalJobState(int job) { return nuvtest::CupsPrintRoute::finalJobState(job); }
 
     // What `lpstat -l` tells of the queue's jobs.
     static std::string lpstatJobs()
@@ -585,8 +575,9 @@ TEST_F(CupsPrintRoadRetrying, CupsStoppedAndStartedAgainDuringAJobPrintsEachCard
     EXPECT_TRUE(std::filesystem::is_empty(records, error)) << records << ": " << error.message();
 }
 
-// The printer lost (every exchange reset) from the moment its first card of
-// three is delivered, so that the second card never reaches it; the service
+// The printer lost (every exchange reset) from the moment it feeds the second
+// card of three (the first one's answers all came), so that the second card
+// never prints; the service
 // killed while the job waits for the printer, then started again: the job is
 // held with its first card counted. Released with `lp -i JOB -H resume` once
 // the printer answers again, it prints its second and third cards only, and
@@ -595,7 +586,7 @@ TEST_F(CupsPrintRoadRetrying, JobHeldAfterItsFirstCardThenReleasedPrintsTheRestO
 {
     std::atomic<bool> lost{false};
     service_->printer().setObserver([&](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
-        if (state.job.cardsDelivered >= 1 && !lost.exchange(true))
+        if (state.job.ledger.size() >= 2 && !lost.exchange(true))
             service_->printer().faultAlways(nuvemu::Fault::reset());
     });
     const int job = lp({"copies=3"});

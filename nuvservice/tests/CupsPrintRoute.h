@@ -143,6 +143,18 @@ public:
         return state;
     }
 
+    // Waits until the CUPS job has ended (canceled, aborted or completed)
+    // and gives that state; its last state when it never ends.
+    static int finalJobState(int job)
+    {
+        int state = -1;
+        ManagedPrinterService::pollEvery([&] {
+            state = jobState(job);
+            return state >= IPP_JSTATE_CANCELED;
+        });
+        return state;
+    }
+
 private:
     // A script that runs `program` inside the service's root (CUPS gives its
     // helpers a clean environment).

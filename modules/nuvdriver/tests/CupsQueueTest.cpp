@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <sys/stat.h>
 
 namespace {
@@ -106,9 +108,14 @@ TEST_F(CupsQueue, BackEndHandsTheJobToTheService)
     ASSERT_EQ(added.size(), 1u);
     std::ostringstream params;
     added[0].params->stringify(params);
-    EXPECT_EQ(params.str(), R"({"contentMap":[{"DeviceName":"Corvel2"},{"DocumentName":"nuvara test job"},)"
-                            R"({"OsJobId":")" +
-                                std::to_string(job) + R"("},{"UserName":"root"}]})");
+    // The CUPS job's uuid names the job across the scheduler's restarts.
+    const std::regex expected(R"(\{"contentMap":\[\{"DeviceName":"Corvel2"\},)"
+                              R"(\{"DocumentName":"nuvara test job"\},\{"OsJobId":")" +
+                              std::to_string(job) +
+                              R"("\},\{"UserName":"root"\},)"
+                              R"(\{"JobUuid":"urn:uuid:[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-)"
+                              R"([0-9a-f]{4}-[0-9a-f]{12}"\}\]\})");
+    EXPECT_TRUE(std::regex_match(params.str(), expected)) << params.str();
     // The face went whole to the resource socket: its bundle with the 1796-byte header's BITMAP.
     const auto stored = resources.record("Corvel2", "RES000003");
     ASSERT_TRUE(stored.has_value());

@@ -451,15 +451,10 @@ void PrivateCupsd::launch(std::chrono::milliseconds timeout, bool again)
     waitForSocket(timeout);
 }
 
-void PrivateCupsd::restart(std::chrono::milliseconds timeout)
+void PrivateCupsd::terminate(std::chrono::milliseconds grace)
 {
-    if (!isRunning()) {
-        throw std::logic_error("PrivateCupsd: restart a scheduler that runs");
-    }
-    // As a system stops it: SIGTERM, and all the time it takes to end its
-    // jobs and save its state.
     ::kill(pid_, SIGTERM);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto deadline = std::chrono::steady_clock::now() + grace;
     bool gone = false;
     while (!gone && std::chrono::steady_clock::now() < deadline) {
         int status = 0;
@@ -475,6 +470,16 @@ void PrivateCupsd::restart(std::chrono::milliseconds timeout)
         ::waitpid(pid_, &status, 0);
     }
     pid_ = -1;
+}
+
+void PrivateCupsd::restart(std::chrono::milliseconds timeout)
+{
+    if (!isRunning()) {
+        throw std::logic_error("PrivateCupsd: restart a scheduler that runs");
+    }
+    // As a system stops it: SIGTERM, and all the time it takes to end its
+    // jobs and save its state.
+    terminate(std::chrono::seconds(60));
     launch(timeout, true);
     cupsSetServer(nullptr);
 }
@@ -513,23 +518,7 @@ void PrivateCupsd::waitForSocket(std::chrono::milliseconds timeout)
 void PrivateCupsd::stop()
 {
     if (pid_ > 0) {
-        ::kill(pid_, SIGTERM);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        bool gone = false;
-        while (!gone && std::chrono::steady_clock::now() < deadline) {
-            int status = 0;
-            const pid_t r = ::waitpid(pid_, &status, WNOHANG);
-            gone = r == pid_ || (r < 0 && errno == ECHILD);
-            if (!gone) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-        }
-        if (!gone) {
-            ::kill(pid_, SIGKILL);
-            int status = 0;
-            ::waitpid(pid_, &status, 0);
-        }
-        pid_ = -1;
+        terminate(std::chrono::seconds(5));
     }
     // Only now: a back end still writing to a stalled printer sees the
     // connection reset and ends.

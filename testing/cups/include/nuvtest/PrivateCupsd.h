@@ -168,6 +168,9 @@ public:
 
 private:
     std::string fail(const std::string& what) const;
+    // SIGTERM to the running scheduler, SIGKILL once `grace` has passed
+    // without its end; reaps it.
+    void terminate(std::chrono::milliseconds grace);
     // A request of `operation` (ipp_op_t) for the queue `name`, named as the
     // fixture's administrator's (whom every policy of the scheduler lets in).
     _ipp_s* newAdminRequest(int operation, const std::string& name) const;
