@@ -384,7 +384,8 @@ void PrintSliceEntryPoint::dropEarlierRun(int method, const TextMap& parameters,
         return;
     }
     const std::string earlier = jobs()->GetPrintJobTrmxJobId(device->second);
-    Dictionary* data = earlier.empty() ? nullptr : jobs()->GetPrintJobTaskData(earlier);
+    // The jobs list hands out a copy of the job's data.
+    const std::unique_ptr<Dictionary> data(earlier.empty() ? nullptr : jobs()->GetPrintJobTaskData(earlier));
     if (data == nullptr || data->getValue(print::JobCardRecord::kJobUuidKey, "") != uuid) {
         return;
     }
@@ -433,7 +434,7 @@ int PrintSliceEntryPoint::removeJob(int, const TextMap& given, Poco::Any* out, i
         return ended;
     }
     std::string uuid;
-    if (Dictionary* data = jobs()->GetPrintJobTaskData(jobId)) {
+    if (const std::unique_ptr<Dictionary> data{jobs()->GetPrintJobTaskData(jobId)}) {
         uuid = data->getValue(print::JobCardRecord::kJobUuidKey, "");
     }
     const int removed = jobs()->GetItemManagingEvent()->OnRemovingItem(jobId);
