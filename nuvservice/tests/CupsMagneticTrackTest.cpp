@@ -83,16 +83,6 @@ protected:
         return listed.out + listed.err;
     }
 
-    std::size_t timesLogged(int job, const std::string& what) const
-    {
-        const std::string log = service_->cupsd().errorLog();
-        const std::string line = "[Job " + std::to_string(job) + "] " + what;
-        std::size_t times = 0;
-        for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
-            ++times;
-        return times;
-    }
-
     std::unique_ptr<ManagedPrinterService> service_;
 };
 
@@ -137,8 +127,9 @@ TEST_P(CupsMagneticTrack, ATrackItsFormatCannotHoldEndsTheJobAtOnceWithItsReason
         // Its back end ended once: the job was not sent again. (A queue
         // change that the service makes as it starts may restart a job
         // that has just started, before its back end has ended.)
-        EXPECT_EQ(timesLogged(job, "Backend returned status"), 1u) << service_->cupsd().errorLog();
-        EXPECT_EQ(timesLogged(job, "Backend returned status 5 (cancel job)"), 1u);
+        EXPECT_EQ(service_->cupsd().timesLogged(job, "Backend returned status"), 1u)
+            << service_->cupsd().errorLog();
+        EXPECT_EQ(service_->cupsd().timesLogged(job, "Backend returned status 5 (cancel job)"), 1u);
     }
     EXPECT_EQ(cardsDelivered(), 0);
     // The service never met these jobs' options, nor a job of them.

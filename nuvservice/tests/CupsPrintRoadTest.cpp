@@ -269,20 +269,6 @@ protected:
         return event.substr(0, event.find(':'));
     }
 
-    // How many times the scheduler's log says `what` of the job ("Started
-    // backend", "Backend returned status"). A queue change that the service
-    // makes as it starts may restart a job that has just started, before
-    // its first card.
-    std::size_t timesLogged(int job, const std::string& what) const
-    {
-        const std::string log = service_->cupsd().errorLog();
-        const std::string line = "[Job " + std::to_string(job) + "] " + what;
-        std::size_t times = 0;
-        for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
-            ++times;
-        return times;
-    }
-
     // The printer lost (`lose`) after the first card of three, the operator
     // answers CANCEL to the job's event as the notifier does, then the
     // printer is back (`restore`): the CUPS job ends canceled, so the
@@ -298,7 +284,9 @@ protected:
         lose();
         const std::string event = eventOfferingCancel();
         const int delivered = cardsDelivered();
-        const std::size_t runs = timesLogged(job, "Started backend");
+        // Counted from here: a queue change that the service makes as it
+        // starts may restart a job that has just started, before its first card.
+        const std::size_t runs = service_->cupsd().timesLogged(job, "Started backend");
         EXPECT_EQ(ManagedPrinterService::resultText(service_->ask(
                       "SUPERVISION.SetEvent", R"({"device":"P","action":")" + event + ":CANCEL\"}")),
                   "OK");
@@ -313,7 +301,8 @@ protected:
             service_->cupsd().errorLog().find("[Job " + std::to_string(job) + "] Backend returned status 1"),
             std::string::npos)
             << service_->cupsd().errorLog();
-        EXPECT_EQ(timesLogged(job, "Started backend"), runs) << service_->cupsd().errorLog();
+        EXPECT_EQ(service_->cupsd().timesLogged(job, "Started backend"), runs)
+            << service_->cupsd().errorLog();
         leaveQuickly();
     }
 };
@@ -392,7 +381,7 @@ TEST_F(CupsPrintRoadRetrying, APrinterThatTakesNoDataForAWhileGetsTheWholeJob)
             << service_->sliceLog();
         // A queue change that the service makes may restart a job before its
         // first card; from its first card on the job runs once.
-        const std::size_t runs = timesLogged(job, "Started backend");
+        const std::size_t runs = service_->cupsd().timesLogged(job, "Started backend");
         int atAnswer = -1;
         if (refused == 0) {
             const std::string event = eventOfferingCancel();
@@ -431,7 +420,8 @@ TEST_F(CupsPrintRoadRetrying, APrinterThatTakesNoDataForAWhileGetsTheWholeJob)
             ManagedPrinterService::resultText(service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})")),
             "NONE");
         // Never a failure that the scheduler sends again.
-        EXPECT_EQ(timesLogged(job, "Started backend"), runs) << service_->cupsd().errorLog();
+        EXPECT_EQ(service_->cupsd().timesLogged(job, "Started backend"), runs)
+            << service_->cupsd().errorLog();
         if (HasFailure()) {
             emulated->clearFaults();
             // The service's stop would wait for a job that never ends.
@@ -473,14 +463,14 @@ TEST_P(CupsPrintRoadCancel, APrintingJobEndsCanceled)
     service_->printer().openCover();
     eventOfferingCancel();
     const int delivered = cardsDelivered();
-    const std::size_t runs = timesLogged(job, "Started backend");
+    const std::size_t runs = service_->cupsd().timesLogged(job, "Started backend");
     const std::string failure = cancel(job);
     ASSERT_TRUE(failure.empty()) << failure;
     EXPECT_EQ(finalJobState(job), IPP_JSTATE_CANCELED) << service_->cupsd().errorLog();
     EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
     service_->printer().closeCover();
     EXPECT_EQ(cardsDelivered(), delivered);
-    EXPECT_EQ(timesLogged(job, "Started backend"), runs) << service_->cupsd().errorLog();
+    EXPECT_EQ(service_->cupsd().timesLogged(job, "Started backend"), runs) << service_->cupsd().errorLog();
     leaveQuickly();
 }
 
@@ -519,7 +509,7 @@ TEST_F(CupsPrintRoadRetrying, JobInterruptedAfterACardByACrashIsHeldWithItsPrint
     EXPECT_NE(log.find("[Job " + std::to_string(job) + "] Backend returned status 3"), std::string::npos)
         << log;
     EXPECT_LE(cardsDelivered(), 3);
-    const std::size_t runs = timesLogged(job, "Started backend");
+    const std::size_t runs = service_->cupsd().timesLogged(job, "Started backend");
 
     // The restarted service supervises its printer again and prints a new
     // job of one card through it.
@@ -536,7 +526,7 @@ TEST_F(CupsPrintRoadRetrying, JobInterruptedAfterACardByACrashIsHeldWithItsPrint
         << service_->sliceLog();
 
     EXPECT_EQ(nuvtest::CupsPrintRoute::jobState(job), IPP_JSTATE_HELD) << service_->cupsd().errorLog();
-    EXPECT_EQ(timesLogged(job, "Started backend"), runs) << service_->cupsd().errorLog();
+    EXPECT_EQ(service_->cupsd().timesLogged(job, "Started backend"), runs) << service_->cupsd().errorLog();
     // Every card but the new job's one is the killed job's.
     EXPECT_LE(cardsDelivered() - 1, 3);
     leaveQuickly();
@@ -650,7 +640,7 @@ TEST_F(CupsPrintRoadRetrying, JobThatCanNeverPrintEndsAtOnce)
         const std::string log = service_->cupsd().errorLog();
         EXPECT_NE(log.find(tag + "The job has no card to print: job canceled"), std::string::npos) << log;
         // Its back end ended once: the job was not sent again.
-        EXPECT_EQ(timesLogged(job, "Backend returned status"), 1u) << log;
+        EXPECT_EQ(service_->cupsd().timesLogged(job, "Backend returned status"), 1u) << log;
     }
     EXPECT_EQ(cardsDelivered(), 0);
 }

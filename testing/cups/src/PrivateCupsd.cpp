@@ -270,6 +270,17 @@ std::string PrivateCupsd::errorLog() const
     return readFile(folder_ + "/log/error_log") + readFile(folder_ + "/log/cupsd.out");
 }
 
+std::size_t PrivateCupsd::timesLogged(int job, const std::string& what) const
+{
+    const std::string log = errorLog();
+    const std::string line = "[Job " + std::to_string(job) + "] " + what;
+    std::size_t times = 0;
+    for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) {
+        ++times;
+    }
+    return times;
+}
+
 std::string PrivateCupsd::fail(const std::string& what) const
 {
     return "PrivateCupsd: " + what + "\n--- cupsd log (" + folder_ + ") ---\n" + errorLog();

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +117,9 @@ public:
     std::string socketPath() const;
     // The scheduler's error log ("" when there is none).
     std::string errorLog() const;
+    // How many times the error log says `what` of job `job` ("Started
+    // backend", "Backend returned status").
+    std::size_t timesLogged(int job, const std::string& what) const;
 
     // Copies `program` into the scheduler's own filter or back-end folder
     // under `name` (mode 0755), beside the system's helpers, so that a PPD's
