@@ -71,6 +71,16 @@ Bytes serviceBundles()
     return out;
 }
 
+// The filter's page-header bundle (type 3): both faces of every card
+// (Duplex = 1) or the front only.
+Bytes pageHeader(bool twoSided)
+{
+    Bytes header(sizeof(cups_page_header2_t), 0);
+    const uint32_t duplex = twoSided ? 1 : 0;
+    std::memcpy(header.data() + offsetof(cups_page_header2_t, Duplex), &duplex, sizeof duplex);
+    return bundle(3, std::string(header.begin(), header.end()));
+}
+
 Bytes join(const std::vector<Bytes>& parts)
 {
     Bytes out;
@@ -243,11 +253,7 @@ TEST_F(Backend, FailuresRemoveTheJobFirst)
 TEST_F(Backend, TheEndOfAJobSaysWhetherItMaySafelyBeSentAgain)
 {
     const Bytes face = bundle(7, std::string(30, 'F'));
-    // A page header asking for both faces of every card (Duplex = 1).
-    Bytes header(sizeof(cups_page_header2_t), 0);
-    const uint32_t both = 1;
-    std::memcpy(header.data() + offsetof(cups_page_header2_t, Duplex), &both, sizeof both);
-    const Bytes duplex = bundle(3, std::string(header.begin(), header.end()));
+    const Bytes duplex = pageHeader(true);
     Bytes cut = join({serviceBundles(), face, face, face});
     cut.resize(cut.size() - 5);
     struct Case
@@ -396,11 +402,8 @@ TEST_F(Backend, AJobTheServiceEndsSaysWhy)
 TEST_F(Backend, TheHeldJobCountsItsCardsOneOrTwoSided)
 {
     const Bytes face = bundle(7, std::string(30, 'F'));
-    Bytes header(sizeof(cups_page_header2_t), 0);
-    const uint32_t both = 1;
-    std::memcpy(header.data() + offsetof(cups_page_header2_t, Duplex), &both, sizeof both);
-    const Bytes twoSided = bundle(3, std::string(header.begin(), header.end()));
-    const Bytes oneSided = bundle(3, std::string(sizeof(cups_page_header2_t), '\0'));
+    const Bytes twoSided = pageHeader(true);
+    const Bytes oneSided = pageHeader(false);
     struct Case
     {
         const char* name;
@@ -468,11 +471,8 @@ TEST_F(Backend, TheHeldJobCountsItsCardsOneOrTwoSided)
 TEST_F(Backend, ARunAgainGoesOnAfterThePrintedCards)
 {
     const std::string uuid = "urn:uuid:4d2c8f3e-95b1-3a7c-6e0f-1b2a3c4d5e6f";
-    Bytes header(sizeof(cups_page_header2_t), 0);
-    const uint32_t both = 1;
-    std::memcpy(header.data() + offsetof(cups_page_header2_t, Duplex), &both, sizeof both);
-    const Bytes twoSided = bundle(3, std::string(header.begin(), header.end()));
-    const Bytes oneSided = bundle(3, std::string(sizeof(cups_page_header2_t), '\0'));
+    const Bytes twoSided = pageHeader(true);
+    const Bytes oneSided = pageHeader(false);
     struct Case
     {
         const char* name;
