@@ -2,7 +2,10 @@
 // family (its PPD is the tests' own): our card sent with `lp` through the real service to the emulated
 // printer of that model (its emulator profile, behind a queue with its PPD),
 // and a restart of a service killed while it supervised a Montaro printer.
-// Nothing went wrong in either, so the service logs no error line.
+// Nothing went wrong in either, so the service logs no error line. Each
+// printer is supervised because the fixture asks for it (SUPERVISION.AddDevice):
+// left to itself the service never supervises a Brisca, whose CUPS job is then
+// canceled as it comes (CupsUnsupervisedJob).
 
 #include "CupsPrintRoute.h"
 #include "ManagedPrinterService.h"

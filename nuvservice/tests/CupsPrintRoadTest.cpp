@@ -100,25 +100,7 @@ protected:
     // printer is switched off first.
     void leaveQuickly() { service_->switchPrinterOff(); }
 
-    // The CUPS job's job-printer-state-message, the line `lpstat -l` shows
-    // for it; empty when it has none.
-    static std::string jobMessage(int job)
-    {
-        ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-        const std::string uri = "ipp://localhost/jobs/" + std::to_string(job);
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                     "job-printer-state-message");
-        ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-        std::string message;
-        if (ipp_attribute_t* attribute =
-                response != nullptr ? ippFindAttribute(response, "job-printer-state-message", IPP_TAG_TEXT)
-                                    : nullptr) {
-            message = ippGetString(attribute, 0, nullptr);
-        }
-        ippDelete(response);
-        return message;
-    }
+    static std::string jobMessage(int job) { return nuvtest::CupsPrintRoute::jobMessage(job); }
 
     int job_ = -1;
 

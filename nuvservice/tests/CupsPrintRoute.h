@@ -38,8 +38,9 @@ public:
 
     // Prepares the printer and starts the supervising service, then puts
     // the filter and the back end on its queue. Empty on success, else what
-    // went wrong.
-    static std::string start(ManagedPrinterService& service)
+    // went wrong. Without `supervised` the service is left to its own
+    // decision on the printer, which may not be taken yet.
+    static std::string start(ManagedPrinterService& service, bool supervised = true)
     {
         service.writeDefaultOptions("GRibbonType\nRC_YMCKO\n");
         // The emulator does not model the raw-data synchronisation flag that
@@ -48,7 +49,7 @@ public:
             if (!service.printer().raiseFlag(flag))
                 return std::string("the emulator refused the flag ") + flag;
         }
-        std::string failure = service.startSupervised();
+        std::string failure = supervised ? service.startSupervised() : service.start();
         if (!failure.empty())
             return failure;
 
@@ -86,12 +87,13 @@ public:
 
     // The emulated printer of the road: an emulator profile, the queue's PPD
     // (as ManagedPrinterService takes it) and the model; by default our
-    // Corvel 2.
+    // Corvel 2. `supervised`: the service is asked to supervise it (start()).
     struct Printer
     {
         std::string profile;
         std::string ppd = "nuvara-corvel2.ppd";
         nuvara_model_e model = NUVARA_MODEL_CORVEL_2;
+        bool supervised = true;
     };
 
     // startService() with `printer` behind the queue.
@@ -105,7 +107,7 @@ public:
                                                           printer.profile, printer.ppd, printer.model);
         if (prepare)
             prepare(*service);
-        const std::string failure = start(*service);
+        const std::string failure = start(*service, printer.supervised);
         ASSERT_TRUE(failure.empty()) << failure;
     }
 
@@ -153,6 +155,26 @@ public:
             return state >= IPP_JSTATE_CANCELED;
         });
         return state;
+    }
+
+    // The CUPS job's job-printer-state-message, the line `lpstat -l` shows
+    // for it; empty when it has none.
+    static std::string jobMessage(int job)
+    {
+        ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+        const std::string uri = "ipp://localhost/jobs/" + std::to_string(job);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                     "job-printer-state-message");
+        ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+        std::string message;
+        if (ipp_attribute_t* attribute =
+                response != nullptr ? ippFindAttribute(response, "job-printer-state-message", IPP_TAG_TEXT)
+                                    : nullptr) {
+            message = ippGetString(attribute, 0, nullptr);
+        }
+        ippDelete(response);
+        return message;
     }
 
 private:

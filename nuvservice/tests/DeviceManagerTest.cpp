@@ -429,6 +429,69 @@ TEST_F(DeviceManagerTest, AJobClaimingAgainWaitsForTheSupervisionWhenThePrinterD
 
 // A printer found without a usable URI gets no link; the prefix counts only
 // at the very start.
+// Whether the service knows that it does not supervise the printer (what
+// lets a print job for it be refused at once): only once the device thread
+// settled the supervision for the wish now in force and the printer came out
+// unsupervised; never while that is pending, nor on a decision taken for a
+// wish changed since (the thread shows the change pending in its next status).
+TEST_F(DeviceManagerTest, APrinterIsKnownUnsupervisedOnlyOnceItsSupervisionIsSettled)
+{
+    using slice::device::NUVARA_ESV_MANAGED;
+    using slice::device::NUVARA_ESV_MANAGEMENT_DONE;
+    using slice::device::NUVARA_ESV_MANAGEMENT_INIT;
+    // One step: a wish set by the Device slice manager, or a status handed
+    // over by the device thread with these flags on.
+    struct Step
+    {
+        std::optional<bool> wish;
+        std::vector<nuvara_esv_flag_e> flags;
+    };
+    const Step pending{std::nullopt, {NUVARA_ESV_MANAGEMENT_INIT}};
+    // The decision flag stays once set: pending again after a decision.
+    const Step pendingAgain{std::nullopt, {NUVARA_ESV_MANAGEMENT_DONE, NUVARA_ESV_MANAGEMENT_INIT}};
+    const Step stopping{std::nullopt,
+                        {NUVARA_ESV_MANAGEMENT_DONE, NUVARA_ESV_MANAGED, NUVARA_ESV_MANAGEMENT_INIT}};
+    const Step settledOff{std::nullopt, {NUVARA_ESV_MANAGEMENT_DONE}};
+    const Step settledOn{std::nullopt, {NUVARA_ESV_MANAGEMENT_DONE, NUVARA_ESV_MANAGED}};
+    const Step wishOff{false, {}};
+    const Step wishOn{true, {}};
+    struct Case
+    {
+        const char* name;
+        std::vector<Step> steps;
+        bool known;
+    };
+    const std::vector<Case> cases = {
+        {"no status yet", {}, false},
+        {"the first cycle, management pending", {wishOff, pending}, false},
+        {"not to be supervised, settled", {wishOff, pending, settledOff}, true},
+        {"supervised", {pending, settledOn}, false},
+        {"to be supervised, another service holds it", {pending, settledOff}, true},
+        {"supervision stopped, settled", {pending, settledOn, wishOff, stopping, settledOff}, true},
+        {"asked again, the thread not there yet", {wishOff, pending, settledOff, wishOn}, false},
+        {"asked again, pending", {wishOff, pending, settledOff, wishOn, pendingAgain}, false},
+        {"the same wish again keeps the decision", {wishOff, pending, settledOff, wishOff}, true},
+        {"pending again while settled before (back online)",
+         {wishOff, pending, settledOff, pendingAgain},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<DeviceManager> manager = makeManager();
+        for (const Step& step : c.steps) {
+            if (step.wish) {
+                manager->SetShouldBeManaged(*step.wish);
+                continue;
+            }
+            nuvara::NuvHwStatus status;
+            for (nuvara_esv_flag_e flag : step.flags)
+                status.set(flag, true);
+            manager->SetHardwareStatus(status);
+        }
+        EXPECT_EQ(manager->IsKnownUnsupervised(), c.known);
+    }
+}
+
 TEST_F(DeviceManagerTest, EmptyUrisGiveNoConnection)
 {
     struct Row

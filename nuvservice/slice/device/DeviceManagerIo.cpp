@@ -324,6 +324,11 @@ void DeviceManager::_StoreStatus(const nuvara::NuvHwStatus& status, const Montar
             unansweredSince_ = *unansweredSince;
         }
         hwStatus_ = status;
+        // The thread marks management pending in the status it hands over
+        // in its first cycle after the wish changed.
+        if (status.isOn(NUVARA_ESV_MANAGEMENT_INIT)) {
+            wishUnsettled_ = false;
+        }
         if (block != nullptr) {
             montaroBlock_ = *block;
         }
@@ -448,6 +453,17 @@ bool DeviceManager::IsManaged() const
     return hwStatus_.isOn(NUVARA_ESV_MANAGED);
 }
 
+bool DeviceManager::IsKnownUnsupervised() const
+{
+    std::shared_lock<std::shared_mutex> data(dataLock_);
+    // With the wish to supervise and no lock of another service the thread
+    // keeps management pending until it holds the printer, so a settled
+    // decision without management is a printer not to supervise or one that
+    // another service holds.
+    return !wishUnsettled_ && hwStatus_.isOn(NUVARA_ESV_MANAGEMENT_DONE) &&
+           !hwStatus_.isOn(NUVARA_ESV_MANAGED) && !hwStatus_.isOn(NUVARA_ESV_MANAGEMENT_INIT);
+}
+
 bool DeviceManager::ShouldBeManaged() const
 {
     std::shared_lock<std::shared_mutex> data(dataLock_);
@@ -461,6 +477,9 @@ void DeviceManager::SetShouldBeManaged(bool managed)
         service->configText("RequestServer.pipeaddr", &pipeAddress);
     }
     std::unique_lock<std::shared_mutex> data(dataLock_);
+    if (managed != shouldBeManaged_) {
+        wishUnsettled_ = true;
+    }
     shouldBeManaged_ = managed;
     nuvara::SettingsManager settings;
     if (!settings.Initialize(device_.name())) {

@@ -239,6 +239,12 @@ public:
     // from the block. False for any other name.
     bool IsOptionPresent(const QString& option) const;
     bool IsManaged() const;
+    // True once the device thread has settled the printer's supervision for
+    // the wish now in force, and the printer is not supervised: the service
+    // is not to supervise it, or another service holds it. False while that
+    // is not known yet (the thread's first cycles, a wish changed since, a
+    // printer back online) and while the printer is supervised.
+    bool IsKnownUnsupervised() const;
     bool ShouldBeManaged() const;
     void SetShouldBeManaged(bool managed);
 
@@ -385,6 +391,9 @@ private:
 
     mutable std::shared_mutex dataLock_;
     bool shouldBeManaged_ = false;
+    // The wish changed and no status since showed management pending: the
+    // cached decision may still be the one taken for the former wish.
+    bool wishUnsettled_ = false;
     nuvara::PrinterInfo printerInfo_;
     nuvara::ColorRibbonInfo ribbonInfo_;
     nuvara::RetransferFilmInfo clearInfo_;

@@ -10,9 +10,12 @@
 #include <nuvcore/Log.h>
 #include <nuvcore/MemTrace.h>
 #include <nuvcore/bundle/LifeLine.h>
+#include <nuvcore/print/Global.h>
 #include <nuvcore/slice/IOutSliceEntryPoint.h>
 #include <nuvcore/slice/SliceNames.h>
 #include <nuvcore/transversal/IProviderTransversalObject.h>
+#include <nuvservice/slice/device/DeviceManager.h>
+#include <nuvservice/slice/device/DeviceSliceManager.h>
 
 #include <Poco/Exception.h>
 
@@ -22,6 +25,8 @@
 namespace sliceServer {
 
 namespace {
+
+constexpr RequestConstants::Error kUnsupervisedPrinterRefused = 1302; // "(W) Device not supervised"
 
 void logLine(Poco::Message::Priority priority, const char* format, const std::string& text)
 {
@@ -142,6 +147,8 @@ RequestConstants::Error InternalRequestHandler::_ExecuteRequest(const std::strin
                 peer_.text());
         return RequestConstants::kInvalidParams;
     }
+    if (methodId == nuvcore::slice::PrintSlice_AddJob && refusesUnsupervised(call.in))
+        return kUnsupervisedPrinterRefused;
     if (!call.registerBoth())
         return RequestConstants::kInternalError;
 
@@ -157,6 +164,32 @@ RequestConstants::Error InternalRequestHandler::_ExecuteRequest(const std::strin
     if (methodId == nuvcore::slice::PrintSlice_AddJob)
         addCardsPrinted(call.in, result);
     return RequestConstants::kNoError;
+}
+
+bool InternalRequestHandler::refusesUnsupervised(const Poco::Any& in) const
+{
+    using TextMap = std::map<std::string, std::string>;
+    const TextMap* map = !in.empty() && in.type() == typeid(TextMap*) ? Poco::AnyCast<TextMap*>(in) : nullptr;
+    auto* devices =
+        provider_ == nullptr
+            ? nullptr
+            : static_cast<slice::device::DeviceSliceManager*>(provider_->GetItem("DeviceSliceManager"));
+    if (map == nullptr || devices == nullptr)
+        return false;
+    const auto name = map->find(nuvcore::print::Global::_cstIJobDataManagerKeyDeviceName);
+    const std::shared_ptr<slice::device::DeviceManager> device =
+        name == map->end() ? nullptr : devices->GetDevice(name->second);
+    // A printer whose supervision is not settled yet (the service has just
+    // found it) may still be taken: such a job waits for the supervision.
+    if (device == nullptr || !device->IsKnownUnsupervised())
+        return false;
+    // The job would only wait for a supervision that does not come; its
+    // sender (the CUPS back end) cancels it with the reason.
+    logLine(
+        Poco::Message::PRIO_WARNING,
+        "[TRMXSlServer] [JsonRequestSupervisor::ExecuteRpcRequest] [%s is not supervised: print job refused]",
+        name->second);
+    return true;
 }
 
 void InternalRequestHandler::addCardsPrinted(const Poco::Any& in, Poco::SharedPtr<Poco::JSON::Object> result)

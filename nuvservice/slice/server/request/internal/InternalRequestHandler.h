@@ -34,7 +34,8 @@ class InternalObjectSerializer;
 // and freed whatever happens. Over TCP it calls nothing: every well-formed
 // request is answered -32601. "ServerSlice.StartRequestTcpServer" and a
 // "ServerSlice.SetRequestTcpParam" of "RequestServer.tcpaddress" are
-// answered -32602 unless the peer is root. Used by one thread at a time; no
+// answered -32602 unless the peer is root. A "PrintSlice.AddJob" for a
+// printer that the service does not supervise is answered 1302. Used by one thread at a time; no
 // lock.
 class InternalRequestHandler : public IRequestHandler
 {
@@ -75,6 +76,10 @@ public:
                                              bool failed);
 
 private:
+    // An AddJob for a printer that the service has settled not to supervise
+    // (never supervised, supervision stopped, held by another service):
+    // refused with 1302 before any job is made.
+    bool refusesUnsupervised(const Poco::Any& in) const;
     // AddJob of a job that names its CUPS job ("JobUuid"): the cards its
     // earlier runs printed go beside the job id ("printedCards").
     static void addCardsPrinted(const Poco::Any& in, Poco::SharedPtr<Poco::JSON::Object> result);
