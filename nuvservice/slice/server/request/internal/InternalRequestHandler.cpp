@@ -26,8 +26,6 @@ namespace sliceServer {
 
 namespace {
 
-constexpr RequestConstants::Error kUnsupervisedPrinterRefused = 1302; // "(W) Device not supervised"
-
 void logLine(Poco::Message::Priority priority, const char* format, const std::string& text)
 {
     nuvcore::LogMessage("NuvService", priority, __FILE__, __LINE__).log(format, text);
@@ -148,7 +146,7 @@ RequestConstants::Error InternalRequestHandler::_ExecuteRequest(const std::strin
         return RequestConstants::kInvalidParams;
     }
     if (methodId == nuvcore::slice::PrintSlice_AddJob && refusesUnsupervised(call.in))
-        return kUnsupervisedPrinterRefused;
+        return RequestConstants::kDeviceNotSupervised;
     if (!call.registerBoth())
         return RequestConstants::kInternalError;
 

@@ -18,8 +18,8 @@ namespace sliceServer {
 
 namespace {
 
-constexpr int kDeviceNotFound = 1100;      // "(W) Device not found"
-constexpr int kDeviceNotSupervised = 1302; // "(W) Device not supervised"
+constexpr int kDeviceNotFound = RequestConstants::kDeviceNotFound;
+constexpr int kDeviceNotSupervised = RequestConstants::kDeviceNotSupervised;
 
 // The id of a reply: see jsonRpcIdText.
 std::string replyId(const Poco::JSON::Object& request)

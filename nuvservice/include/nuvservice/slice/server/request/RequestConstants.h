@@ -35,6 +35,10 @@ public:
     static constexpr Error kMethodNotFound = -32601;
     static constexpr Error kInvalidParams = -32602;
     static constexpr Error kInternalError = -32603;
+    // The printer lookups' codes: "(W) Device not found", "(W) Device not
+    // supervised".
+    static constexpr Error kDeviceNotFound = 1100;
+    static constexpr Error kDeviceNotSupervised = 1302;
 
     // The message of a code; false (and *message untouched) for a code the
     // table lacks.
