@@ -71,7 +71,9 @@ public:
     {
         return [this](const QString& name, slice::device::IRibbonTypeStore* store) {
             nuvara::Device device;
-            if (name == "P" || name == "Q" || name == "a" || name == "B") {
+            if (const auto own = records_.find(name); own != records_.end()) {
+                device = own->second;
+            } else if (name == "P" || name == "Q" || name == "a" || name == "B") {
                 device = record();
                 device.setName(name.toStdString());
             }
@@ -112,6 +114,8 @@ public:
     // Runs the slots that the observers' signals queued.
     static void deliverQueued() { QCoreApplication::sendPostedEvents(); }
 
+    // Printers of their own (another emulator), looked up before the names above.
+    std::map<QString, nuvara::Device> records_;
     std::string devicesRules_ = "printer P P-ID\nprinter Q Q-ID\n";
     bool withThread_ = false;
     int argc_ = 1;

@@ -2,6 +2,7 @@
 // ribbon types, on a bus with stand-ins of the Devices and Resource slices.
 
 #include "DeviceSliceFixture.h"
+#include "slice/device/SupervisionRecord.h"
 
 #include <nuvara/utils/ribbons/Ribbon.h>
 #include <nuvcore/bundle/BufferBundleEncoder.h>
@@ -9,6 +10,7 @@
 #include <nuvcore/slice/SlicesResource_WriteObject.h>
 #include <nuvservice/interslice/com/helper/SliceCalls.h>
 
+#include <nuvemu/Emulator.h>
 #include <nuvtest/Poll.h>
 
 #include <atomic>
@@ -217,6 +219,57 @@ TEST_F(DeviceSliceManagerTest, AManagerInUseOutlivesItsRemoval)
     removed = true;
     user.join();
     EXPECT_EQ(manager().GetDevice(QString("P")), nullptr);
+}
+
+// At the service's end every printer's stop runs at once: one printer slow
+// to answer its stop does not hold back the others' (one after another, a
+// few printers took the service past the time its service manager waits).
+// B, the first in the slice's order, answers its stop only once P's came
+// (or after 10 s, far more than the service's end waits for a stop's
+// answer: one after another, B's stop goes unanswered and its supervision
+// record stays).
+TEST_F(DeviceSliceManagerTest, TheServicesEndStopsEveryPrinterAtOnce)
+{
+    withThread_ = true;
+    nuvemu::Emulator slow;
+    nuvara::Device first = record();
+    first.setId("B");
+    first.setName("B");
+    first.setUri(slow.uri());
+    records_["B"] = first;
+    manager().AddDevice("B", true);
+    manager().AddDevice("P", true);
+    for (const char* name : {"B", "P"}) {
+        ASSERT_TRUE(nuvtest::pollUntil([&] { return manager().GetDevice(QString(name))->IsManaged(); }))
+            << name;
+    }
+    ASSERT_EQ(manager().GetDevices(), QStringList({"B", "P"}));
+
+    const auto isStop = [](const nuvemu::Exchange& exchange) {
+        return exchange.received.find("Psmgr;0") != std::string::npos;
+    };
+    std::atomic<bool> otherStopped{false};
+    std::atomic<bool> held{false};
+    std::atomic<bool> otherCameWhileHeld{false};
+    printer().setObserver([&](const nuvemu::Exchange& exchange, const nuvemu::PrinterState&) {
+        if (isStop(exchange))
+            otherStopped = true;
+    });
+    slow.printer().setObserver([&](const nuvemu::Exchange& exchange, const nuvemu::PrinterState&) {
+        if (!isStop(exchange) || held.exchange(true))
+            return;
+        otherCameWhileHeld =
+            nuvtest::pollUntil([&] { return otherStopped.load(); }, std::chrono::seconds(10));
+    });
+    bus_.RemoveItem("DeviceSlice");
+    device_.reset();
+    printer().setObserver(nullptr);
+    slow.printer().setObserver(nullptr);
+    EXPECT_TRUE(held);
+    EXPECT_TRUE(otherCameWhileHeld) << "P's stop waited for B's";
+    // Both stops answered in time: each printer's supervision record went.
+    EXPECT_FALSE(slice::device::SupervisionRecord::Has("B"));
+    EXPECT_FALSE(slice::device::SupervisionRecord::Has("P"));
 }
 
 } // namespace

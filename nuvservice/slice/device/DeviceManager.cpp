@@ -101,6 +101,14 @@ void DeviceManager::StopThread()
     }
 }
 
+void DeviceManager::RequestThreadStop()
+{
+    std::lock_guard<std::mutex> guard(threadLock_);
+    if (thread_) {
+        thread_->requestInterruption();
+    }
+}
+
 bool DeviceManager::IsMontaro() const
 {
     return connection_ && connection_->type() == NUVARA_TYPE_MONTARO;

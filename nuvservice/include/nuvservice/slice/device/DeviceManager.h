@@ -89,6 +89,10 @@ public:
     // Ends the device thread, waiting for the task it runs; the link stays
     // usable. Nothing when there is no thread (any more).
     void StopThread();
+    // Asks the device thread to end, without waiting for it: the service's
+    // end asks every printer's thread first, so that their stops (each a
+    // claim and a release of its printer) run side by side.
+    void RequestThreadStop();
     // The printer record found at construction.
     nuvara::Device GetDevice() const;
 
