@@ -80,6 +80,41 @@ protected:
             [&] { return nuvtest::CupsPrintRoute::jobState(job) == state; });
     }
 
+    // What a failed run leaves to read: the CUPS job's state and message,
+    // the scheduler's log (the back end's lines), the printer's exchanges
+    // of the job (card feeds and ends, counter reads, faults, answers not
+    // sent), its ledger, then the service's log.
+    std::string trail(int job) const
+    {
+        std::ostringstream text;
+        text << "CUPS job " << job << " state " << nuvtest::CupsPrintRoute::jobState(job) << "\n"
+             << nuvtest::runProgram("/usr/bin/lpstat", {"-l", "-o", ManagedPrinterService::kPrinter}).out
+             << "--- scheduler log\n"
+             << service_->cupsd().errorLog() << "--- printer exchanges\n";
+        for (const nuvemu::Exchange& exchange : service_->printer().exchanges()) {
+            std::string commands;
+            for (const std::string& command : exchange.commands()) {
+                if (command == "Ss" || command == "Se" || command.rfind("Rco", 0) == 0 ||
+                    command.rfind("Psid", 0) == 0 || command == "Scs" || command == "Sls")
+                    commands += " " + command;
+            }
+            const bool lost = exchange.delivery != nuvemu::Delivery::Reply;
+            if (commands.empty() && !exchange.fault && !lost)
+                continue;
+            text << "#" << exchange.number << " at " << exchange.at.count() << " ms" << commands;
+            if (exchange.fault)
+                text << " fault " << exchange.fault->toString();
+            if (lost)
+                text << (exchange.delivery == nuvemu::Delivery::Reset ? " reset" : " silence");
+            text << "\n";
+        }
+        text << "--- ledger:";
+        for (const nuvemu::CardRecord& card : service_->printer().state().job.ledger)
+            text << " " << card.number << "=" << card.outcome;
+        text << "\n--- service log\n" << service_->sliceLog();
+        return text.str();
+    }
+
     // The service log's error lines, and those of them not in `before`
     // (each line carries its time to the millisecond).
     std::vector<std::string> errorLines() const
@@ -302,11 +337,11 @@ TEST_F(CupsOwnJob, APowerCutAsACardEndsAsksThePrinterWhetherTheCardPrinted)
         const int job = lp(3);
         ASSERT_GT(job, 0);
         ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return watch->switchedOff.load(); }))
-            << service_->sliceLog();
+            << trail(job);
         printer().setObserver(nullptr);
         printer().clearFaults();
         ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return reports("PRINTER_OFFLINE"); }))
-            << service_->sliceLog();
+            << trail(job);
         printer().setPowered(true);
 
         const auto cards = [&] {
@@ -316,20 +351,16 @@ TEST_F(CupsOwnJob, APowerCutAsACardEndsAsksThePrinterWhetherTheCardPrinted)
         };
         const std::string d = nuvemu::JobState::kDelivered;
         if (c.counters) {
-            EXPECT_TRUE(waitForJobState(job, IPP_JSTATE_COMPLETED))
-                << nuvtest::CupsPrintRoute::jobState(job) << "\n"
-                << service_->sliceLog();
+            EXPECT_TRUE(waitForJobState(job, IPP_JSTATE_COMPLETED)) << trail(job);
             EXPECT_EQ(delivered(), deliveredBefore + 3);
             // A card that printed is never sent again; one whose end never
             // got in was given up by the printer and goes again.
             const std::vector<std::string> expected =
                 c.cut == Cut::AfterThePrint ? std::vector<std::string>{d, d, d}
                                             : std::vector<std::string>{d, nuvemu::JobState::kDropped, d, d};
-            EXPECT_EQ(cards(), expected) << service_->sliceLog();
+            EXPECT_EQ(cards(), expected) << trail(job);
         } else {
-            EXPECT_TRUE(waitForJobState(job, IPP_JSTATE_HELD))
-                << nuvtest::CupsPrintRoute::jobState(job) << "\n"
-                << service_->sliceLog();
+            EXPECT_TRUE(waitForJobState(job, IPP_JSTATE_HELD)) << trail(job);
             std::string listed;
             EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
                 listed =

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -593,6 +594,44 @@ TEST_F(CupsPrintRoadRetrying, JobHeldAfterItsFirstCardThenReleasedPrintsTheRestO
     EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
     EXPECT_EQ(cardsDelivered(), 3) << service_->cupsd().errorLog();
     EXPECT_EQ(deliveredInLedger(service_->printer().state().job.ledger), 3);
+}
+
+// The cover opened before the second card of three is fed: the printer took
+// the card's whole data and holds it unprinted, waiting for its cover. The
+// service killed while the job waits at the cover's event, then started
+// again: the job is held, the card the printer held not counted as printed
+// in the job's record. Released with `lp -i JOB -H resume` once the
+// cover is closed, it prints its second and third cards, each once, and
+// completes.
+TEST_F(CupsPrintRoadRetrying, ACardThePrinterTookButHeldIsPrintedWhenItsHeldJobIsReleased)
+{
+    std::string error;
+    const std::optional<nuvemu::Condition> cover =
+        nuvemu::Condition::parse("raise WAR_COVER_OPEN before card 2", &error);
+    ASSERT_TRUE(cover) << error;
+    service_->printer().schedule(*cover);
+    const int job = lp({"copies=3"});
+    ASSERT_GT(job, 0);
+    eventOfferingCancel();
+    ASSERT_EQ(cardsDelivered(), 1);
+    service_->kill();
+    const std::string failure = service_->startAgain();
+    ASSERT_TRUE(failure.empty()) << failure;
+    ASSERT_TRUE(waitForJobState(job, IPP_JSTATE_HELD)) << lpstatJobs() << service_->cupsd().errorLog();
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] {
+        return ManagedPrinterService::errorCode(service_->ask("CMD.GetStatus", R"({"device":"P"})")) == 0;
+    })) << service_->sliceLog();
+    service_->printer().closeCover();
+
+    const nuvtest::ProgramResult released =
+        nuvtest::runProgram("/usr/bin/lp", {"-i", std::to_string(job), "-H", "resume"});
+    ASSERT_EQ(released.exitCode, 0) << released.err;
+    EXPECT_EQ(finalJobState(job), IPP_JSTATE_COMPLETED)
+        << service_->cupsd().errorLog() << service_->sliceLog();
+    EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
+    const auto ledger = service_->printer().state().job.ledger;
+    EXPECT_EQ(cardsDelivered(), 3) << service_->cupsd().errorLog() << service_->sliceLog();
+    EXPECT_EQ(deliveredInLedger(ledger), 3);
 }
 
 // A job that can never print ends at once, canceled with its reason in the

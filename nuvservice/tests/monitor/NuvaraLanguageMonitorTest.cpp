@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <set>
 
 #include <string>
@@ -72,7 +73,8 @@ TEST(NuvaraLanguageMonitor, StreamSplitAtEveryPositionReachesThePrinterUnchanged
         const std::string clientId = rig.checkpoints.front().data.at("DEV_COM_SESSION_CLIENT_ID_TOKEN");
         EXPECT_EQ(clientId.rfind("$INTCLID_PJLM_", 0), 0u);
         // The print data are written; the printer's card counter is read
-        // right before the card's end goes.
+        // right before the card's end goes, and once more after the card's
+        // checkpoint while the card is not seen printed (it stays at 5).
         std::vector<std::size_t> reads;
         for (std::size_t i = 0; i < rig.device.sends.size(); ++i) {
             const auto& send = rig.device.sends[i];
@@ -87,9 +89,12 @@ TEST(NuvaraLanguageMonitor, StreamSplitAtEveryPositionReachesThePrinterUnchanged
             EXPECT_EQ(send.timeout, 30000u);
             reads.push_back(i);
         }
-        ASSERT_EQ(reads.size(), 1u);
+        ASSERT_EQ(reads.size(), 2u);
         EXPECT_EQ(writtenBefore(rig, reads[0]).find("</CARD>"), std::string::npos);
         EXPECT_NE(writtenBefore(rig, reads[0] + 2).find("</CARD>"), std::string::npos);
+        EXPECT_EQ(writtenBefore(rig, reads[1]).find("</DOC>"), std::string::npos);
+        EXPECT_NE(writtenBefore(rig, reads[1]).find("</CARD>"), std::string::npos);
+        EXPECT_EQ(rig.monitor->cardsDelivered(), std::optional<unsigned int>(0u));
         // Each item's checkpoint runs once the item has been sent whole.
         const std::vector<std::string> itemEnds = {"",        "<DOC Duplex=1>", "<CARD>", "<FACE>", "</FACE>",
                                                    "</CARD>", "</DOC>",         "<END>",  ""};
@@ -100,6 +105,53 @@ TEST(NuvaraLanguageMonitor, StreamSplitAtEveryPositionReachesThePrinterUnchanged
         EXPECT_EQ(rig.checkpoints[1].data.count("DUPLEX_MODE"), 1u);
         EXPECT_EQ(rig.checkpoints.back().data.at("DUPLEX_MODE"), "true");
         EXPECT_TRUE(rig.monitor->checkpointData().empty());
+    }
+}
+
+// A card counts as delivered only once the printer's card counter moved
+// past it: a card whose data the printer took but holds (its cover open)
+// does not, nor does a count the counter moved by for anything else. A
+// printer without the counter cannot tell.
+TEST(NuvaraLanguageMonitor, ACardCountsAsDeliveredOnceThePrinterCounterShowsIt)
+{
+    const std::string head = "<HEADER></HEADER><DOC Duplex=0>";
+    const std::string card = "<CARD><FACE>aa</FACE></CARD>";
+    struct Case
+    {
+        const char* name;
+        int cards;
+        // The counter at each read, the last one repeated: before each
+        // card's end and after its checkpoint while it is not seen printed.
+        std::vector<long long> counter;
+        std::optional<unsigned int> delivered;
+    };
+    const Case cases[] = {
+        {"each card seen printed after its end", 2, {5, 6, 6, 7}, 2},
+        {"the second card held in the printer", 2, {5, 6, 6, 6}, 1},
+        {"no card printed yet", 1, {5}, 0},
+        {"a card seen printed only at the next card's end", 2, {5, 5, 6, 7}, 2},
+        {"the counter moved by more than the cards that ended", 1, {5, 9}, 1},
+        {"the counter went back", 2, {5, 6, 3, 3}, 1},
+        {"no card counter", 2, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
+        for (long long count : c.counter)
+            rig.device.answers.push_back(counterAnswer(count));
+        if (c.counter.empty())
+            rig.device.answers = {{'E', 'R', 'R'}};
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        std::string stream = head;
+        for (int i = 0; i < c.cards; ++i)
+            stream += card;
+        ASSERT_EQ(rig.write(stream + "</DOC><END>"), 0);
+        EXPECT_EQ(rig.monitor->cardsDelivered(), c.delivered);
+        ASSERT_EQ(rig.monitor->EndDoc(), 0);
+        // A new document counts its own cards: none before its first.
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        EXPECT_EQ(rig.monitor->cardsDelivered(), std::optional<unsigned int>(0u));
+        ASSERT_EQ(rig.monitor->EndDoc(), 0);
     }
 }
 

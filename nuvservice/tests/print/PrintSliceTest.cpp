@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <regex>
 
 namespace {
@@ -210,6 +211,41 @@ TEST_F(PrintSliceTest, AJobNamedByItsCupsJobKeepsItsPrintedCards)
     EXPECT_EQ(printFace(id), 0);
     EXPECT_EQ(bus.call(PrintSlice_RemoveJob, TextMap{{"TRMXJobId", id}, {"JobEnd", "completed"}}), 0);
     EXPECT_EQ(JobCardRecord::Read(uuid), (JobCardRecord::Entry{0, JobCardRecord::State::Canceled}));
+}
+
+// A card counts in the job's record once the printer showed it delivered:
+// one whose data the printer took but still holds does not. Only where the
+// printer cannot show it do the cards whose data it took count.
+TEST_F(PrintSliceTest, AJobsRecordCountsTheCardsThePrinterShowedDelivered)
+{
+    using slice::print::JobCardRecord;
+    struct Case
+    {
+        const char* name;
+        std::optional<unsigned int> delivered; // as the monitor shows them after two faces
+        unsigned int recorded;
+    };
+    const Case cases[] = {
+        {"both cards delivered", 2, 2},
+        {"the second card held in the printer", 1, 1},
+        {"no card delivered yet", 0, 0},
+        {"a printer that cannot show it", std::nullopt, 2},
+    };
+    const std::string uuid = "urn:uuid:4d2c8f3e-95b1-3a7c-6e0f-1b2a3c4d5e6f";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bus.journal->showDelivered(c.delivered);
+        const std::string id = job("P", {{"JobUuid", uuid}});
+        for (int face = 0; face < 2; ++face) {
+            const std::string bitmap =
+                bus.store(printtest::makeBundle(nuvcore::Bundle::BITMAP, Bytes(20, 1)));
+            EXPECT_EQ(bus.call(PrintSlice_SetBitmap, TextMap{{"TRMXJobId", id}, {"DataId", bitmap}}), 0);
+            EXPECT_EQ(bus.call(PrintSlice_PrintFace, std::string(id)), 0);
+        }
+        EXPECT_EQ(JobCardRecord::Read(uuid).value_or(JobCardRecord::Entry{}),
+                  (JobCardRecord::Entry{c.recorded, JobCardRecord::State::Printing}));
+        EXPECT_EQ(bus.call(PrintSlice_RemoveJob, TextMap{{"TRMXJobId", id}, {"JobEnd", "completed"}}), 0);
+    }
 }
 
 TEST_F(PrintSliceTest, AFaceGoesThroughTheProcessorWhichEndsBeforeTheMonitor)

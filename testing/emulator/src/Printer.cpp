@@ -249,6 +249,9 @@ void Printer::setPowered(bool on)
 {
     {
         std::lock_guard lock(mutex_);
+        if (powered_ && !on) {
+            ++outages_;
+        }
         powered_ = on;
         if (!on) {
             state_.session = 0;
@@ -265,6 +268,7 @@ void Printer::setLinkUp(bool up)
     {
         std::lock_guard lock(mutex_);
         if (linkUp_ && !up) {
+            ++outages_;
             // The card whose data was coming in will not be finished.
             JobModel::abandonFollowedStream(state_);
         }
@@ -496,10 +500,16 @@ Outcome Printer::exchange(std::string_view request, std::string_view transport)
         outcome.waitEnd = clock_.after(outcome.delivery == Delivery::Silence ? outcome.hold : outcome.delay);
         exchange.delivery = outcome.delivery;
         exchange.sent = outcome.bytes;
+        outcome.outages = outages_;
         published = keep(std::move(exchange));
     }
     publish(std::move(published));
     return outcome;
+}
+
+bool Printer::answerSurvives(const Outcome& outcome) const
+{
+    return powered_ && linkUp_ && outages_ == outcome.outages;
 }
 
 void Printer::endCutStream(const Exchange& exchange)

@@ -231,7 +231,7 @@ void SocketServer::serve(int fd)
         if (outcome.delay.count() > 0 && waitUntilStopped(outcome.waitEnd)) {
             return;
         }
-        if (!printer_.poweredOn() || !printer_.linkUp()) {
+        if (!printer_.answerSurvives(outcome)) {
             connection.reset(); // switched off or cut off before its answer went out
             return;
         }

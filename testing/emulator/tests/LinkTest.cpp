@@ -54,9 +54,26 @@ TEST(Link, CutLinkLetsNothingThroughTheSocketsUntilItIsBack)
     EXPECT_EQ(printer.session(), 77);
 }
 
+// Also when the link is back before the delay ends: the answer went with the cut.
 TEST(Link, AnswerWaitingForItsDelayIsNotSentOnceTheLinkIsCut)
 {
-    outofreach::expectDelayedAnswerNotSent([](nuvemu::Printer& printer) { printer.setLinkUp(false); });
+    struct Case
+    {
+        const char* name;
+        void (*cut)(nuvemu::Printer&);
+    };
+    const Case cases[] = {
+        {"cut", [](nuvemu::Printer& printer) { printer.setLinkUp(false); }},
+        {"cut and restored",
+         [](nuvemu::Printer& printer) {
+             printer.setLinkUp(false);
+             printer.setLinkUp(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        outofreach::expectDelayedAnswerNotSent(c.cut);
+    }
 }
 
 // A cut while a card's stream comes in, for each family: the card in the

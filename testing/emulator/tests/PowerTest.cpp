@@ -43,9 +43,26 @@ TEST(Power, SwitchedOffPrinterAnswersNothingUntilSwitchedOn)
     EXPECT_EQ(printer.commands(), (std::vector<std::string>{"Rfv", "Rfv"}));
 }
 
+// Also when the power is back before the delay ends: the answer went with the cut.
 TEST(Power, AnswerWaitingForItsDelayIsNotSent)
 {
-    outofreach::expectDelayedAnswerNotSent([](nuvemu::Printer& printer) { printer.setPowered(false); });
+    struct Case
+    {
+        const char* name;
+        void (*cut)(nuvemu::Printer&);
+    };
+    const Case cases[] = {
+        {"switched off", [](nuvemu::Printer& printer) { printer.setPowered(false); }},
+        {"switched off and on again",
+         [](nuvemu::Printer& printer) {
+             printer.setPowered(false);
+             printer.setPowered(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        outofreach::expectDelayedAnswerNotSent(c.cut);
+    }
 }
 
 TEST(Power, ControlChannelRefusesOtherWords)

@@ -307,11 +307,16 @@ void AbstractJobSupervisor::recordCards(int result)
     if (uuid.empty()) {
         return;
     }
-    // A card counts once the monitor's writer took all of it, its end
-    // answered by the printer: the card the face began or ended is recorded
-    // before the face's answer leaves, so that a run of the job again skips
-    // it even when the answer never reaches the caller.
-    const unsigned int sent = processor_ != nullptr ? processor_->cardsSent() : cardsRecorded_;
+    // A card counts once the printer showed it delivered: a printer that
+    // took a card's whole data may still hold it unprinted (its cover open),
+    // and a run of the job again must print that card. Only a printer that
+    // cannot show it has the card counted once its end was answered. Either
+    // is recorded before the face's answer leaves, so that a run of the job
+    // again skips it even when the answer never reaches the caller.
+    const std::optional<unsigned int> delivered =
+        languageMonitor_ != nullptr ? languageMonitor_->cardsDelivered() : std::nullopt;
+    const unsigned int sent =
+        delivered ? *delivered : (processor_ != nullptr ? processor_->cardsSent() : cardsRecorded_);
     const bool canceled = result == ErrorCode::kPrintJobCanceled;
     if (sent == cardsRecorded_ && !canceled) {
         return;

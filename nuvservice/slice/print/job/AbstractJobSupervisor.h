@@ -197,7 +197,7 @@ private:
     std::string deviceName_;
     nuvcore::type::dictionary::StringStringDictionary* jobData_ = nullptr;
     bool languageMonitorReady_ = false;
-    unsigned int cardsRecorded_ = 0; // the processor's cards sent, as last recorded
+    unsigned int cardsRecorded_ = 0; // the cards counted, as last recorded
 };
 
 } // namespace slice::print::job

@@ -4,6 +4,7 @@
 #include "nuvemu/Exchange.h"
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 namespace nuvemu {
@@ -18,6 +19,10 @@ struct Outcome
     // The end of the delay (or of the hold), taken on the printer's clock when
     // the exchange was carried out, so that an advance right after it counts.
     EmulatorClock::Deadline waitEnd{};
+    // The printer's outages (switch-offs, link cuts) when the exchange was
+    // carried out: an answer that waited through one is lost with it, even
+    // when the printer is back by the end of the wait.
+    std::uint64_t outages = 0;
 };
 
 } // namespace nuvemu

@@ -93,6 +93,11 @@ public:
     // in directly and the USB test device are not cut.
     void setLinkUp(bool up);
     bool linkUp() const { return linkUp_; }
+    // Whether the answer of an exchange (its outcome) may still go out: the
+    // printer is on and linked, and was neither switched off nor cut off
+    // since the exchange, so that an answer waiting for its delay is lost
+    // with a power cut even when the power is back before the delay ends.
+    bool answerSurvives(const Outcome& outcome) const;
 
     // --- Jobs and status flags ----------------------------------------------
     // A flag by StatusFlags name. False for an unknown name, and for clearing
@@ -217,6 +222,7 @@ private:
     // Read by the transports without the lock.
     std::atomic<bool> powered_{true};
     std::atomic<bool> linkUp_{true};
+    std::atomic<std::uint64_t> outages_{0}; // switch-offs and link cuts so far
 };
 
 } // namespace nuvemu

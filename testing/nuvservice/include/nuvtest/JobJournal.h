@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,18 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex_);
         answers_[operation] = code;
+    }
+    // The cards the recording monitor shows delivered; nothing (as a
+    // printer that cannot show it) unless told.
+    void showDelivered(std::optional<unsigned int> cards)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        delivered_ = cards;
+    }
+    std::optional<unsigned int> delivered() const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return delivered_;
     }
     int answerOf(const std::string& operation) const
     {
@@ -66,6 +79,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::string> entries_;
     std::map<std::string, int> answers_;
+    std::optional<unsigned int> delivered_;
     std::function<void(const std::string&)> hook_;
 };
 

@@ -39,6 +39,7 @@ public:
             *written = length;
         return journal_->record("monitor Write", std::string(reinterpret_cast<const char*>(data), length));
     }
+    std::optional<unsigned int> cardsDelivered() const override { return journal_->delivered(); }
 
 private:
     std::shared_ptr<JobJournal> journal_;

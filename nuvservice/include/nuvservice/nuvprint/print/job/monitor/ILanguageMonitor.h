@@ -3,6 +3,7 @@
 #include <nuvcore/IObservable.h>
 #include <nuvprn/writer/IWriter.h>
 
+#include <optional>
 #include <string>
 
 namespace Poco {
@@ -48,6 +49,11 @@ public:
     virtual nuvprn::writer::IWriter<unsigned char*>* GetWriterCallblack() = 0;
     // Takes the next piece of the document's stream (see the families).
     virtual int Write(unsigned char* data, unsigned int length, unsigned int* written) = 0;
+    // The cards of the current (or last) document that the printer showed
+    // delivered, never one it merely took and may still hold; nothing when
+    // the printer cannot show it (the caller then has only the cards whose
+    // data the printer took). Does not block.
+    virtual std::optional<unsigned int> cardsDelivered() const { return std::nullopt; }
 };
 
 } // namespace nuvprint::job::monitor

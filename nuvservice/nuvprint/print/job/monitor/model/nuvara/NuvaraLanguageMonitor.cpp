@@ -6,6 +6,7 @@
 #include <nuvcore/Log.h>
 #include <nuvcore/bundle/Allocator.h>
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -132,6 +133,9 @@ int NuvaraLanguageMonitor::StartDoc()
     inCard_ = false;
     counterBefore_.reset();
     counterUntold_ = false;
+    counterAtStart_.reset();
+    cardsEnded_ = 0;
+    cardsDelivered_ = 0;
     untold_ = false;
     return startDocument("NuvaraLanguageMonitor", true);
 }
@@ -184,6 +188,7 @@ void NuvaraLanguageMonitor::keep(Chunk chunk, std::uint32_t item)
     } else if (inCard_) {
         card_.push_back(std::move(chunk));
         if (item == kCardEnd) {
+            ++cardsEnded_;
             inCard_ = false;
             ended_ = std::move(card_);
             card_.clear();
@@ -215,7 +220,32 @@ NuvaraLanguageMonitor::CounterRead NuvaraLanguageMonitor::readCardCounter(long l
         line("[card counter not given]");
         return CounterRead::Untold;
     }
+    // The head counts every card it printed: those printed since the
+    // document's first read are this document's, in their order, and none
+    // of them is one whose end has not gone yet.
+    if (!counterAtStart_)
+        counterAtStart_ = *count;
+    const long long printed = std::min<long long>(*count - *counterAtStart_, cardsEnded_);
+    if (printed > static_cast<long long>(cardsDelivered_))
+        cardsDelivered_ = static_cast<unsigned int>(printed);
     return CounterRead::Read;
+}
+
+void NuvaraLanguageMonitor::confirmDelivered()
+{
+    if (counterUntold_ || cardsDelivered_ >= cardsEnded_)
+        return;
+    // A read that fails leaves the card unconfirmed: the link's loss shows
+    // at the next chunk, whose resend asks the counter again.
+    long long count = 0;
+    readCardCounter(&count);
+}
+
+std::optional<unsigned int> NuvaraLanguageMonitor::cardsDelivered() const
+{
+    if (counterUntold_)
+        return std::nullopt;
+    return cardsDelivered_;
 }
 
 bool NuvaraLanguageMonitor::giveUpCardInPrinter()
@@ -331,6 +361,7 @@ AbstractLanguageMonitor::LinkResume NuvaraLanguageMonitor::resendLostDocument(co
             return LinkResume::Cancelled;
         }
         line("[Checkpoint: AFTERCARDPRINT] [pass]");
+        confirmDelivered();
     }
     return resumed;
 }
@@ -493,6 +524,8 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
             line("[Exit]");
             return ErrorCode::kPrintJobCanceled;
         }
+        if (endsCard)
+            confirmDelivered();
         if (d.position >= d.size) {
             *written = length;
             line("[Exit]");

@@ -46,6 +46,10 @@ public:
                          unsigned int* sent, bool wantAnswer, unsigned char** answer,
                          unsigned int* answerLength, nuvcore::type::DeviceComSessionAction action,
                          unsigned int timeoutMs) override;
+    // The printer's card counter tells: a card counts once the counter moved
+    // past it, since the counter read before the document's first card
+    // ended. Nothing for a printer without the counter.
+    std::optional<unsigned int> cardsDelivered() const override;
 
 private:
     using ParsingData = parser::model::nuvara::NuvaraLanguageParser::tagParsingData;
@@ -77,6 +81,10 @@ private:
         Untold,     // the printer answered without the count
     };
     CounterRead readCardCounter(long long* count);
+    // After a card's end and its checkpoint: the counter read again while
+    // a card that ended is not yet seen delivered (the printer may still
+    // print it, or hold it behind an open cover).
+    void confirmDelivered();
     // Gives up the card the printer may still hold from a stream that broke
     // (its cancel); false when the printer did not answer.
     bool giveUpCardInPrinter();
@@ -98,6 +106,12 @@ private:
     // The printer answered the counter read without the count: it is asked
     // no more in this document.
     bool counterUntold_ = false;
+    // The first counter read of the document (before its first card's end),
+    // the cards whose end went, and those of them the counter showed
+    // printed since that first read.
+    std::optional<long long> counterAtStart_;
+    unsigned int cardsEnded_ = 0;
+    unsigned int cardsDelivered_ = 0;
     // The job stopped on a card the printer could not account for: nothing
     // more of the document goes.
     bool untold_ = false;
