@@ -355,6 +355,8 @@ TEST_F(Backend, AJobTheServiceEndsSaysWhy)
         bool waitsOnAnEvent; // the face's answer comes once the back end looked at the event
         std::string reason;
         std::size_t faces; // PrintFace requests
+        // The cancel's own word on the event answered and the card at hand.
+        std::vector<std::pair<std::string, std::string>> data = {};
     };
     const Case cases[] = {
         {"the job's start refused: not supervised", "PrintSlice.AddJob", 1302, false,
@@ -365,6 +367,28 @@ TEST_F(Backend, AJobTheServiceEndsSaysWhy)
          "ERROR: Job canceled by the service, 0 cards printed\n", 1},
         {"canceled at the printer's event", "PrintSlice.PrintFace", 1705, true,
          "ERROR: Job canceled by the operator at the printer's event DEF_COVER_OPEN, 0 cards printed\n", 1},
+        {"canceled at once at the event the cancel names, the card's end sent",
+         "PrintSlice.PrintFace",
+         1705,
+         false,
+         "ERROR: Job canceled by the operator at the printer's event INTERNALERROR, 0 cards printed (card 1 "
+         "may have printed too)\n",
+         1,
+         {{"cardMayHavePrinted", "true"}, {"event", "INTERNALERROR"}}},
+        {"canceled at the event the cancel names, before the card was sent",
+         "PrintSlice.PrintFace",
+         1705,
+         false,
+         "ERROR: Job canceled by the operator at the printer's event PRINTER_OFFLINE, 0 cards printed\n",
+         1,
+         {{"cardMayHavePrinted", "false"}, {"event", "PRINTER_OFFLINE"}}},
+        {"the event the cancel names wins over the one last watched",
+         "PrintSlice.PrintFace",
+         1705,
+         true,
+         "ERROR: Job canceled by the operator at the printer's event DEF_JAM, 0 cards printed\n",
+         1,
+         {{"cardMayHavePrinted", "false"}, {"event", "DEF_JAM"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -374,7 +398,7 @@ TEST_F(Backend, AJobTheServiceEndsSaysWhy)
         service_.answer("PrintSlice.GetJobId", ServiceAnswer::result(content("JOB000007")));
         service_.answer("PrintSlice.GetUnexpectedEvent",
                         ServiceAnswer::result(content("DEF_COVER_OPEN:CANCEL,RESUME")));
-        const ServiceAnswer refused = ServiceAnswer::error(c.code, "refused");
+        const ServiceAnswer refused = ServiceAnswer::error(c.code, "refused", c.data);
         if (c.waitsOnAnEvent) {
             service_.handle(c.method, [this, refused](const ServiceRequest&) {
                 nuvtest::pollUntil([&] { return service_.requestCount("PrintSlice.GetUnexpectedEvent") > 0; },
@@ -655,6 +679,30 @@ TEST(BackendJson, ErrorCodeIsRead)
         if (c.found) {
             EXPECT_EQ(code, c.code) << c.reply;
         }
+    }
+}
+
+TEST(BackendJson, ErrorDataIsRead)
+{
+    struct Case
+    {
+        const char* reply;
+        bool found;
+        const char* text;
+    };
+    const Case cases[] = {
+        {R"({"error":{"code":1705,"data":{"cardMayHavePrinted":"true","event":"DEF_JAM"},"message":"x"}})",
+         true, "DEF_JAM"},
+        {R"({"error":{"code":1705,"data":{"note":""event":"no"","event":"AB"}}})", true, "AB"},
+        {R"({"error":{"code":1705,"data":{"cardMayHavePrinted":"true"},"event":"DEF_JAM"}})", false, ""},
+        {R"({"error":{"code":1705,"message":"x"},"result":{"data":{"event":"DEF_JAM"}}})", false, ""},
+        {R"({"result":{"data":{"event":"DEF_JAM"}}})", false, ""},
+        {R"({"error":{"code":1705,"data":{"event":"open)", false, ""},
+    };
+    for (const Case& c : cases) {
+        std::string text = "unchanged";
+        EXPECT_EQ(JsonText::errorData(c.reply, "event", text), c.found) << c.reply;
+        EXPECT_EQ(text, c.found ? c.text : "unchanged") << c.reply;
     }
 }
 

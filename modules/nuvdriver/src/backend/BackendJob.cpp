@@ -258,6 +258,12 @@ BackendJob::Outcome BackendJob::call(const char* method, const std::string& para
     std::vector<char> what(method, method + std::strlen(method) + 1);
     util::pipe::PipeAnswer::evaluate(reply.data(), reply.size(), &succeeded, &canceled, what.data());
     if (canceled) {
+        std::string text;
+        if (JsonText::errorData(reply, "event", text) && !text.empty()) {
+            canceledAt_ = text;
+        }
+        answeredCardMayHavePrinted_ =
+            JsonText::errorData(reply, "cardMayHavePrinted", text) && text == "true";
         return Outcome::Canceled;
     }
     if (!succeeded) {
