@@ -384,6 +384,11 @@ int PrintSliceEntryPoint::addJob(int method, const TextMap& parameters, Poco::An
         }
     }
     if (started != 0) {
+        if (started == ErrorCode::kPrintJobCanceled) {
+            // The operator may cancel a job that waits at an event as it starts.
+            const std::unique_ptr<Dictionary> data{jobs()->GetPrintJobTaskData(jobId)};
+            answerCancel(out, data.get());
+        }
         if (items->OnRemovingItem(jobId) != 0) {
             line(Poco::Message::PRIO_ERROR, __LINE__, method) << " [fail removing print job task]";
         }

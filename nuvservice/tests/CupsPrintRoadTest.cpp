@@ -465,8 +465,9 @@ INSTANTIATE_TEST_SUITE_P(Commands, CupsPrintRoadCancel, ::testing::Values("cance
 // CUPS job ends canceled, and its message, as `lpstat -l` shows it, names the
 // operator's cancel and the event and counts the card the printer delivered
 // (printed, or one that may have printed without its answer); the back end
-// asks the service once to remove the job. Answered as soon as the event
-// shows, before the back end could look at the event itself.
+// asks the service once to remove the job it added (a job cancelled as it
+// starts was never added). Answered as soon as the event shows, before the
+// back end could look at the event itself.
 class CupsPrintRoadOperatorCancel : public CupsPrintRoadRetrying
 {
 protected:
@@ -510,6 +511,7 @@ TEST_F(CupsPrintRoadOperatorCancel, TheJobsMessageNamesTheOperatorAndTheEvent)
         RefusedWrites, // the printer resets every write right after card 1
         OpenCover,     // the cover is open when the job comes
         SwitchedOff,   // the printer is switched off after card 1
+        OffAtTheStart, // the printer is switched off when the job comes
     };
     struct Case
     {
@@ -518,12 +520,16 @@ TEST_F(CupsPrintRoadOperatorCancel, TheJobsMessageNamesTheOperatorAndTheEvent)
         Trouble trouble;
         const char* event;
         bool nextUntold = false; // the next card's send may be unanswered (countsOf)
+        // RemoveJob requests: none for a job cancelled as it was being added.
+        std::size_t removals = 1;
     };
     const nuvtest::CupsPrintRoute::Printer montaro{"montaro", "nuvara-montaro.ppd", NUVARA_MODEL_MONTARO};
     const Case cases[] = {
         {"Corvel 2 refusing writes after card 1", {}, Trouble::RefusedWrites, "INTERNALERROR"},
         {"Corvel 2 with its cover open", {}, Trouble::OpenCover, "DEF_COVER_OPEN"},
         {"Montaro switched off after card 1", montaro, Trouble::SwitchedOff, "PRINTER_OFFLINE", true},
+        {"Montaro switched off when the job comes", montaro, Trouble::OffAtTheStart, "PRINTER_OFFLINE", false,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -535,6 +541,8 @@ TEST_F(CupsPrintRoadOperatorCancel, TheJobsMessageNamesTheOperatorAndTheEvent)
         emulated->update([](nuvemu::PrinterState& state) { state.montaro.restartMs = 0; });
         if (c.trouble == Trouble::OpenCover)
             emulated->openCover();
+        if (c.trouble == Trouble::OffAtTheStart)
+            emulated->setPowered(false);
         if (c.trouble == Trouble::RefusedWrites) {
             const auto faulted = std::make_shared<std::atomic<bool>>(false);
             emulated->setObserver([=](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
@@ -571,7 +579,7 @@ TEST_F(CupsPrintRoadOperatorCancel, TheJobsMessageNamesTheOperatorAndTheEvent)
                     std::find(counts.begin(), counts.end(), said.substr(reason.size())) != counts.end())
             << said << "\n"
             << service_->sliceLog();
-        EXPECT_EQ(removals(), 1u) << service_->sliceLog();
+        EXPECT_EQ(removals(), c.removals) << service_->sliceLog();
         leaveQuickly();
         service_.reset();
         if (HasFailure())

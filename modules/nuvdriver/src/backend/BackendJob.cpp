@@ -157,7 +157,9 @@ BackendJob::Outcome BackendJob::start(const std::string& printServer, const std:
         return now >= cutAt;
     };
     const Outcome outcome = call("PrintSlice.AddJob", params, &jobId, &reply, &late);
-    if (outcome == Outcome::Canceled && !info_.jobUuid.empty()) {
+    // A job that the operator cancels at an event as it starts is answered
+    // with that event; one cancelled in an earlier run, without one.
+    if (outcome == Outcome::Canceled && !info_.jobUuid.empty() && canceledAt_.empty()) {
         canceledBefore_ = true;
     }
     if (outcome != Outcome::Continue) {
