@@ -574,19 +574,38 @@ TEST_F(Backend, ARunAgainGoesOnAfterThePrintedCards)
 
 // A job the operator cancelled at the printer stays cancelled: the service
 // refuses its run again, and the back end cancels it in CUPS with its reason.
+// A job's start answered with its cancel: one the operator cancelled in an
+// earlier run stays cancelled; one the operator cancels at the event it
+// waits on as it starts (the printer off) says so, with the event.
 TEST_F(Backend, ARunAgainOfACancelledJobEndsCanceled)
 {
-    service_.answer("PrintSlice.AddJob", ServiceAnswer::error(1705, "(W) Job canceled"));
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(run(join({serviceBundles(), bundle(7, "face")}), 1 << 20, "card.pdf",
-                  "urn:uuid:4d2c8f3e-95b1-3a7c-6e0f-1b2a3c4d5e6f"),
-              driver::backend::kBackendCancel);
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("ERROR: The job was canceled at the printer: job canceled (send it again to print it "
-                        "whole)\n"),
-              std::string::npos)
-        << said;
-    EXPECT_EQ(service_.requestCount("PrintSlice.SetBitmap"), 0u);
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> data; // the cancel's own word
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"cancelled in an earlier run",
+         {},
+         "ERROR: The job was canceled at the printer: job canceled (send it again to print it whole)\n"},
+        {"cancelled at the event it starts on",
+         {{"cardMayHavePrinted", "false"}, {"event", "PRINTER_OFFLINE"}},
+         "ERROR: Job canceled by the operator at the printer's event PRINTER_OFFLINE, 0 cards printed\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service_.clearScripts();
+        service_.clearRequests();
+        service_.answer("PrintSlice.AddJob", ServiceAnswer::error(1705, "(W) Job canceled", c.data));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run(join({serviceBundles(), bundle(7, "face")}), 1 << 20, "card.pdf",
+                      "urn:uuid:4d2c8f3e-95b1-3a7c-6e0f-1b2a3c4d5e6f"),
+                  driver::backend::kBackendCancel);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+        EXPECT_EQ(service_.requestCount("PrintSlice.SetBitmap"), 0u);
+    }
 }
 
 TEST_F(Backend, NothingIsAddedWithoutAServiceOrABundleStore)
