@@ -19,6 +19,7 @@
 #include <nuvcore/type/dictionary/StringObjectPtrDictionarySelector.h>
 #include <nuvcore/type/dictionary/StringStringDictionary.h>
 #include <nuvservice/interslice/com/IComProxy.h>
+#include <nuvservice/nuvprint/print/job/unexpected/UnexpectedEventHandler.h>
 
 #include <Poco/Event.h>
 #include <Poco/Exception.h>
@@ -88,6 +89,27 @@ bool hasKeys(const TextMap& map, std::initializer_list<const std::string*> keys)
 void answerText(Poco::Any* out, const std::string& text)
 {
     auto* answer = new std::string(text);
+    nuvcore::MemTrace::alloc(typeid(answer), answer);
+    *out = answer;
+}
+
+// A job that the operator cancelled at a printer's event is answered, beside
+// its cancel code, with the event and whether the card at hand may have
+// printed, as the event's handler left them in the job's data: the job's
+// sender tells its user so. A job cancelled otherwise has neither.
+void answerCancel(Poco::Any* out, Dictionary* data)
+{
+    using Handler = nuvprint::job::unexpected::UnexpectedEventHandler;
+    if (data == nullptr || out == nullptr || !out->empty()) {
+        return;
+    }
+    const std::string event = data->getValue(Handler::kCanceledAtEventKey, "");
+    if (event.empty()) {
+        return;
+    }
+    auto* answer =
+        new TextMap{{"event", event},
+                    {"cardMayHavePrinted", data->getValue(Handler::kCanceledCardMayHavePrintedKey, "true")}};
     nuvcore::MemTrace::alloc(typeid(answer), answer);
     *out = answer;
 }
@@ -362,6 +384,11 @@ int PrintSliceEntryPoint::addJob(int method, const TextMap& parameters, Poco::An
         }
     }
     if (started != 0) {
+        if (started == ErrorCode::kPrintJobCanceled) {
+            // The operator may cancel a job that waits at an event as it starts.
+            const std::unique_ptr<Dictionary> data{jobs()->GetPrintJobTaskData(jobId)};
+            answerCancel(out, data.get());
+        }
         if (items->OnRemovingItem(jobId) != 0) {
             line(Poco::Message::PRIO_ERROR, __LINE__, method) << " [fail removing print job task]";
         }
@@ -436,6 +463,9 @@ int PrintSliceEntryPoint::removeJob(int, const TextMap& given, Poco::Any* out, i
     std::string uuid;
     if (const std::unique_ptr<Dictionary> data{jobs()->GetPrintJobTaskData(jobId)}) {
         uuid = data->getValue(print::JobCardRecord::kJobUuidKey, "");
+        if (ended == ErrorCode::kPrintJobCanceled) {
+            answerCancel(out, data.get());
+        }
     }
     const int removed = jobs()->GetItemManagingEvent()->OnRemovingItem(jobId);
     const auto end = given.find(print::JobCardRecord::kJobEndKey);
@@ -474,14 +504,20 @@ int PrintSliceEntryPoint::getJobId(const std::string& deviceName, Poco::Any* out
 int PrintSliceEntryPoint::printFace(const std::string& jobId, Poco::Any* out, int* reached)
 {
     *reached = kSupervisorNotTaken;
-    print::LentSupervisor lent(jobs(), jobId);
-    if (lent.get() == nullptr) {
-        return kSupervisorNotTaken;
+    int printed = kSupervisorNotTaken;
+    {
+        print::LentSupervisor lent(jobs(), jobId);
+        if (lent.get() == nullptr) {
+            return kSupervisorNotTaken;
+        }
+        printed = lent.get()->PrintFace();
     }
-    const int printed = lent.get()->PrintFace();
     *reached = printed;
     if (printed == 0) {
         answerText(out, _CstAnswerValueOk);
+    } else if (printed == ErrorCode::kPrintJobCanceled) {
+        const std::unique_ptr<Dictionary> data{jobs()->GetPrintJobTaskData(jobId)};
+        answerCancel(out, data.get());
     }
     return printed;
 }

@@ -462,6 +462,132 @@ INSTANTIATE_TEST_SUITE_P(Commands, CupsPrintRoadCancel, ::testing::Values("cance
                              return std::string(info.param);
                          });
 
+// The operator's CANCEL of a job at a printer's event, on each family: the
+// CUPS job ends canceled, and its message, as `lpstat -l` shows it, names the
+// operator's cancel and the event and counts the card the printer delivered
+// (printed, or one that may have printed without its answer); the back end
+// asks the service once to remove the job it added (a job cancelled as it
+// starts was never added). Answered as soon as the event shows, before the
+// back end could look at the event itself.
+class CupsPrintRoadOperatorCancel : public CupsPrintRoadRetrying
+{
+protected:
+    void SetUp() override {}
+
+    // The message's card count for `delivered` cards, with or without the
+    // answer of the last one's face; with `nextUntold`, the printer went
+    // silent as the next card was sent, which the suite cannot tell from a
+    // card printed without its answer.
+    static std::vector<std::string> countsOf(int delivered, bool nextUntold)
+    {
+        const auto printed = [](int n) {
+            return std::to_string(n) + (n == 1 ? " card printed" : " cards printed");
+        };
+        const auto untold = [](int card) {
+            return " (card " + std::to_string(card) + " may have printed too)";
+        };
+        std::vector<std::string> counts = {printed(delivered)};
+        if (delivered > 0)
+            counts.push_back(printed(delivered - 1) + untold(delivered));
+        if (nextUntold)
+            counts.push_back(printed(delivered) + untold(delivered + 1));
+        return counts;
+    }
+
+    std::size_t removals() const
+    {
+        std::size_t count = 0;
+        const std::string log = service_->sliceLog();
+        const std::string removal = "[serviceId.methodId: PrintSlice.RemoveJob]";
+        for (std::size_t at = log.find(removal); at != std::string::npos; at = log.find(removal, at + 1))
+            ++count;
+        return count;
+    }
+};
+
+TEST_F(CupsPrintRoadOperatorCancel, TheJobsMessageNamesTheOperatorAndTheEvent)
+{
+    enum class Trouble
+    {
+        RefusedWrites, // the printer resets every write right after card 1
+        OpenCover,     // the cover is open when the job comes
+        SwitchedOff,   // the printer is switched off after card 1
+        OffAtTheStart, // the printer is switched off when the job comes
+    };
+    struct Case
+    {
+        const char* name;
+        nuvtest::CupsPrintRoute::Printer printer;
+        Trouble trouble;
+        const char* event;
+        bool nextUntold = false; // the next card's send may be unanswered (countsOf)
+        // RemoveJob requests: none for a job cancelled as it was being added.
+        std::size_t removals = 1;
+    };
+    const nuvtest::CupsPrintRoute::Printer montaro{"montaro", "nuvara-montaro.ppd", NUVARA_MODEL_MONTARO};
+    const Case cases[] = {
+        {"Corvel 2 refusing writes after card 1", {}, Trouble::RefusedWrites, "INTERNALERROR"},
+        {"Corvel 2 with its cover open", {}, Trouble::OpenCover, "DEF_COVER_OPEN"},
+        {"Montaro switched off after card 1", montaro, Trouble::SwitchedOff, "PRINTER_OFFLINE", true},
+        {"Montaro switched off when the job comes", montaro, Trouble::OffAtTheStart, "PRINTER_OFFLINE", false,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nuvtest::CupsPrintRoute::startService(service_, c.printer, [](ManagedPrinterService& service) {
+            service.cupsd().setErrorPolicy("retry-job", std::chrono::seconds(kRetrySeconds));
+        });
+        ASSERT_NE(service_, nullptr);
+        nuvemu::Printer* const emulated = &service_->printer();
+        emulated->update([](nuvemu::PrinterState& state) { state.montaro.restartMs = 0; });
+        if (c.trouble == Trouble::OpenCover)
+            emulated->openCover();
+        if (c.trouble == Trouble::OffAtTheStart)
+            emulated->setPowered(false);
+        if (c.trouble == Trouble::RefusedWrites) {
+            const auto faulted = std::make_shared<std::atomic<bool>>(false);
+            emulated->setObserver([=](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
+                if (!faulted->load() && state.job.cardsDelivered == 1) {
+                    faulted->store(true);
+                    emulated->faultAlways(nuvemu::Fault::dropWhileWriting(1));
+                }
+            });
+        }
+        const int job = lp({"copies=3"});
+        ASSERT_GT(job, 0);
+        if (c.trouble == Trouble::SwitchedOff) {
+            ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() >= 1; }))
+                << service_->sliceLog();
+            emulated->setPowered(false);
+        }
+        const std::string event = eventOfferingCancel();
+        EXPECT_EQ(event, c.event) << service_->sliceLog();
+        const int delivered = cardsDelivered();
+        EXPECT_EQ(ManagedPrinterService::resultText(service_->ask(
+                      "SUPERVISION.SetEvent", R"({"device":"P","action":")" + event + ":CANCEL\"}")),
+                  "OK");
+        emulated->setObserver(nullptr);
+        emulated->clearFaults();
+        emulated->closeCover();
+        emulated->setPowered(true);
+        EXPECT_EQ(finalJobState(job), IPP_JSTATE_CANCELED) << service_->cupsd().errorLog();
+        EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
+        EXPECT_EQ(cardsDelivered(), delivered);
+        const std::string said = jobMessage(job);
+        const std::string reason = "Job canceled by the operator at the printer's event " + event + ", ";
+        const std::vector<std::string> counts = countsOf(delivered, c.nextUntold);
+        EXPECT_TRUE(said.starts_with(reason) &&
+                    std::find(counts.begin(), counts.end(), said.substr(reason.size())) != counts.end())
+            << said << "\n"
+            << service_->sliceLog();
+        EXPECT_EQ(removals(), c.removals) << service_->sliceLog();
+        leaveQuickly();
+        service_.reset();
+        if (HasFailure())
+            return;
+    }
+}
+
 // The service killed as the job's second card of three is on its way, then
 // started again: the back end holds the job, with the count of its printed
 // cards that `lpstat -l` shows, instead of letting the scheduler send the

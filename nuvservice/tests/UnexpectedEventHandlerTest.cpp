@@ -251,9 +251,9 @@ TEST_F(UnexpectedEventHandlerTest, APrinterThatAnswersAgainEndsAConnectivityWait
 
 // The operator's CANCEL ends the job also when the printer answers again in
 // the same turn: it is never taken for a recovery. The spooler job of an
-// offline printer is cancelled at once, except one that CUPS prints while it
-// waits at a send lost with the link: its back end, waiting for the answer,
-// ends it cancelled itself.
+// offline printer is cancelled at once, except one that CUPS prints: its back
+// end, waiting for the answer, ends it cancelled itself with the operator's
+// event as its reason.
 TEST_F(UnexpectedEventHandlerTest, AnOperatorsCancelWinsOverALaterRecovery)
 {
     const ue::DeviceStatusMap back = reachable();
@@ -276,8 +276,17 @@ TEST_F(UnexpectedEventHandlerTest, AnOperatorsCancelWinsOverALaterRecovery)
          cancelAction},
         {"Montaro printer back at a lost send", 3, lostMagSend, &back, true, "Brisca 1234 when completed",
          cancelAction},
-        {"printer back after a card", 2, ue::checkpoint::AFTERCARDPRINT, &back, true, "Brisca 1234 now",
-         cancelAction},
+        {"printer back after a card", 2, ue::checkpoint::AFTERCARDPRINT, &back, true,
+         "Brisca 1234 when completed", cancelAction},
+        {"held spooler job back after a card", 2, ue::checkpoint::AFTERCARDPRINT, &back, false,
+         "Brisca 1234 now", cancelAction},
+        {"Montaro printer still offline before a card",
+         3,
+         ue::checkpoint::BEFORECARDPRINT,
+         &offline,
+         true,
+         "Brisca 1234 when completed",
+         {}},
         {"still offline at a lost send", 2, lostSend, &offline, true, "Brisca 1234 when completed", {}},
         {"held spooler job at a lost send", 2, lostSend, &offline, false, "Brisca 1234 now", {}},
     };
@@ -298,6 +307,51 @@ TEST_F(UnexpectedEventHandlerTest, AnOperatorsCancelWinsOverALaterRecovery)
         EXPECT_EQ(services.spoolerDeletes, std::vector<std::string>{c.spoolerDelete});
         EXPECT_EQ(services.actions, c.actions);
         EXPECT_EQ(services.notified, std::vector<std::string>{Info + "(Manual) Cancel job"});
+    }
+}
+
+// The operator's CANCEL leaves the event and whether the card at hand may
+// have reached the printer in the job's data, for the job's sender to tell.
+TEST_F(UnexpectedEventHandlerTest, ACancelNamesItsEventAndTheCardAtHand)
+{
+    const ue::DeviceStatusMap offline = {{static_cast<nuvcore::type::DeviceStatusEnum>(5), true}};
+    const ue::DeviceStatusMap ribbonOut = reachable({125});
+    const int lostSend = static_cast<int>(nuvcore::type::PrintJobCheckpointTypeEnum::RAWCOMMANDERROR);
+    struct Case
+    {
+        const char* name;
+        int deviceType;
+        int checkpoint;
+        E event;
+        const ue::DeviceStatusMap* map;
+        const char* eventName;
+        const char* mayHavePrinted;
+    };
+    const Case cases[] = {
+        {"at the job's start", 2, ue::checkpoint::STARTJOB, E::DEF_NO_RIBBON, &ribbonOut, "DEF_NO_RIBBON",
+         "false"},
+        {"before a card", 2, ue::checkpoint::BEFORECARDPRINT, E::DEF_NO_RIBBON, &ribbonOut, "DEF_NO_RIBBON",
+         "false"},
+        {"before a card, Montaro offline", 3, ue::checkpoint::BEFORECARDPRINT_WO_ERROR, E::PRINTER_OFFLINE,
+         &offline, "PRINTER_OFFLINE", "false"},
+        {"after a card", 2, ue::checkpoint::AFTERCARDPRINT, E::DEF_NO_RIBBON, &ribbonOut, "DEF_NO_RIBBON",
+         "true"},
+        {"at a lost send", 2, lostSend, E::PRINTER_OFFLINE, &offline, "PRINTER_OFFLINE", "true"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        jobData.remove(ue::UnexpectedEventHandler::kCanceledAtEventKey);
+        jobData.remove(ue::UnexpectedEventHandler::kCanceledCardMayHavePrintedKey);
+        jobData.add("DeviceName", printer);
+        services = {};
+        output = {};
+        job(c.deviceType, c.checkpoint, c.event);
+        answer(A::CANCEL);
+        turn(c.map);
+        EXPECT_EQ(output.resultCode, 62);
+        EXPECT_EQ(jobData.getValue(ue::UnexpectedEventHandler::kCanceledAtEventKey, ""), c.eventName);
+        EXPECT_EQ(jobData.getValue(ue::UnexpectedEventHandler::kCanceledCardMayHavePrintedKey, ""),
+                  c.mayHavePrinted);
     }
 }
 

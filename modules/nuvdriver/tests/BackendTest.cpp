@@ -355,6 +355,8 @@ TEST_F(Backend, AJobTheServiceEndsSaysWhy)
         bool waitsOnAnEvent; // the face's answer comes once the back end looked at the event
         std::string reason;
         std::size_t faces; // PrintFace requests
+        // The cancel's own word on the event answered and the card at hand.
+        std::vector<std::pair<std::string, std::string>> data = {};
     };
     const Case cases[] = {
         {"the job's start refused: not supervised", "PrintSlice.AddJob", 1302, false,
@@ -365,6 +367,28 @@ TEST_F(Backend, AJobTheServiceEndsSaysWhy)
          "ERROR: Job canceled by the service, 0 cards printed\n", 1},
         {"canceled at the printer's event", "PrintSlice.PrintFace", 1705, true,
          "ERROR: Job canceled by the operator at the printer's event DEF_COVER_OPEN, 0 cards printed\n", 1},
+        {"canceled at once at the event the cancel names, the card's end sent",
+         "PrintSlice.PrintFace",
+         1705,
+         false,
+         "ERROR: Job canceled by the operator at the printer's event INTERNALERROR, 0 cards printed (card 1 "
+         "may have printed too)\n",
+         1,
+         {{"cardMayHavePrinted", "true"}, {"event", "INTERNALERROR"}}},
+        {"canceled at the event the cancel names, before the card was sent",
+         "PrintSlice.PrintFace",
+         1705,
+         false,
+         "ERROR: Job canceled by the operator at the printer's event PRINTER_OFFLINE, 0 cards printed\n",
+         1,
+         {{"cardMayHavePrinted", "false"}, {"event", "PRINTER_OFFLINE"}}},
+        {"the event the cancel names wins over the one last watched",
+         "PrintSlice.PrintFace",
+         1705,
+         true,
+         "ERROR: Job canceled by the operator at the printer's event DEF_JAM, 0 cards printed\n",
+         1,
+         {{"cardMayHavePrinted", "false"}, {"event", "DEF_JAM"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -374,7 +398,7 @@ TEST_F(Backend, AJobTheServiceEndsSaysWhy)
         service_.answer("PrintSlice.GetJobId", ServiceAnswer::result(content("JOB000007")));
         service_.answer("PrintSlice.GetUnexpectedEvent",
                         ServiceAnswer::result(content("DEF_COVER_OPEN:CANCEL,RESUME")));
-        const ServiceAnswer refused = ServiceAnswer::error(c.code, "refused");
+        const ServiceAnswer refused = ServiceAnswer::error(c.code, "refused", c.data);
         if (c.waitsOnAnEvent) {
             service_.handle(c.method, [this, refused](const ServiceRequest&) {
                 nuvtest::pollUntil([&] { return service_.requestCount("PrintSlice.GetUnexpectedEvent") > 0; },
@@ -550,19 +574,38 @@ TEST_F(Backend, ARunAgainGoesOnAfterThePrintedCards)
 
 // A job the operator cancelled at the printer stays cancelled: the service
 // refuses its run again, and the back end cancels it in CUPS with its reason.
+// A job's start answered with its cancel: one the operator cancelled in an
+// earlier run stays cancelled; one the operator cancels at the event it
+// waits on as it starts (the printer off) says so, with the event.
 TEST_F(Backend, ARunAgainOfACancelledJobEndsCanceled)
 {
-    service_.answer("PrintSlice.AddJob", ServiceAnswer::error(1705, "(W) Job canceled"));
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(run(join({serviceBundles(), bundle(7, "face")}), 1 << 20, "card.pdf",
-                  "urn:uuid:4d2c8f3e-95b1-3a7c-6e0f-1b2a3c4d5e6f"),
-              driver::backend::kBackendCancel);
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("ERROR: The job was canceled at the printer: job canceled (send it again to print it "
-                        "whole)\n"),
-              std::string::npos)
-        << said;
-    EXPECT_EQ(service_.requestCount("PrintSlice.SetBitmap"), 0u);
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> data; // the cancel's own word
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"cancelled in an earlier run",
+         {},
+         "ERROR: The job was canceled at the printer: job canceled (send it again to print it whole)\n"},
+        {"cancelled at the event it starts on",
+         {{"cardMayHavePrinted", "false"}, {"event", "PRINTER_OFFLINE"}},
+         "ERROR: Job canceled by the operator at the printer's event PRINTER_OFFLINE, 0 cards printed\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service_.clearScripts();
+        service_.clearRequests();
+        service_.answer("PrintSlice.AddJob", ServiceAnswer::error(1705, "(W) Job canceled", c.data));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run(join({serviceBundles(), bundle(7, "face")}), 1 << 20, "card.pdf",
+                      "urn:uuid:4d2c8f3e-95b1-3a7c-6e0f-1b2a3c4d5e6f"),
+                  driver::backend::kBackendCancel);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+        EXPECT_EQ(service_.requestCount("PrintSlice.SetBitmap"), 0u);
+    }
 }
 
 TEST_F(Backend, NothingIsAddedWithoutAServiceOrABundleStore)
@@ -655,6 +698,30 @@ TEST(BackendJson, ErrorCodeIsRead)
         if (c.found) {
             EXPECT_EQ(code, c.code) << c.reply;
         }
+    }
+}
+
+TEST(BackendJson, ErrorDataIsRead)
+{
+    struct Case
+    {
+        const char* reply;
+        bool found;
+        const char* text;
+    };
+    const Case cases[] = {
+        {R"({"error":{"code":1705,"data":{"cardMayHavePrinted":"true","event":"DEF_JAM"},"message":"x"}})",
+         true, "DEF_JAM"},
+        {R"({"error":{"code":1705,"data":{"note":""event":"no"","event":"AB"}}})", true, "AB"},
+        {R"({"error":{"code":1705,"data":{"cardMayHavePrinted":"true"},"event":"DEF_JAM"}})", false, ""},
+        {R"({"error":{"code":1705,"message":"x"},"result":{"data":{"event":"DEF_JAM"}}})", false, ""},
+        {R"({"result":{"data":{"event":"DEF_JAM"}}})", false, ""},
+        {R"({"error":{"code":1705,"data":{"event":"open)", false, ""},
+    };
+    for (const Case& c : cases) {
+        std::string text = "unchanged";
+        EXPECT_EQ(JsonText::errorData(c.reply, "event", text), c.found) << c.reply;
+        EXPECT_EQ(text, c.found ? c.text : "unchanged") << c.reply;
     }
 }
 

@@ -84,6 +84,14 @@ ServiceAnswer ServiceAnswer::error(int code, const std::string& message)
     return answer;
 }
 
+ServiceAnswer ServiceAnswer::error(int code, const std::string& message,
+                                   const std::vector<std::pair<std::string, std::string>>& data)
+{
+    ServiceAnswer answer = error(code, message);
+    answer.data_ = data;
+    return answer;
+}
+
 ServiceAnswer ServiceAnswer::supervisorError(int code, const std::string& message)
 {
     ServiceAnswer answer;
@@ -181,6 +189,13 @@ std::string ServiceAnswer::text(const ServiceRequest& request) const
         Poco::JSON::Object::Ptr error = new Poco::JSON::Object();
         error->set("code", code_);
         error->set("message", message_);
+        if (!data_.empty()) {
+            Poco::JSON::Object::Ptr data = new Poco::JSON::Object();
+            for (const auto& [key, value] : data_) {
+                data->set(key, value);
+            }
+            error->set("data", data);
+        }
         Poco::JSON::Object reply;
         reply.set("error", error);
         reply.set("id", replyId);

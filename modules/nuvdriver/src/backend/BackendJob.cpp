@@ -157,7 +157,9 @@ BackendJob::Outcome BackendJob::start(const std::string& printServer, const std:
         return now >= cutAt;
     };
     const Outcome outcome = call("PrintSlice.AddJob", params, &jobId, &reply, &late);
-    if (outcome == Outcome::Canceled && !info_.jobUuid.empty()) {
+    // A job that the operator cancels at an event as it starts is answered
+    // with that event; one cancelled in an earlier run, without one.
+    if (outcome == Outcome::Canceled && !info_.jobUuid.empty() && canceledAt_.empty()) {
         canceledBefore_ = true;
     }
     if (outcome != Outcome::Continue) {
@@ -258,6 +260,12 @@ BackendJob::Outcome BackendJob::call(const char* method, const std::string& para
     std::vector<char> what(method, method + std::strlen(method) + 1);
     util::pipe::PipeAnswer::evaluate(reply.data(), reply.size(), &succeeded, &canceled, what.data());
     if (canceled) {
+        std::string text;
+        if (JsonText::errorData(reply, "event", text) && !text.empty()) {
+            canceledAt_ = text;
+        }
+        answeredCardMayHavePrinted_ =
+            JsonText::errorData(reply, "cardMayHavePrinted", text) && text == "true";
         return Outcome::Canceled;
     }
     if (!succeeded) {

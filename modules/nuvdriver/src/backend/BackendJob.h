@@ -79,11 +79,17 @@ public:
 
     const std::string& trmxJobId() const { return trmxJobId_; }
     const std::string& printer() const { return info_.printer; }
-    // The printer's event that the face being printed was last seen waiting
-    // on (its name, as the operator's notifier shows and answers it); empty
-    // when none was seen. A job that the service cancelled while a face
-    // waited on one was cancelled by the operator's answer to it.
-    const std::string& waitedEvent() const { return waitedEvent_; }
+    // The printer's event that the operator answered CANCEL, as the
+    // service's cancel named it, or else the one the face being printed was
+    // last seen waiting on (its name, as the operator's notifier shows and
+    // answers it); empty when none is known. A job that the service
+    // cancelled while a face waited on one was cancelled by the operator's
+    // answer to it.
+    const std::string& waitedEvent() const { return canceledAt_.empty() ? waitedEvent_ : canceledAt_; }
+    // The service's cancel said that the card of the face it answered may
+    // have reached the printer (the cancel came once the card was sent).
+    // False when it said the card was not sent, or said nothing.
+    bool answeredCardMayHavePrinted() const { return answeredCardMayHavePrinted_; }
     // How often a face that waits for its answer looks at the event it waits on.
     static constexpr int kEventWatchMs = 1000;
     const Info& info() const { return info_; }
@@ -125,6 +131,8 @@ private:
     ServiceChannel service_;
     ServiceChannel watch_;
     std::string waitedEvent_;
+    std::string canceledAt_;
+    bool answeredCardMayHavePrinted_ = false;
     std::string printSocket_;
     std::string resourceSocket_;
     std::string trmxJobId_;

@@ -113,9 +113,13 @@ int statusOf(BackendJob& job, BackendJob::Outcome outcome, bool whole = false)
     }
     job.abandon();
     const BackendJob::Progress progress = job.progress();
-    // The service's own answer ended the job: the face it answered did not print.
+    // The service's own answer ended the job: the face it answered did not
+    // print, unless its cancel said that the face's card had reached the
+    // printer (the cancel came at the card's end, whose answer was lost).
     BackendJob::Progress answered = progress;
-    answered.handed = answered.printed;
+    if (outcome != BackendJob::Outcome::Canceled || !job.answeredCardMayHavePrinted()) {
+        answered.handed = answered.printed;
+    }
     switch (outcome) {
     case BackendJob::Outcome::Canceled:
         if (job.canceledBefore()) {

@@ -94,15 +94,14 @@ std::string JsonText::quote(std::string_view text)
     return out;
 }
 
-bool JsonText::content(std::string_view reply, std::string& text)
+namespace {
+
+// The JSON string whose text begins at `from` (past its opening quote),
+// decoded up to its closing quote.
+bool readString(std::string_view reply, std::size_t from, std::string& text)
 {
-    static constexpr std::string_view kMember = "\"result\":{\"content\":\"";
-    const std::size_t start = reply.find(kMember);
-    if (start == std::string_view::npos) {
-        return false;
-    }
     std::string out;
-    for (std::size_t at = start + kMember.size(); at < reply.size(); ++at) {
+    for (std::size_t at = from; at < reply.size(); ++at) {
         const char c = reply[at];
         if (c == '"') {
             text = std::move(out);
@@ -161,6 +160,67 @@ bool JsonText::content(std::string_view reply, std::string& text)
         }
         default:
             return false;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool JsonText::content(std::string_view reply, std::string& text)
+{
+    static constexpr std::string_view kMember = "\"result\":{\"content\":\"";
+    const std::size_t start = reply.find(kMember);
+    return start != std::string_view::npos && readString(reply, start + kMember.size(), text);
+}
+
+bool JsonText::errorData(std::string_view reply, std::string_view key, std::string& text)
+{
+    constexpr std::string_view kError = "\"error\":{";
+    constexpr std::string_view kData = "\"data\":{";
+    const std::size_t error = reply.find(kError);
+    if (error == std::string_view::npos) {
+        return false;
+    }
+    // The error's own "data" member, not one of an object inside it or after it.
+    std::size_t data = std::string_view::npos;
+    int depth = 1;
+    bool quoted = false;
+    for (std::size_t at = error + kError.size(); at < reply.size() && depth > 0; ++at) {
+        if (quoted) {
+            if (reply[at] == '\\') {
+                ++at;
+            } else if (reply[at] == '"') {
+                quoted = false;
+            }
+        } else if (depth == 1 && reply.compare(at, kData.size(), kData) == 0) {
+            data = at;
+            break;
+        } else if (reply[at] == '"') {
+            quoted = true;
+        } else if (reply[at] == '{' || reply[at] == '[') {
+            ++depth;
+        } else if (reply[at] == '}' || reply[at] == ']') {
+            --depth;
+        }
+    }
+    if (data == std::string_view::npos) {
+        return false;
+    }
+    // The data object holds strings only: its end is the first "}" outside them.
+    const std::string member = "\"" + std::string(key) + "\":\"";
+    std::size_t at = data + kData.size();
+    bool inString = false;
+    for (; at < reply.size(); ++at) {
+        if (!inString && reply.compare(at, member.size(), member) == 0) {
+            return readString(reply, at + member.size(), text);
+        }
+        if (reply[at] == '\\' && inString) {
+            ++at;
+        } else if (reply[at] == '"') {
+            inString = !inString;
+        } else if (reply[at] == '}' && !inString) {
+            break;
         }
     }
     return false;

@@ -23,6 +23,11 @@ public:
     // nine digits.
     static bool resultNumber(std::string_view reply, std::string_view key, long& value);
 
+    // The string member `key` of a reply's error "data" object
+    // ({"error":{...,"data":{...,"key":"..."}}}), escapes decoded; false when
+    // the error holds no such member or its string is malformed.
+    static bool errorData(std::string_view reply, std::string_view key, std::string& text);
+
     // The number of a reply's error member "code" ({"error":{"code":-32603,...}});
     // false when the reply holds none or it is not a number of at most nine digits.
     static bool errorCode(std::string_view reply, long& code);

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace nuvtest {
@@ -45,6 +46,9 @@ public:
     // {"error":{"code":<code>,"message":<message>},"id":...,"jsonrpc":"2.0"}, as the request services write
     // it.
     static ServiceAnswer error(int code, const std::string& message);
+    // The same with the error's "data" member, these text members.
+    static ServiceAnswer error(int code, const std::string& message,
+                               const std::vector<std::pair<std::string, std::string>>& data);
     // {"error":"<code>","id":...,"jsonrpc":"2.0","message":<message>}, the request supervisor's own form.
     static ServiceAnswer supervisorError(int code, const std::string& message);
     // These bytes, whatever the request (garbage, a cut or oversized reply).
@@ -87,6 +91,7 @@ private:
     Poco::Dynamic::Var value_;
     int code_ = 0;
     std::string message_;
+    std::vector<std::pair<std::string, std::string>> data_;
     std::string raw_;
     std::chrono::milliseconds delay_{0};
     std::size_t pieceBytes_ = 0;

@@ -31,9 +31,6 @@ namespace {
 
 constexpr int Standard = 2;
 constexpr int Montaro = 3;
-// The checkpoints of a send that failed.
-constexpr int kRawCommandError = static_cast<int>(nuvcore::type::PrintJobCheckpointTypeEnum::RAWCOMMANDERROR);
-constexpr int kMagCommandError = static_cast<int>(nuvcore::type::PrintJobCheckpointTypeEnum::MAGCOMMANDERROR);
 
 bool isOneOf(E event, std::initializer_list<int> kinds)
 {
@@ -343,18 +340,26 @@ void UnexpectedEventHandler::handleCancelAnswer(Event event, Output& output, Con
     log(context,
         "[NuvPrint] [UnexpectedEventHandler::handleButtonAction] [handled: CANCEL] [deviceName: %s]");
     notify(event, context, M::STR_LOGAPP_ACTIONMSG_005);
+    if (context.jobData != nullptr) {
+        const auto name = G::_CstUnexpectedEventMapping.find(event);
+        const int at = context.checkpointType;
+        const bool beforeCard = at == checkpoint::STARTJOB || at == checkpoint::STARTJOB_WO_ERROR ||
+                                at == checkpoint::BEFORECARDPRINT ||
+                                at == checkpoint::BEFORECARDPRINT_WO_ERROR;
+        if (name != G::_CstUnexpectedEventMapping.end())
+            context.jobData->add(kCanceledAtEventKey, name->second);
+        context.jobData->add(kCanceledCardMayHavePrintedKey, beforeCard ? "false" : "true");
+    }
     unsigned number = 0;
     const std::string id = osJobId(context);
     if (!id.empty() && parseJobId(id, number) && context.services != nullptr) {
         // An offline printer's spooler job is cancelled at once, but not
-        // one that CUPS is printing while it waits at a send lost with
-        // the printer's link: its back end waits for the answer to that
-        // send and ends the job cancelled itself (cancelled under it, it
-        // would be ended without that status).
-        const bool lostSend =
-            context.checkpointType == kRawCommandError || context.checkpointType == kMagCommandError;
-        const bool atOnce = event == E::PRINTER_OFFLINE &&
-                            !(lostSend && context.services->isJobProcessing(printerName(context), number));
+        // one that CUPS is printing: its back end waits for the service's
+        // answer and ends the job cancelled itself, with the operator's
+        // event as the job's reason (cancelled under it, the job would end
+        // as cancelled by root, its reason lost).
+        const bool atOnce =
+            event == E::PRINTER_OFFLINE && !context.services->isJobProcessing(printerName(context), number);
         context.services->deleteJobFromSpooler(printerName(context), number, atOnce);
     }
     if (isOneOf(event, {2, 4, 5, 35}))

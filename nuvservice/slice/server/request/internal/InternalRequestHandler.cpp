@@ -1,5 +1,6 @@
 #include "slice/server/request/internal/InternalRequestHandler.h"
 
+#include "slice/ErrorCode.h"
 #include "slice/print/JobCardRecord.h"
 #include "slice/server/request/JsonRpcReply.h"
 #include "slice/server/request/SliceCallObjects.h"
@@ -155,8 +156,11 @@ RequestConstants::Error InternalRequestHandler::_ExecuteRequest(const std::strin
     RequestConstants::Error error = RequestConstants::kInternalError;
     if (!RequestConstants::translate(serviceCode, &error))
         return RequestConstants::kInternalError;
-    if (error != RequestConstants::kNoError)
+    if (error != RequestConstants::kNoError) {
+        if (serviceCode == nuvcore::ErrorCode::kPrintJobCanceled)
+            addCancelDetails(call.out, result);
         return error;
+    }
     if (serializer_->Serialize(&call.out, result) != InternalObjectSerializer::kConverted)
         return RequestConstants::kInternalError;
     if (methodId == nuvcore::slice::PrintSlice_AddJob)
@@ -204,6 +208,20 @@ void InternalRequestHandler::addCardsPrinted(const Poco::Any& in, Poco::SharedPt
     result->set(JobCardRecord::kPrintedCardsAnswerKey, static_cast<int>(record ? record->printed : 0));
 }
 
+void InternalRequestHandler::addCancelDetails(const Poco::Any& out,
+                                              Poco::SharedPtr<Poco::JSON::Object> result)
+{
+    using TextMap = std::map<std::string, std::string>;
+    const TextMap* map =
+        !out.empty() && out.type() == typeid(TextMap*) ? Poco::AnyCast<TextMap*>(out) : nullptr;
+    if (map == nullptr || result.isNull())
+        return;
+    // The error's "data" member (JSON-RPC leaves it to the server): a caller
+    // that reads only the code reads the cancel as it always has.
+    for (const auto& [key, value] : *map)
+        result->set(key, value);
+}
+
 std::string InternalRequestHandler::_SerializeReplyHeader(const ReplyHeader& header,
                                                           Poco::SharedPtr<Poco::JSON::Object> result,
                                                           bool headerFailed, bool failed)
@@ -217,6 +235,8 @@ std::string InternalRequestHandler::_SerializeReplyHeader(const ReplyHeader& hea
         Poco::JSON::Object::Ptr error = new Poco::JSON::Object;
         error->set("code", std::stoi(value("code")));
         error->set("message", value("message"));
+        if (!result.isNull() && result->size() > 0)
+            error->set("data", Poco::JSON::Object::Ptr(result));
         reply.set("error", error);
         if (headerFailed)
             reply.set("id", Poco::Dynamic::Var());

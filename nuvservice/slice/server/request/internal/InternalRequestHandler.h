@@ -83,6 +83,10 @@ private:
     // AddJob of a job that names its CUPS job ("JobUuid"): the cards its
     // earlier runs printed go beside the job id ("printedCards").
     static void addCardsPrinted(const Poco::Any& in, Poco::SharedPtr<Poco::JSON::Object> result);
+    // A call the Print slice answered with the job's cancel: the event the
+    // operator cancelled the job at and whether the card at hand may have
+    // printed ("event", "cardMayHavePrinted"), when the slice gave them.
+    static void addCancelDetails(const Poco::Any& out, Poco::SharedPtr<Poco::JSON::Object> result);
 
     nuvcore::transversal::IProviderTransversalObject* provider_;
     nuvcore::IObjectManager* registry_ = nullptr;

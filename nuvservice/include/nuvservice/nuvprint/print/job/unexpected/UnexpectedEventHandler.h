@@ -105,6 +105,9 @@ public:
     using Event = nuvcore::type::UnexpectedEventEnum;
     using Filtered = std::vector<Event>;
 
+    static constexpr const char* kCanceledAtEventKey = "CanceledAtEvent";
+    static constexpr const char* kCanceledCardMayHavePrintedKey = "CanceledCardMayHavePrinted";
+
     static void handle(Event event, UnexpectedEventHandlerOutput& output, UnexpectedEventContext& context,
                        const DeviceStatusMap* statusMap, Filtered& filteredEvents);
 
@@ -132,6 +135,10 @@ public:
     // The operator's CANCEL of the job: the wait is over and the job stops
     // (62), its spooler job is cancelled and the printer told. The checkpoint
     // handler also runs it for a CANCEL that came as a turn ended the wait.
+    // It leaves in the job's data the event's name under kCanceledAtEventKey
+    // and, under kCanceledCardMayHavePrintedKey, "false" when the cancel came
+    // before the card at hand was sent (that card cannot have printed),
+    // "true" otherwise: the job's sender tells its user from them.
     static void handleCancelAnswer(Event event, UnexpectedEventHandlerOutput& output,
                                    UnexpectedEventContext& context, const DeviceStatusMap* statusMap,
                                    Filtered& filteredEvents);
