@@ -97,6 +97,7 @@ void DeviceManager::StopThread()
     if (thread_) {
         thread_->requestInterruption();
         thread_->wait();
+        (void)thread_->HasEnded(); // its writes seen from here on
         thread_.reset();
     }
 }

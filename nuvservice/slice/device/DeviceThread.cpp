@@ -94,6 +94,11 @@ bool DeviceThread::_ReadStatus(nuvara::Connection* connection, const nuvara::Nuv
 
 void DeviceThread::run()
 {
+    struct MarkEnded
+    {
+        std::atomic<bool>& ended;
+        ~MarkEnded() { ended.store(true, std::memory_order_release); }
+    } markEnded{ended_};
     // The printer's own link, used only for status reads (the queue's URI).
     std::unique_ptr<nuvara::Connection> connection =
         nuvara::Connection::build(manager_->GetDevice(), NUVARA_OPEN_MODE_DIRECT);

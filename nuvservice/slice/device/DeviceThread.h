@@ -5,6 +5,7 @@
 
 #include <QThread>
 
+#include <atomic>
 #include <map>
 #include <memory>
 
@@ -36,6 +37,12 @@ public:
     int GetSleepDelay(const nuvara::NuvHwStatus& status) const;
     // The task of that key (0 to 8), or null.
     DeviceTask* GetTask(int key) const;
+    // True once run() has returned; once wait() came back, what the thread
+    // wrote is then seen by the caller too. QThread's own end and wait()
+    // are invisible to ThreadSanitizer (Qt is not built with it), which
+    // took the manager's teardown after wait() for a race with the thread's
+    // last writes.
+    bool HasEnded() const { return ended_.load(std::memory_order_acquire); }
 
 protected:
     void run() override;
@@ -51,6 +58,7 @@ private:
 
     DeviceManager* manager_;
     std::map<int, DeviceTask*> tasks_;
+    std::atomic<bool> ended_{false};
 };
 
 } // namespace slice::device
