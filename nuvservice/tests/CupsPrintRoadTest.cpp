@@ -726,7 +726,7 @@ TEST_F(CupsPrintRoadRetrying, JobHeldAfterItsFirstCardThenReleasedPrintsTheRestO
 // the card's whole data and holds it unprinted, waiting for its cover. The
 // service killed while the job waits at the cover's event, then started
 // again: the job is held, the card the printer held not counted as printed
-// in the job's record. Released with `lp -i JOB -H resume` once the
+// in the job's record nor in the job's message. Released with `lp -i JOB -H resume` once the
 // cover is closed, it prints its second and third cards, each once, and
 // completes.
 TEST_F(CupsPrintRoadRetrying, ACardThePrinterTookButHeldIsPrintedWhenItsHeldJobIsReleased)
@@ -744,6 +744,14 @@ TEST_F(CupsPrintRoadRetrying, ACardThePrinterTookButHeldIsPrintedWhenItsHeldJobI
     const std::string failure = service_->startAgain();
     ASSERT_TRUE(failure.empty()) << failure;
     ASSERT_TRUE(waitForJobState(job, IPP_JSTATE_HELD)) << lpstatJobs() << service_->cupsd().errorLog();
+    // Its message counts what the record counts: the held card may have
+    // printed, and so may the next one, whose answer the kill cut off.
+    std::string listed;
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+        listed = lpstatJobs();
+        return listed.find("The job stopped with 1 of 3 cards printed (cards 2 to 3 may have printed too): "
+                           "job held") != std::string::npos;
+    })) << listed;
     ASSERT_TRUE(ManagedPrinterService::pollEvery([&] {
         return ManagedPrinterService::errorCode(service_->ask("CMD.GetStatus", R"({"device":"P"})")) == 0;
     })) << service_->sliceLog();

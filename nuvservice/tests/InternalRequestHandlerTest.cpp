@@ -1,5 +1,11 @@
 #include "RequestBus.h"
 
+#include "slice/ErrorCode.h"
+#include "slice/print/JobCardRecord.h"
+
+#include <nuvcore/slice/SliceMethodType.h>
+#include <nuvtest/TestRoot.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -128,4 +134,52 @@ TEST(InternalRequestHandler, OverTcpNoSliceIsCalled)
     EXPECT_EQ(bus.ask(request("DevicesSlice.GetList", "", "1"), true), kInvalid);
     EXPECT_TRUE(bus.slice("DevicesSlice").calls().empty());
     EXPECT_EQ(bus.ask(request("DevicesSlice.GetList", "")), result(R"({"content":"ok"})"));
+}
+
+// A face of a job that names its CUPS job is answered with the cards its
+// record counts as delivered, so that its sender reports what a run of the
+// job again goes on after; a cancel carries the same in its data.
+TEST(InternalRequestHandler, AFaceOfACupsJobIsAnsweredWithItsDeliveredCards)
+{
+    using slice::print::JobCardRecord;
+    nuvtest::TestRoot root{"facecards"};
+    const std::string uuid = "urn:uuid:4d2c8f3e-95b1-3a7c-6e0f-1b2a3c4d5e6f";
+    const std::string addJob = std::to_string(nuvcore::slice::PrintSlice_AddJob);
+    const std::string printFace = std::to_string(nuvcore::slice::PrintSlice_PrintFace);
+    const std::string add =
+        request("PrintSlice.AddJob", R"({"contentMap":[{"DeviceName":"P"},{"JobUuid":")" + uuid + R"("}]})");
+    const std::string addUnnamed = request("PrintSlice.AddJob", R"({"contentMap":[{"DeviceName":"P"}]})");
+    const std::string face = request("PrintSlice.PrintFace", R"({"content":"JOB000001"})");
+    const std::string otherFace = request("PrintSlice.PrintFace", R"({"content":"JOB000002"})");
+    const std::string added = result(R"({"content":"JOB000001","printedCards":1})");
+    const std::string addedUnnamed = result(R"({"content":"JOB000001"})");
+    const std::string canceled =
+        R"({"error":{"code":1705,"data":{"printedCards":"1"},"message":"(W) Cannot perform )"
+        R"(action: job canceled"},"id":"4","jsonrpc":"2.0"})";
+    const std::string printed = "out " + printFace + " text OK";
+    const std::string cancel =
+        "answer " + printFace + " " + std::to_string(nuvcore::ErrorCode::kPrintJobCanceled);
+    struct Case
+    {
+        const char* name;
+        std::string faceRule; // the Print slice's rule for PrintFace
+        std::vector<std::string> requests;
+        std::vector<std::string> replies;
+    };
+    const Case cases[] = {
+        {"printed", printed, {add, face}, {added, result(R"({"content":"OK","printedCards":1})")}},
+        {"cancelled", cancel, {add, face}, {added, canceled}},
+        {"a job that names no CUPS job",
+         printed,
+         {addUnnamed, face},
+         {addedUnnamed, result(R"({"content":"OK"})")}},
+        {"a face of another job", printed, {add, otherFace}, {added, result(R"({"content":"OK"})")}},
+    };
+    ASSERT_TRUE(JobCardRecord::Write(uuid, {1, JobCardRecord::State::Printing}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reqtest::RequestBus bus(reqtest::RequestBus::Rules{
+            {"PrintSlice", "out " + addJob + " text JOB000001\n" + std::string(c.faceRule) + "\n"}});
+        EXPECT_EQ(bus.askInTurn(c.requests), c.replies);
+    }
 }

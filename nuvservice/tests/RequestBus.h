@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace reqtest {
 
@@ -57,6 +58,24 @@ public:
         std::string reply;
         supervisor.ProcessRpcRequest(length, &reply);
         return reply;
+    }
+
+    // The replies to requests sent one after another on one connection.
+    std::vector<std::string> askInTurn(const std::vector<std::string>& texts)
+    {
+        sliceServer::JsonRequestSupervisor supervisor(&provider_, slices_["ServerSlice"].get(), {}, false);
+        std::vector<std::string> replies;
+        for (const std::string& text : texts) {
+            supervisor.PushData(text.data(), text.size());
+            int length = 0;
+            std::string reply = "(incomplete)";
+            if (supervisor.IsRpcRequestComplete(&length)) {
+                reply.clear();
+                supervisor.ProcessRpcRequest(length, &reply);
+            }
+            replies.push_back(reply);
+        }
+        return replies;
     }
 
     nuvcore::transversal::TransversalObjectProvider& provider() { return provider_; }

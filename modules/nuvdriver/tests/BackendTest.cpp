@@ -488,6 +488,88 @@ TEST_F(Backend, TheHeldJobCountsItsCardsOneOrTwoSided)
     }
 }
 
+// Where the service counts the CUPS job's delivered cards beside each face's
+// answer, the job's line counts those: a card the printer took but still
+// holds (its cover open) was answered, yet a run of the job again prints it,
+// so it is one that may have printed, not one printed.
+TEST_F(Backend, TheJobsLineCountsTheCardsTheServiceSawDelivered)
+{
+    const std::string uuid = "urn:uuid:4d2c8f3e-95b1-3a7c-6e0f-1b2a3c4d5e6f";
+    const Bytes face = bundle(7, std::string(30, 'F'));
+    const Bytes oneSided = pageHeader(false);
+    struct Case
+    {
+        const char* name;
+        std::vector<int>
+            delivered; // per answered face, -1: no count; past its end, the face's answer is lost
+        int status;
+        const char* reason;
+        // The last face answered by the operator's cancel, with its data.
+        std::vector<std::pair<std::string, std::string>> canceled = {};
+    };
+    const Case cases[] = {
+        {"each card delivered as it was answered",
+         {1, 2},
+         driver::backend::kBackendHold,
+         "ERROR: The job stopped with 2 of 3 cards printed (card 3 may have printed too): job held, so that "
+         "no card is printed twice\n"},
+        {"card 2 answered but held in the printer",
+         {1, 1},
+         driver::backend::kBackendHold,
+         "ERROR: The job stopped with 1 of 3 cards printed (cards 2 to 3 may have printed too): job held, so "
+         "that no card is printed twice\n"},
+        {"card 1 not yet shown delivered",
+         {0},
+         driver::backend::kBackendHold,
+         "ERROR: The job stopped with 0 of 3 cards printed (cards 1 to 2 may have printed too): job held, so "
+         "that no card is printed twice\n"},
+        {"a service that gives no count",
+         {-1, -1},
+         driver::backend::kBackendHold,
+         "ERROR: The job stopped with 2 of 3 cards printed (card 3 may have printed too): job held, so that "
+         "no card is printed twice\n"},
+        {"cancelled at card 3, card 2 held in the printer",
+         {1, 1, 1},
+         driver::backend::kBackendCancel,
+         "ERROR: Job canceled by the operator at the printer's event DEF_COVER_OPEN, 1 card printed (card 2 "
+         "may have printed too)\n",
+         {{"cardMayHavePrinted", "false"}, {"event", "DEF_COVER_OPEN"}, {"printedCards", "1"}}},
+        {"cancelled at card 3, its card delivered",
+         {1, 2, 3},
+         driver::backend::kBackendCancel,
+         "ERROR: Job canceled by the operator at the printer's event DEF_COVER_OPEN, 3 cards printed\n",
+         {{"cardMayHavePrinted", "false"}, {"event", "DEF_COVER_OPEN"}, {"printedCards", "3"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service_.clearScripts();
+        service_.clearRequests();
+        SetUp();
+        std::atomic<std::size_t> faces{0}; // counted on the stand-in's connection thread
+        service_.handle("PrintSlice.PrintFace", [&faces, &c](const ServiceRequest&) {
+            const std::size_t at = faces++;
+            if (at >= c.delivered.size()) {
+                return ServiceAnswer::hangUp();
+            }
+            if (!c.canceled.empty() && at + 1 == c.delivered.size()) {
+                return ServiceAnswer::error(1705, "canceled", c.canceled);
+            }
+            Poco::JSON::Object::Ptr answer = content("OK");
+            if (c.delivered[at] >= 0) {
+                answer->set("printedCards", c.delivered[at]);
+            }
+            return ServiceAnswer::result(answer);
+        });
+        testing::internal::CaptureStderr();
+        const int status =
+            run(join({serviceBundles(), oneSided, face, face, face}), 1 << 20, "card.pdf", uuid);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, c.status);
+        const std::size_t at = said.find("ERROR: ");
+        EXPECT_EQ(at == std::string::npos ? std::string() : said.substr(at), c.reason) << said;
+    }
+}
+
 // A CUPS job run again (after CUPS's restart, or released once held) names
 // itself by its job-uuid; the service answers how many of its cards earlier
 // runs printed, and their faces are read from the stream and counted, never

@@ -93,6 +93,7 @@ BackendJob::Progress BackendJob::progress() const
     out.cards = duplex_ ? (faces_ + 1) / 2 : faces_;
     out.printed = printed_;
     out.handed = handed_;
+    out.delivered = delivered_;
     return out;
 }
 
@@ -259,6 +260,18 @@ BackendJob::Outcome BackendJob::call(const char* method, const std::string& para
     bool canceled = false;
     std::vector<char> what(method, method + std::strlen(method) + 1);
     util::pipe::PipeAnswer::evaluate(reply.data(), reply.size(), &succeeded, &canceled, what.data());
+    if (std::strcmp(method, "PrintSlice.PrintFace") == 0) {
+        // The service counts the CUPS job's delivered cards beside a face's
+        // answer, and as text in a cancel's data.
+        long delivered = 0;
+        std::string text;
+        if (succeeded && JsonText::resultNumber(reply, "printedCards", delivered)) {
+            delivered_ = static_cast<unsigned int>(delivered);
+        } else if (canceled && JsonText::errorData(reply, "printedCards", text) && !text.empty() &&
+                   text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos) {
+            delivered_ = static_cast<unsigned int>(std::stoul(text));
+        }
+    }
     if (canceled) {
         std::string text;
         if (JsonText::errorData(reply, "event", text) && !text.empty()) {

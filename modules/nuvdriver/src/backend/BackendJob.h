@@ -4,6 +4,7 @@
 #include "signals/Signals.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace driver::bundle {
@@ -43,6 +44,11 @@ public:
         unsigned int cards = 0;   // in the stream so far
         unsigned int printed = 0; // the card's last face printed, as the service answered
         unsigned int handed = 0;  // the card's last face asked to print, answered or not
+        // The cards that the printer delivered, as the service's last answer
+        // to a face counted them (earlier runs included); nothing from a
+        // service that does not count them. A card the printer took and still
+        // holds (its cover open) is answered printed but not delivered.
+        std::optional<unsigned int> delivered;
     };
 
     explicit BackendJob(Info info) : info_(std::move(info)) {}
@@ -147,6 +153,7 @@ private:
     unsigned int faces_ = 0;      // faces in the stream so far
     unsigned int handed_ = 0;     // cards whose last face was asked to print
     unsigned int printed_ = 0;    // cards the service printed
+    std::optional<unsigned int> delivered_;
 };
 
 } // namespace driver::backend

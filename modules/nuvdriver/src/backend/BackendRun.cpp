@@ -8,6 +8,7 @@
 #include "log/NuvLog.h"
 #include "signals/Signals.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -78,16 +79,24 @@ void tellCups(const std::string& text)
 }
 
 // "1 of 3 cards printed" (the stream read to its end: `whole`) or "1 card
-// printed", with the card that may have printed without an answer.
-std::string cardsText(const BackendJob::Progress& progress, bool whole)
+// printed", with the cards that may have printed without the printer showing
+// it: those asked to print past the printed ones, up to `mayHaveUpTo`. The
+// printed count is the service's count of delivered cards where it gave one
+// (what a run of the job again goes on after), else its answered cards.
+std::string cardsText(const BackendJob::Progress& progress, unsigned int mayHaveUpTo, bool whole)
 {
-    std::string text = std::to_string(progress.printed);
+    const unsigned int printed =
+        progress.delivered ? std::min(*progress.delivered, progress.handed) : progress.printed;
+    std::string text = std::to_string(printed);
     if (whole) {
         text += " of " + std::to_string(progress.cards);
     }
-    text += (whole ? progress.cards : progress.printed) == 1 ? " card printed" : " cards printed";
-    if (progress.handed > progress.printed) {
-        text += " (card " + std::to_string(progress.printed + 1) + " may have printed too)";
+    text += (whole ? progress.cards : printed) == 1 ? " card printed" : " cards printed";
+    if (mayHaveUpTo == printed + 1) {
+        text += " (card " + std::to_string(mayHaveUpTo) + " may have printed too)";
+    } else if (mayHaveUpTo > printed + 1) {
+        text += " (cards " + std::to_string(printed + 1) + " to " + std::to_string(mayHaveUpTo) +
+                " may have printed too)";
     }
     return text;
 }
@@ -116,19 +125,18 @@ int statusOf(BackendJob& job, BackendJob::Outcome outcome, bool whole = false)
     // The service's own answer ended the job: the face it answered did not
     // print, unless its cancel said that the face's card had reached the
     // printer (the cancel came at the card's end, whose answer was lost).
-    BackendJob::Progress answered = progress;
-    if (outcome != BackendJob::Outcome::Canceled || !job.answeredCardMayHavePrinted()) {
-        answered.handed = answered.printed;
-    }
+    const unsigned int answered = outcome == BackendJob::Outcome::Canceled && job.answeredCardMayHavePrinted()
+                                      ? progress.handed
+                                      : progress.printed;
     switch (outcome) {
     case BackendJob::Outcome::Canceled:
         if (job.canceledBefore()) {
             tellCups("The job was canceled at the printer: job canceled (send it again to print it whole)");
         } else if (!job.waitedEvent().empty()) {
             tellCups("Job canceled by the operator at the printer's event " + job.waitedEvent() + ", " +
-                     cardsText(answered, whole));
+                     cardsText(progress, answered, whole));
         } else {
-            tellCups("Job canceled by the service, " + cardsText(answered, whole));
+            tellCups("Job canceled by the service, " + cardsText(progress, answered, whole));
         }
         NuvLog::print(LOG_INFO_T, "[runBackendJob] [Job canceled by the service]");
         return kBackendCancel;
@@ -137,7 +145,7 @@ int statusOf(BackendJob& job, BackendJob::Outcome outcome, bool whole = false)
                  " is not supervised by the Nuvara service, so the service does not print to it through "
                  "CUPS (a printer whose supervision was stopped can be supervised again from the Nuvara "
                  "manager; a Brisca never is)" +
-                 (progress.handed > 0 ? ", " + cardsText(answered, whole) : std::string()) +
+                 (progress.handed > 0 ? ", " + cardsText(progress, answered, whole) : std::string()) +
                  ": job canceled");
         return kBackendCancel;
     case BackendJob::Outcome::Unprintable:
@@ -147,7 +155,8 @@ int statusOf(BackendJob& job, BackendJob::Outcome outcome, bool whole = false)
         } else {
             tellCups(progress.cards == 0
                          ? std::string("The job has no card to print: job canceled")
-                         : "The job cannot print whole, " + cardsText(progress, whole) + ": job canceled");
+                         : "The job cannot print whole, " + cardsText(progress, progress.handed, whole) +
+                               ": job canceled");
         }
         return kBackendCancel;
     default:
@@ -156,7 +165,7 @@ int statusOf(BackendJob& job, BackendJob::Outcome outcome, bool whole = false)
     if (progress.handed == 0) {
         return kBackendFailed; // nothing printed: the job may be sent again whole
     }
-    tellCups("The job stopped with " + cardsText(progress, whole) +
+    tellCups("The job stopped with " + cardsText(progress, progress.handed, whole) +
              ": job held, so that no card is printed twice");
     return kBackendHold;
 }

@@ -3,6 +3,7 @@
 #include "slice/server/request/SliceCallObjects.h"
 
 #include "slice/ErrorCode.h"
+#include "slice/print/JobCardRecord.h"
 #include <nuvcore/Log.h>
 #include <nuvcore/print/Global.h>
 #include <nuvcore/slice/IOutSliceEntryPoint.h>
@@ -34,16 +35,21 @@ void HeldPrintJob::note(nuvcore::slice::SliceMethodType method, const Poco::Any&
     const std::string& key = nuvcore::print::Global::_cstIJobDataManagerKeyTRMXJobId;
     switch (method) {
     case PrintSlice_AddJob:
-        if (const std::string* added = held<std::string>(out); code == 0 && added != nullptr)
+        if (const std::string* added = held<std::string>(out); code == 0 && added != nullptr) {
             jobId_ = *added;
+            const TextMap* params = held<TextMap>(in);
+            const auto uuid = params != nullptr ? params->find(slice::print::JobCardRecord::kJobUuidKey)
+                                                : TextMap::const_iterator();
+            jobUuid_ = params != nullptr && uuid != params->end() ? uuid->second : std::string();
+        }
         return;
     case PrintSlice_RemoveJob:
         if (code != kSupervisorBusy)
-            jobId_.clear();
+            hold({});
         return;
     case PrintSlice_PrintFace:
         if (const std::string* job = held<std::string>(in))
-            jobId_ = *job;
+            hold(*job);
         return;
     case PrintSlice_GetJobsList:
     case PrintSlice_RegisterObs:
@@ -60,8 +66,15 @@ void HeldPrintJob::note(nuvcore::slice::SliceMethodType method, const Poco::Any&
     if (const TextMap* map = held<TextMap>(in)) {
         const auto job = map->find(key);
         if (job != map->end())
-            jobId_ = job->second;
+            hold(job->second);
     }
+}
+
+void HeldPrintJob::hold(const std::string& jobId)
+{
+    if (jobId != jobId_)
+        jobUuid_.clear();
+    jobId_ = jobId;
 }
 
 void HeldPrintJob::drop(nuvcore::IObjectManager* registry, nuvcore::slice::IOutSliceEntryPoint* outEntryPoint)
@@ -69,7 +82,7 @@ void HeldPrintJob::drop(nuvcore::IObjectManager* registry, nuvcore::slice::IOutS
     if (jobId_.empty() || registry == nullptr || outEntryPoint == nullptr)
         return;
     const std::string jobId = jobId_;
-    jobId_.clear();
+    hold({});
     SliceCallObjects call(registry);
     call.in = new TextMap{{nuvcore::print::Global::_cstIJobDataManagerKeyTRMXJobId, jobId}};
     int code = nuvcore::ErrorCode::kFailed;

@@ -29,12 +29,18 @@ public:
     // out-object as the slice left them.
     void note(nuvcore::slice::SliceMethodType method, const Poco::Any& in, const Poco::Any& out, int code);
     const std::string& jobId() const { return jobId_; }
+    // The held job's CUPS job ("JobUuid" of its AddJob); empty when it named
+    // none, or when the connection's calls moved to a job it did not add.
+    const std::string& jobUuid() const { return jobUuid_; }
     // Removes the held job with PrintSlice.RemoveJob and forgets it; nothing
     // when no job is held. Its answer is only logged.
     void drop(nuvcore::IObjectManager* registry, nuvcore::slice::IOutSliceEntryPoint* outEntryPoint);
 
 private:
+    void hold(const std::string& jobId);
+
     std::string jobId_;
+    std::string jobUuid_;
 };
 
 } // namespace sliceServer

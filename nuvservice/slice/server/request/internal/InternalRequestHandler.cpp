@@ -157,14 +157,19 @@ RequestConstants::Error InternalRequestHandler::_ExecuteRequest(const std::strin
     if (!RequestConstants::translate(serviceCode, &error))
         return RequestConstants::kInternalError;
     if (error != RequestConstants::kNoError) {
-        if (serviceCode == nuvcore::ErrorCode::kPrintJobCanceled)
+        if (serviceCode == nuvcore::ErrorCode::kPrintJobCanceled) {
             addCancelDetails(call.out, result);
+            if (methodId == nuvcore::slice::PrintSlice_PrintFace)
+                addCardsDelivered(result, true);
+        }
         return error;
     }
     if (serializer_->Serialize(&call.out, result) != InternalObjectSerializer::kConverted)
         return RequestConstants::kInternalError;
     if (methodId == nuvcore::slice::PrintSlice_AddJob)
         addCardsPrinted(call.in, result);
+    else if (methodId == nuvcore::slice::PrintSlice_PrintFace)
+        addCardsDelivered(result, false);
     return RequestConstants::kNoError;
 }
 
@@ -206,6 +211,21 @@ void InternalRequestHandler::addCardsPrinted(const Poco::Any& in, Poco::SharedPt
     // CUPS job reads the answer as it always has.
     const std::optional<JobCardRecord::Entry> record = JobCardRecord::Read(uuid->second);
     result->set(JobCardRecord::kPrintedCardsAnswerKey, static_cast<int>(record ? record->printed : 0));
+}
+
+void InternalRequestHandler::addCardsDelivered(Poco::SharedPtr<Poco::JSON::Object> result, bool asText) const
+{
+    using slice::print::JobCardRecord;
+    if (heldJob_.jobUuid().empty() || result.isNull())
+        return;
+    // The record is written before the face's answer leaves: what it holds
+    // is what a run of the job again goes on after.
+    const std::optional<JobCardRecord::Entry> record = JobCardRecord::Read(heldJob_.jobUuid());
+    const int printed = record ? static_cast<int>(record->printed) : 0;
+    if (asText)
+        result->set(JobCardRecord::kPrintedCardsAnswerKey, std::to_string(printed));
+    else
+        result->set(JobCardRecord::kPrintedCardsAnswerKey, printed);
 }
 
 void InternalRequestHandler::addCancelDetails(const Poco::Any& out,
