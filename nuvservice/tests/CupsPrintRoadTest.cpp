@@ -722,6 +722,56 @@ TEST_F(CupsPrintRoadRetrying, JobHeldAfterItsFirstCardThenReleasedPrintsTheRestO
     EXPECT_EQ(deliveredInLedger(service_->printer().state().job.ledger), 3);
 }
 
+// The service killed while the printer prints the second card of three,
+// the card's end taken but its answer late: the service never saw the card
+// printed. Started again, the job held, then released: the printer's card
+// counter shows the card printed, so the release prints the third card only.
+TEST_F(CupsPrintRoadRetrying, ACardPrintedAsTheServiceWasKilledIsNotPrintedAgainOnRelease)
+{
+    std::atomic<bool> printing{false};
+    service_->printer().faultOn("Se", nuvemu::Fault::delay(std::chrono::milliseconds(4000)), 2);
+    service_->printer().setObserver([&](const nuvemu::Exchange& exchange, const nuvemu::PrinterState& state) {
+        const bool carriesEnd =
+            std::any_of(exchange.frames.begin(), exchange.frames.end(), [](const nuvemu::Frame& f) {
+                return f.kind == nuvemu::Frame::Kind::Command && f.bytes == "Se";
+            });
+        if (carriesEnd && state.job.cardsDelivered == 1)
+            service_->printer().advanceClock(std::chrono::seconds(5)); // the first card's answer goes
+        else if (carriesEnd && state.job.cardsDelivered == 2)
+            printing = true;
+    });
+    const int job = lp({"copies=3"});
+    ASSERT_GT(job, 0);
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return printing.load(); })) << service_->sliceLog();
+    service_->kill();
+    service_->printer().setObserver(nullptr);
+    service_->printer().clearFaults();
+    ASSERT_EQ(cardsDelivered(), 2);
+    const std::string failure = service_->startAgain();
+    ASSERT_TRUE(failure.empty()) << failure;
+    std::string listed;
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+        listed = lpstatJobs();
+        return listed.find(
+                   "The job stopped with 1 of 3 cards printed (card 2 may have printed too): job held") !=
+               std::string::npos;
+    })) << listed
+        << service_->cupsd().errorLog();
+    ASSERT_EQ(nuvtest::CupsPrintRoute::jobState(job), IPP_JSTATE_HELD) << service_->cupsd().errorLog();
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] {
+        return ManagedPrinterService::errorCode(service_->ask("CMD.GetStatus", R"({"device":"P"})")) == 0;
+    })) << service_->sliceLog();
+
+    const nuvtest::ProgramResult released =
+        nuvtest::runProgram("/usr/bin/lp", {"-i", std::to_string(job), "-H", "resume"});
+    ASSERT_EQ(released.exitCode, 0) << released.err;
+    EXPECT_EQ(finalJobState(job), IPP_JSTATE_COMPLETED)
+        << service_->cupsd().errorLog() << service_->sliceLog();
+    EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
+    EXPECT_EQ(cardsDelivered(), 3) << service_->cupsd().errorLog() << service_->sliceLog();
+    EXPECT_EQ(deliveredInLedger(service_->printer().state().job.ledger), 3);
+}
+
 // The cover opened before the second card of three is fed: the printer took
 // the card's whole data and holds it unprinted, waiting for its cover. The
 // service killed while the job waits at the cover's event, then started

@@ -3,6 +3,7 @@
 #include <nuvcore/Log.h>
 #include <nuvcore/SystemPaths.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -21,8 +22,10 @@ constexpr const char* kMagic = "nuvara-job-cards 1";
 constexpr const char* kUrnPrefix = "urn:uuid:";
 constexpr const char* kTemporarySuffix = ".new";
 constexpr std::size_t kUuidLength = 36;
-// A record is four short lines.
-constexpr std::size_t kMaxRecord = 256;
+// A record is four short lines, and two more with a counter mark.
+constexpr std::size_t kMaxRecord = 1024;
+// The printer's name in a mark: a device name of the service, on one line.
+constexpr std::size_t kMaxPrinterName = 512;
 
 void logLine(Poco::Message::Priority priority, const std::string& text)
 {
@@ -47,17 +50,61 @@ const char* stateName(JobCardRecord::State state)
 
 // The entry of a record's text, refused (false, `why` said) unless it is
 // whole and names `key`.
+bool isCount(const std::string& text)
+{
+    return !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+bool isPrinterName(const std::string& name)
+{
+    return !name.empty() && name.size() <= kMaxPrinterName &&
+           std::none_of(name.begin(), name.end(),
+                        [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); });
+}
+
+// "counter <at start> ends <sent> base <cards before the run>".
+bool parseMark(const std::string& printer, const std::string& counter, JobCardRecord::CounterMark* mark)
+{
+    if (printer.rfind("printer ", 0) != 0 || !isPrinterName(printer.substr(8))) {
+        return false;
+    }
+    std::istringstream words(counter);
+    std::string counterWord, atStart, endsWord, ends, baseWord, base, rest;
+    if (!(words >> counterWord >> atStart >> endsWord >> ends >> baseWord >> base) || (words >> rest) ||
+        counterWord != "counter" || endsWord != "ends" || baseWord != "base" || atStart.size() > 18 ||
+        atStart.find_first_not_of("0123456789") != std::string::npos || atStart.empty() || !isCount(ends) ||
+        !isCount(base)) {
+        return false;
+    }
+    mark->printer = printer.substr(8);
+    mark->counterAtStart = std::stoll(atStart);
+    mark->endsSent = static_cast<unsigned int>(std::stoul(ends));
+    mark->base = static_cast<unsigned int>(std::stoul(base));
+    return true;
+}
+
 bool parse(const std::string& text, const std::string& key, JobCardRecord::Entry* entry, std::string* why)
 {
     std::istringstream lines(text);
-    std::string magic, uuid, printed, state, rest;
+    std::string magic, uuid, printed, state, printer, counter, rest;
     if (!std::getline(lines, magic) || magic != kMagic) {
         *why = "not a record of this service";
         return false;
     }
     if (!std::getline(lines, uuid) || !std::getline(lines, printed) || !std::getline(lines, state) ||
-        std::getline(lines, rest) || text.back() != '\n') {
+        text.back() != '\n') {
         *why = "not whole";
+        return false;
+    }
+    // The mark's two lines, or none.
+    const bool marked = static_cast<bool>(std::getline(lines, printer));
+    if (marked && (!std::getline(lines, counter) || std::getline(lines, rest))) {
+        *why = "not whole";
+        return false;
+    }
+    JobCardRecord::CounterMark mark;
+    if (marked && !parseMark(printer, counter, &mark)) {
+        *why = "no counter mark";
         return false;
     }
     if (uuid != "uuid " + key) {
@@ -65,7 +112,7 @@ bool parse(const std::string& text, const std::string& key, JobCardRecord::Entry
         return false;
     }
     const std::string count = printed.rfind("printed ", 0) == 0 ? printed.substr(8) : std::string();
-    if (count.empty() || count.size() > 9 || count.find_first_not_of("0123456789") != std::string::npos) {
+    if (!isCount(count)) {
         *why = "no card count";
         return false;
     }
@@ -76,6 +123,7 @@ bool parse(const std::string& text, const std::string& key, JobCardRecord::Entry
     entry->printed = static_cast<unsigned int>(std::stoul(count));
     entry->state =
         state == "state canceled" ? JobCardRecord::State::Canceled : JobCardRecord::State::Printing;
+    entry->mark = marked ? std::optional<JobCardRecord::CounterMark>(mark) : std::nullopt;
     return true;
 }
 
@@ -159,8 +207,13 @@ bool JobCardRecord::Write(const std::string& jobUuid, const Entry& entry)
                 "unable to create the folder `" + folder + "`: " + error.message());
         return false;
     }
-    const std::string text = std::string(kMagic) + "\nuuid " + key + "\nprinted " +
-                             std::to_string(entry.printed) + "\nstate " + stateName(entry.state) + "\n";
+    std::string text = std::string(kMagic) + "\nuuid " + key + "\nprinted " + std::to_string(entry.printed) +
+                       "\nstate " + stateName(entry.state) + "\n";
+    if (entry.mark && isPrinterName(entry.mark->printer) && entry.mark->counterAtStart >= 0) {
+        text += "printer " + entry.mark->printer + "\ncounter " + std::to_string(entry.mark->counterAtStart) +
+                " ends " + std::to_string(entry.mark->endsSent) + " base " +
+                std::to_string(entry.mark->base) + "\n";
+    }
     const std::string temporary = path + kTemporarySuffix;
     ::unlink(temporary.c_str());
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -194,6 +247,28 @@ void JobCardRecord::Remove(const std::string& jobUuid)
         return;
     }
     syncFolder(std::filesystem::path(path).parent_path().string());
+}
+
+std::vector<std::string> JobCardRecord::MarkedOn(const std::string& printer)
+{
+    std::vector<std::string> keys;
+    std::error_code error;
+    std::filesystem::directory_iterator entries(nuvcore::SystemPaths::resolve(kFolder), error);
+    if (error) {
+        return keys;
+    }
+    for (const auto& file : entries) {
+        const std::string key = file.path().filename().string();
+        if (Key(key) != key) {
+            continue; // a record being written, or not a record
+        }
+        const std::optional<Entry> entry = Read(key);
+        if (entry && entry->state == State::Printing && entry->mark && entry->mark->printer == printer) {
+            keys.push_back(key);
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 unsigned int JobCardRecord::DropWrittenBefore(std::chrono::system_clock::time_point cutoff)

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace slice::print {
 
@@ -43,11 +44,26 @@ public:
         Printing, // the job may run again: it goes on after `printed`
         Canceled, // the operator cancelled it: a run of it again ends canceled
     };
+    // Where the printer can count its cards, the run in progress keeps what
+    // a later document on the same printer compares the printer's counter
+    // with, should the run end (the service killed) before the counter
+    // showed its cards: the cards printed since `counterAtStart` are this
+    // run's, up to `endsSent` (the cards whose end may have reached the
+    // printer), after the `base` cards of the runs before it.
+    struct CounterMark
+    {
+        std::string printer;
+        long long counterAtStart = 0;
+        unsigned int endsSent = 0;
+        unsigned int base = 0;
+        bool operator==(const CounterMark& other) const = default;
+    };
     struct Entry
     {
         unsigned int printed = 0;
         State state = State::Printing;
-        bool operator==(const Entry& other) const { return printed == other.printed && state == other.state; }
+        std::optional<CounterMark> mark = std::nullopt;
+        bool operator==(const Entry& other) const = default;
     };
 
     // The uuid part of a job-uuid ("urn:uuid:" and 36 characters, or the 36
@@ -60,6 +76,9 @@ public:
     static bool Write(const std::string& jobUuid, const Entry& entry);
     // Nothing when there is no record.
     static void Remove(const std::string& jobUuid);
+    // The job uuids (the records' keys) of the jobs still printing whose
+    // run on `printer` left a counter mark.
+    static std::vector<std::string> MarkedOn(const std::string& printer);
     // Removes the records last written before `cutoff`; the count removed.
     static unsigned int DropWrittenBefore(std::chrono::system_clock::time_point cutoff);
 

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -80,6 +81,29 @@ TEST_F(JobCardRecordTest, WrittenReadAndRemoved)
     EXPECT_EQ(JobCardRecord::Read(kOther), (JobCardRecord::Entry{0, State::Canceled}));
 }
 
+// A run in progress on a printer with a card counter keeps the counter's
+// mark beside its count; the records still printing with a mark on a
+// printer are found by the printer's name.
+TEST_F(JobCardRecordTest, ACounterMarkIsKeptAndFoundByItsPrinter)
+{
+    const JobCardRecord::Entry marked{1, State::Printing,
+                                      JobCardRecord::CounterMark{"Corvel 2", 5000000000, 2, 1}};
+    ASSERT_TRUE(JobCardRecord::Write(kUuid, marked));
+    EXPECT_EQ(JobCardRecord::Read(kUuid), marked);
+    ASSERT_TRUE(
+        JobCardRecord::Write(kOther, {0, State::Canceled, JobCardRecord::CounterMark{"Corvel 2", 1, 1, 0}}));
+    const std::string third = "urn:uuid:00000000-1111-2222-3333-555555555555";
+    ASSERT_TRUE(JobCardRecord::Write(third, {0, State::Printing, JobCardRecord::CounterMark{"Q", 1, 1, 0}}));
+    EXPECT_EQ(JobCardRecord::MarkedOn("Corvel 2"), std::vector<std::string>{JobCardRecord::Key(kUuid)})
+        << "a cancelled job's mark counts for nothing";
+    EXPECT_EQ(JobCardRecord::MarkedOn("Q"), std::vector<std::string>{JobCardRecord::Key(third)});
+    EXPECT_TRUE(JobCardRecord::MarkedOn("Corvel").empty());
+    // A name that would break its line is not written as a mark; the count is.
+    ASSERT_TRUE(
+        JobCardRecord::Write(kUuid, {1, State::Printing, JobCardRecord::CounterMark{"P\nstate x", 1, 1, 0}}));
+    EXPECT_EQ(JobCardRecord::Read(kUuid), (JobCardRecord::Entry{1, State::Printing}));
+}
+
 TEST_F(JobCardRecordTest, TornOrForeignRecordIsRefusedWithALogLine)
 {
     const std::string key = JobCardRecord::Key(kUuid);
@@ -103,6 +127,13 @@ TEST_F(JobCardRecordTest, TornOrForeignRecordIsRefusedWithALogLine)
         {"a negative count", recordText(key, "-1", "printing"), 0644, "no card count"},
         {"an unknown state", recordText(key, "2", "done"), 0644, "no job state"},
         {"a line more", whole + "printed 9\n", 0644, "not whole"},
+        {"a counter mark cut after its printer", whole + "printer P\n", 0644, "not whole"},
+        {"a counter mark cut inside its counter", whole + "printer P\ncounter 100 ends 2\n", 0644,
+         "no counter mark"},
+        {"a counter mark with a negative counter", whole + "printer P\ncounter -1 ends 2 base 0\n", 0644,
+         "no counter mark"},
+        {"a line after the counter mark", whole + "printer P\ncounter 100 ends 2 base 0\nx\n", 0644,
+         "not whole"},
         {"writable by others", whole, 0666, "not the service's own file"},
     };
     std::filesystem::create_directories(root_.real(JobCardRecord::kFolder));

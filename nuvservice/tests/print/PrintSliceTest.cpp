@@ -248,6 +248,72 @@ TEST_F(PrintSliceTest, AJobsRecordCountsTheCardsThePrinterShowedDelivered)
     }
 }
 
+// A run that ended before the printer's counter showed its cards (the
+// service killed while the printer printed) left a counter mark in its
+// record: the next document on that printer reads the counter and counts
+// the cards that printed since the mark, up to those whose end went, so that
+// the release of the held job does not print them again.
+TEST_F(PrintSliceTest, TheNextDocumentOnThePrinterCountsTheCardsAnEndedRunLeftUncounted)
+{
+    using slice::print::JobCardRecord;
+    const std::string held = "urn:uuid:4d2c8f3e-95b1-3a7c-6e0f-1b2a3c4d5e6f";
+    const std::string other = "urn:uuid:00000000-1111-2222-3333-444444444444";
+    // One card counted, two whose end went, the counter at 100 when the run began.
+    const JobCardRecord::CounterMark mark{"P", 100, 2, 0};
+    struct Case
+    {
+        const char* name;
+        std::optional<long long> counter; // as the printer answers at the next document's start
+        std::string nextJob;              // the job of that document
+        JobCardRecord::Entry left;        // the record the held run left
+        unsigned int counted;             // its cards, once that document started
+        bool reads = true;                // the counter is read
+    };
+    const JobCardRecord::Entry marked{1, JobCardRecord::State::Printing, mark};
+    const Case cases[] = {
+        {"the card whose end went printed", 102, held, marked, 2},
+        {"it did not print", 101, held, marked, 1},
+        {"counted on another job's document", 102, other, marked, 2},
+        {"the counter moved past the cards that went", 150, held, marked, 2},
+        {"a counter below the mark: another printer", 50, held, marked, 1},
+        {"a printer that cannot tell", std::nullopt, held, marked, 1},
+        {"a mark on another printer", 102, held,
+         JobCardRecord::Entry{1, JobCardRecord::State::Printing, JobCardRecord::CounterMark{"Q", 100, 2, 0}},
+         1, false},
+        {"no mark", 102, held, JobCardRecord::Entry{1, JobCardRecord::State::Printing}, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(JobCardRecord::Write(held, c.left));
+        bus.journal->showCounter(c.counter);
+        bus.journal->clear();
+        int result = -1;
+        const std::string id = bus.addJob("P", &result, {{"JobUuid", c.nextJob}});
+        ASSERT_EQ(result, 0);
+        const auto entries = bus.journal->entries();
+        EXPECT_EQ(
+            std::count_if(entries.begin(), entries.end(),
+                          [](const std::string& e) { return e.rfind("monitor readCardCounterNow", 0) == 0; }),
+            c.reads ? 1 : 0);
+        const std::optional<JobCardRecord::Entry> after = JobCardRecord::Read(held);
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->printed, c.counted);
+        // Counted once: a mark the document read is gone; another printer's stays.
+        EXPECT_EQ(after->mark.has_value(), c.left.mark && c.left.mark->printer != "P");
+        // The run again of the held job goes on after the cards counted.
+        if (c.nextJob == held) {
+            const std::string bitmap =
+                bus.store(printtest::makeBundle(nuvcore::Bundle::BITMAP, Bytes(20, 1)));
+            EXPECT_EQ(bus.call(PrintSlice_SetBitmap, TextMap{{"TRMXJobId", id}, {"DataId", bitmap}}), 0);
+            EXPECT_EQ(bus.call(PrintSlice_PrintFace, std::string(id)), 0);
+            EXPECT_EQ(JobCardRecord::Read(held).value_or(JobCardRecord::Entry{}).printed, c.counted + 1);
+        }
+        EXPECT_EQ(bus.call(PrintSlice_RemoveJob, TextMap{{"TRMXJobId", id}}), 0);
+        JobCardRecord::Remove(held);
+        JobCardRecord::Remove(other);
+    }
+}
+
 TEST_F(PrintSliceTest, AFaceGoesThroughTheProcessorWhichEndsBeforeTheMonitor)
 {
     // The default options of the job's model come from its file.

@@ -257,6 +257,9 @@ int AbstractJobSupervisor::StartDoc()
     return guarded("StartDoc", State::Initialized, [this] {
         const int result = languageMonitor_->StartDoc();
         if (result == 0) {
+            countEarlierRuns();
+            endsRecorded_ = 0;
+            languageMonitor_->setCardEndListener([this] { recordCards(0); });
             state_ = State::DocStarted;
             if (jobDataCollector_ != nullptr) {
                 jobDataCollector_->onStartDoc();
@@ -300,6 +303,46 @@ int AbstractJobSupervisor::EndDoc()
     });
 }
 
+void AbstractJobSupervisor::countEarlierRuns()
+{
+    // The printer is this document's now: nothing printed on it since a run
+    // that left a counter mark but this run's earlier document. The cards
+    // the counter moved by since that run's mark are that run's, up to those
+    // whose end may have reached the printer; a counter below the mark is
+    // another printer's.
+    const std::vector<std::string> marked = JobCardRecord::MarkedOn(deviceName_);
+    if (marked.empty()) {
+        return;
+    }
+    const std::optional<long long> counter = languageMonitor_->readCardCounterNow();
+    const std::string own =
+        jobData_ != nullptr ? JobCardRecord::Key(jobData_->getValue(JobCardRecord::kJobUuidKey, "")) : "";
+    for (const std::string& key : marked) {
+        std::optional<JobCardRecord::Entry> entry = JobCardRecord::Read(key);
+        if (!entry || !entry->mark) {
+            continue;
+        }
+        const JobCardRecord::CounterMark mark = *entry->mark;
+        if (counter && *counter >= mark.counterAtStart) {
+            const long long moved = std::min<long long>(*counter - mark.counterAtStart, mark.endsSent);
+            const unsigned int printed = mark.base + static_cast<unsigned int>(moved);
+            if (printed > entry->printed) {
+                line(Poco::Message::PRIO_INFORMATION, __LINE__)
+                    << "[SlicePrint] [AbstractJobSupervisor::StartDoc] [deviceName: " << deviceName_
+                    << "] [the printer's counter shows " << (printed - entry->printed)
+                    << " more cards of the job " << key << " printed: " << printed << " cards printed]";
+                entry->printed = printed;
+            }
+        }
+        // Counted once: later documents moved the counter.
+        entry->mark.reset();
+        JobCardRecord::Write(key, *entry);
+        if (key == own) {
+            jobData_->add(JobCardRecord::kCardsPrintedKey, std::to_string(entry->printed));
+        }
+    }
+}
+
 void AbstractJobSupervisor::recordCards(int result)
 {
     const std::string uuid =
@@ -318,10 +361,15 @@ void AbstractJobSupervisor::recordCards(int result)
     const unsigned int sent =
         delivered ? *delivered : (processor_ != nullptr ? processor_->cardsSent() : cardsRecorded_);
     const bool canceled = result == ErrorCode::kPrintJobCanceled;
-    if (sent == cardsRecorded_ && !canceled) {
+    // The mark goes into the record before a card's end can print the card.
+    const std::optional<nuvprint::job::monitor::ILanguageMonitor::CounterMark> mark =
+        languageMonitor_ != nullptr ? languageMonitor_->counterMark() : std::nullopt;
+    const unsigned int ends = mark ? std::max(mark->endsSent, endsRecorded_) : endsRecorded_;
+    if (sent == cardsRecorded_ && ends == endsRecorded_ && !canceled) {
         return;
     }
     cardsRecorded_ = sent;
+    endsRecorded_ = ends;
     unsigned int before = 0;
     try {
         before =
@@ -329,8 +377,12 @@ void AbstractJobSupervisor::recordCards(int result)
     } catch (const std::exception&) {
         before = 0;
     }
-    JobCardRecord::Write(
-        uuid, {before + sent, canceled ? JobCardRecord::State::Canceled : JobCardRecord::State::Printing});
+    JobCardRecord::Entry entry{before + sent,
+                               canceled ? JobCardRecord::State::Canceled : JobCardRecord::State::Printing};
+    if (mark && !canceled) {
+        entry.mark = JobCardRecord::CounterMark{deviceName_, mark->atStart, ends, before};
+    }
+    JobCardRecord::Write(uuid, entry);
 }
 
 bool AbstractJobSupervisor::IsPrintJobTaskPrinting()

@@ -170,6 +170,10 @@ private:
     // Records the job's delivered cards (JobCardRecord) after a face whose
     // answer was `result`, for a job that names its CUPS job.
     void recordCards(int result);
+    // At the document's start: the cards that runs of CUPS jobs which ended
+    // on this printer before their cards were seen delivered (the service
+    // killed) did print, as the printer's counter shows them, into their records.
+    void countEarlierRuns();
 
     void ResetBundlesList();
     void AddBundleToBundleList(nuvcore::Bundle::Type type, JobBundleContext* context);
@@ -198,6 +202,7 @@ private:
     nuvcore::type::dictionary::StringStringDictionary* jobData_ = nullptr;
     bool languageMonitorReady_ = false;
     unsigned int cardsRecorded_ = 0; // the cards counted, as last recorded
+    unsigned int endsRecorded_ = 0;  // the cards whose end may have gone, as last recorded
 };
 
 } // namespace slice::print::job

@@ -48,6 +48,18 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return delivered_;
     }
+    // The printer's card counter as the recording monitor reads it now;
+    // nothing (a printer that cannot tell) unless told.
+    void showCounter(std::optional<long long> now)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        counter_ = now;
+    }
+    std::optional<long long> counter() const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return counter_;
+    }
     int answerOf(const std::string& operation) const
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -80,6 +92,7 @@ private:
     std::vector<std::string> entries_;
     std::map<std::string, int> answers_;
     std::optional<unsigned int> delivered_;
+    std::optional<long long> counter_;
     std::function<void(const std::string&)> hook_;
 };
 

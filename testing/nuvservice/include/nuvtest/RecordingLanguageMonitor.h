@@ -40,6 +40,12 @@ public:
         return journal_->record("monitor Write", std::string(reinterpret_cast<const char*>(data), length));
     }
     std::optional<unsigned int> cardsDelivered() const override { return journal_->delivered(); }
+    std::optional<long long> readCardCounterNow() override
+    {
+        const std::optional<long long> now = journal_->counter();
+        journal_->record("monitor readCardCounterNow", now ? std::to_string(*now) : "untold");
+        return now;
+    }
 
 private:
     std::shared_ptr<JobJournal> journal_;

@@ -3,6 +3,7 @@
 #include <nuvcore/IObservable.h>
 #include <nuvprn/writer/IWriter.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -54,6 +55,26 @@ public:
     // the printer cannot show it (the caller then has only the cards whose
     // data the printer took). Does not block.
     virtual std::optional<unsigned int> cardsDelivered() const { return std::nullopt; }
+
+    // Where the printer counts the cards it printed: its counter at the
+    // document's first read, and the cards of the document whose end may
+    // have reached the printer (sent, answered or not). A later document on
+    // the printer reads the counter again to count this one's cards, should
+    // this one end (its service killed) before the counter showed them.
+    struct CounterMark
+    {
+        long long atStart = 0;
+        unsigned int endsSent = 0;
+    };
+    virtual std::optional<CounterMark> counterMark() const { return std::nullopt; }
+    // Called on the job's thread right before a card's end goes to the
+    // printer, once counterMark() counts it: the caller records the mark
+    // while the card cannot yet have printed.
+    virtual void setCardEndListener(std::function<void()> listener) { (void)listener; }
+    // The printer's card counter, read now (the document open); nothing when
+    // the printer cannot tell or does not answer. The document's first read
+    // when it comes first.
+    virtual std::optional<long long> readCardCounterNow() { return std::nullopt; }
 };
 
 } // namespace nuvprint::job::monitor

@@ -136,6 +136,7 @@ int NuvaraLanguageMonitor::StartDoc()
     counterAtStart_.reset();
     cardsEnded_ = 0;
     cardsDelivered_ = 0;
+    endGoing_ = false;
     untold_ = false;
     return startDocument("NuvaraLanguageMonitor", true);
 }
@@ -239,6 +240,19 @@ void NuvaraLanguageMonitor::confirmDelivered()
     // at the next chunk, whose resend asks the counter again.
     long long count = 0;
     readCardCounter(&count);
+}
+
+std::optional<NuvaraLanguageMonitor::CounterMark> NuvaraLanguageMonitor::counterMark() const
+{
+    if (counterUntold_ || !counterAtStart_)
+        return std::nullopt;
+    return CounterMark{*counterAtStart_, cardsEnded_ + (endGoing_ ? 1u : 0u)};
+}
+
+std::optional<long long> NuvaraLanguageMonitor::readCardCounterNow()
+{
+    long long count = 0;
+    return readCardCounter(&count) == CounterRead::Read ? std::optional<long long>(count) : std::nullopt;
 }
 
 std::optional<unsigned int> NuvaraLanguageMonitor::cardsDelivered() const
@@ -488,8 +502,14 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
                 sendResult = ErrorCode::kDeviceNoCommunication;
             }
         }
+        if (endWent) {
+            endGoing_ = true;
+            if (cardEndListener_)
+                cardEndListener_();
+        }
         if (sendResult == ErrorCode::kOk && d.chunkLength != 0)
             sendResult = sendChunk(data + d.sendOffset, d.chunkLength);
+        endGoing_ = false;
         if (sendResult != ErrorCode::kOk) {
             line(send + " [Fail (bytes sent 0)]");
             const LinkResume resumed =

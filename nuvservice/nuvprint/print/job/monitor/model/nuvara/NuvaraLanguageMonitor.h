@@ -50,6 +50,14 @@ public:
     // past it, since the counter read before the document's first card
     // ended. Nothing for a printer without the counter.
     std::optional<unsigned int> cardsDelivered() const override;
+    // The counter at the document's first read, and the cards whose end went
+    // or is about to go.
+    std::optional<CounterMark> counterMark() const override;
+    void setCardEndListener(std::function<void()> listener) override
+    {
+        cardEndListener_ = std::move(listener);
+    }
+    std::optional<long long> readCardCounterNow() override;
 
 private:
     using ParsingData = parser::model::nuvara::NuvaraLanguageParser::tagParsingData;
@@ -112,6 +120,9 @@ private:
     std::optional<long long> counterAtStart_;
     unsigned int cardsEnded_ = 0;
     unsigned int cardsDelivered_ = 0;
+    // Set while a card's end is about to go (it counts among the ends sent).
+    bool endGoing_ = false;
+    std::function<void()> cardEndListener_;
     // The job stopped on a card the printer could not account for: nothing
     // more of the document goes.
     bool untold_ = false;
