@@ -222,6 +222,14 @@ TEST_F(CupsPrintRoad, BackEndWithoutTheServiceFailsTheJob)
 
 // Under Debian's error policy a job whose back end fails is sent again
 // whole: the back end fails a job only where that can print no card twice.
+// The cards of the printer's ledger that came out printed (a card the
+// printer gave up when its stream broke is kept as dropped).
+long deliveredInLedger(const std::vector<nuvemu::CardRecord>& ledger)
+{
+    return std::count_if(ledger.begin(), ledger.end(),
+                         [](const nuvemu::CardRecord& card) { return card.outcome == "delivered"; });
+}
+
 class CupsPrintRoadRetrying : public CupsPrintRoad
 {
 protected:
@@ -250,6 +258,44 @@ protected:
         });
         EXPECT_NE(event.find("CANCEL"), std::string::npos) << event << "\n" << service_->sliceLog();
         return event.substr(0, event.find(':'));
+    }
+
+    // The service killed mid-job (`whileDown` right after) and started
+    // again: the job is held, its message in `lpstat -l` beginning with
+    // `held`. Released with `lp -i JOB -H resume` once the printer answers
+    // (and `beforeRelease` ran), it completes, the printer's three cards of
+    // the job delivered, each once.
+    void killHoldAndRelease(int job, const std::string& held, const std::function<void()>& whileDown = {},
+                            const std::function<void()>& beforeRelease = {})
+    {
+        service_->kill();
+        if (whileDown)
+            whileDown();
+        const std::string failure = service_->startAgain();
+        ASSERT_TRUE(failure.empty()) << failure;
+        std::string listed;
+        EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+            listed = lpstatJobs();
+            return listed.find(held) != std::string::npos;
+        })) << listed
+            << service_->cupsd().errorLog();
+        ASSERT_EQ(nuvtest::CupsPrintRoute::jobState(job), IPP_JSTATE_HELD) << service_->cupsd().errorLog();
+        ASSERT_TRUE(ManagedPrinterService::pollEvery([&] {
+            return ManagedPrinterService::errorCode(service_->ask("CMD.GetStatus", R"({"device":"P"})")) == 0;
+        })) << service_->sliceLog();
+        if (beforeRelease)
+            beforeRelease();
+
+        const nuvtest::ProgramResult released =
+            nuvtest::runProgram("/usr/bin/lp", {"-i", std::to_string(job), "-H", "resume"});
+        ASSERT_EQ(released.exitCode, 0) << released.err;
+        EXPECT_EQ(finalJobState(job), IPP_JSTATE_COMPLETED)
+            << service_->cupsd().errorLog() << service_->sliceLog();
+        EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() >= 3; }))
+            << service_->sliceLog();
+        EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
+        EXPECT_EQ(cardsDelivered(), 3) << service_->cupsd().errorLog() << service_->sliceLog();
+        EXPECT_EQ(deliveredInLedger(service_->printer().state().job.ledger), 3);
     }
 
     // The printer lost (`lose`) after the first card of three, the operator
@@ -641,14 +687,6 @@ TEST_F(CupsPrintRoadRetrying, JobInterruptedAfterACardByACrashIsHeldWithItsPrint
     leaveQuickly();
 }
 
-// The cards of the printer's ledger that came out printed (a card the
-// printer gave up when its stream broke is kept as dropped).
-long deliveredInLedger(const std::vector<nuvemu::CardRecord>& ledger)
-{
-    return std::count_if(ledger.begin(), ledger.end(),
-                         [](const nuvemu::CardRecord& card) { return card.outcome == "delivered"; });
-}
-
 // cupsd stopped as a shutdown or an update stops it (SIGTERM) after the
 // first card of three, then started again: the scheduler runs the job again,
 // which goes on from its first card not printed; each card is printed once
@@ -693,33 +731,9 @@ TEST_F(CupsPrintRoadRetrying, JobHeldAfterItsFirstCardThenReleasedPrintsTheRestO
     eventOfferingCancel();
     service_->printer().setObserver(nullptr);
     ASSERT_EQ(cardsDelivered(), 1);
-    service_->kill();
-    service_->printer().clearFaults();
-    const std::string failure = service_->startAgain();
-    ASSERT_TRUE(failure.empty()) << failure;
-    std::string listed;
-    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
-        listed = lpstatJobs();
-        return listed.find(
-                   "The job stopped with 1 of 3 cards printed (card 2 may have printed too): job held") !=
-               std::string::npos;
-    })) << listed
-        << service_->cupsd().errorLog();
-    ASSERT_EQ(nuvtest::CupsPrintRoute::jobState(job), IPP_JSTATE_HELD) << service_->cupsd().errorLog();
-    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] {
-        return ManagedPrinterService::errorCode(service_->ask("CMD.GetStatus", R"({"device":"P"})")) == 0;
-    })) << service_->sliceLog();
-
-    const nuvtest::ProgramResult released =
-        nuvtest::runProgram("/usr/bin/lp", {"-i", std::to_string(job), "-H", "resume"});
-    ASSERT_EQ(released.exitCode, 0) << released.err;
-    EXPECT_EQ(finalJobState(job), IPP_JSTATE_COMPLETED)
-        << service_->cupsd().errorLog() << service_->sliceLog();
-    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() >= 3; }))
-        << service_->sliceLog();
-    EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
-    EXPECT_EQ(cardsDelivered(), 3) << service_->cupsd().errorLog();
-    EXPECT_EQ(deliveredInLedger(service_->printer().state().job.ledger), 3);
+    killHoldAndRelease(job,
+                       "The job stopped with 1 of 3 cards printed (card 2 may have printed too): job held",
+                       [&] { service_->printer().clearFaults(); });
 }
 
 // The service killed while the printer prints the second card of three,
@@ -743,33 +757,12 @@ TEST_F(CupsPrintRoadRetrying, ACardPrintedAsTheServiceWasKilledIsNotPrintedAgain
     const int job = lp({"copies=3"});
     ASSERT_GT(job, 0);
     ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return printing.load(); })) << service_->sliceLog();
-    service_->kill();
-    service_->printer().setObserver(nullptr);
-    service_->printer().clearFaults();
-    ASSERT_EQ(cardsDelivered(), 2);
-    const std::string failure = service_->startAgain();
-    ASSERT_TRUE(failure.empty()) << failure;
-    std::string listed;
-    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
-        listed = lpstatJobs();
-        return listed.find(
-                   "The job stopped with 1 of 3 cards printed (card 2 may have printed too): job held") !=
-               std::string::npos;
-    })) << listed
-        << service_->cupsd().errorLog();
-    ASSERT_EQ(nuvtest::CupsPrintRoute::jobState(job), IPP_JSTATE_HELD) << service_->cupsd().errorLog();
-    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] {
-        return ManagedPrinterService::errorCode(service_->ask("CMD.GetStatus", R"({"device":"P"})")) == 0;
-    })) << service_->sliceLog();
-
-    const nuvtest::ProgramResult released =
-        nuvtest::runProgram("/usr/bin/lp", {"-i", std::to_string(job), "-H", "resume"});
-    ASSERT_EQ(released.exitCode, 0) << released.err;
-    EXPECT_EQ(finalJobState(job), IPP_JSTATE_COMPLETED)
-        << service_->cupsd().errorLog() << service_->sliceLog();
-    EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
-    EXPECT_EQ(cardsDelivered(), 3) << service_->cupsd().errorLog() << service_->sliceLog();
-    EXPECT_EQ(deliveredInLedger(service_->printer().state().job.ledger), 3);
+    killHoldAndRelease(
+        job, "The job stopped with 1 of 3 cards printed (card 2 may have printed too): job held", [&] {
+            service_->printer().setObserver(nullptr);
+            service_->printer().clearFaults();
+            EXPECT_EQ(cardsDelivered(), 2);
+        });
 }
 
 // The cover opened before the second card of three is fed: the printer took
@@ -790,32 +783,11 @@ TEST_F(CupsPrintRoadRetrying, ACardThePrinterTookButHeldIsPrintedWhenItsHeldJobI
     ASSERT_GT(job, 0);
     eventOfferingCancel();
     ASSERT_EQ(cardsDelivered(), 1);
-    service_->kill();
-    const std::string failure = service_->startAgain();
-    ASSERT_TRUE(failure.empty()) << failure;
-    ASSERT_TRUE(waitForJobState(job, IPP_JSTATE_HELD)) << lpstatJobs() << service_->cupsd().errorLog();
     // Its message counts what the record counts: the held card may have
     // printed, and so may the next one, whose answer the kill cut off.
-    std::string listed;
-    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
-        listed = lpstatJobs();
-        return listed.find("The job stopped with 1 of 3 cards printed (cards 2 to 3 may have printed too): "
-                           "job held") != std::string::npos;
-    })) << listed;
-    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] {
-        return ManagedPrinterService::errorCode(service_->ask("CMD.GetStatus", R"({"device":"P"})")) == 0;
-    })) << service_->sliceLog();
-    service_->printer().closeCover();
-
-    const nuvtest::ProgramResult released =
-        nuvtest::runProgram("/usr/bin/lp", {"-i", std::to_string(job), "-H", "resume"});
-    ASSERT_EQ(released.exitCode, 0) << released.err;
-    EXPECT_EQ(finalJobState(job), IPP_JSTATE_COMPLETED)
-        << service_->cupsd().errorLog() << service_->sliceLog();
-    EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
-    const auto ledger = service_->printer().state().job.ledger;
-    EXPECT_EQ(cardsDelivered(), 3) << service_->cupsd().errorLog() << service_->sliceLog();
-    EXPECT_EQ(deliveredInLedger(ledger), 3);
+    killHoldAndRelease(
+        job, "The job stopped with 1 of 3 cards printed (cards 2 to 3 may have printed too): job held", {},
+        [&] { service_->printer().closeCover(); });
 }
 
 // A job that can never print ends at once, canceled with its reason in the
