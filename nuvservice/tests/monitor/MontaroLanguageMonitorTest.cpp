@@ -421,6 +421,60 @@ TEST(MontaroLanguageMonitor, AParallelDocumentWhoseLastCardNeverShowedOutEndsCan
     }
 }
 
+// In parallel printing a card whose end went may still be printing when the
+// link goes: the printer may give it up with the link, or would with the
+// cancel that gives up the card being sent, and a printer back again cannot
+// tell which cards came out. With such a card the job stops, nothing sent
+// again, and the card is not counted; once every earlier card showed out,
+// the card being sent goes again as in normal printing.
+TEST(MontaroLanguageMonitor, InParallelPrintingALinkLostWithACardNotShownOutStopsTheJob)
+{
+    const std::string feed = printCommand("@1."), panel = printCommand("J"), print = printCommand(">");
+    const std::string cancel = printCommand("@2,1.");
+    const std::string reserve = std::string("\x1C\x3D\x00\x00\x00\x01\x01", 7);
+    std::string card = "D,CARD_BEGIN\n";
+    for (const std::string& command : {feed, panel, print})
+        card += "B," + std::to_string(command.size()) + "," + command + "\n";
+    card += "D,CARD_END\n";
+    struct Case
+    {
+        const char* name;
+        bool firstOut; // the printer showed the first card out at its end
+        int result;
+        std::vector<std::string> sent;
+        unsigned int delivered;
+    };
+    const Case cases[] = {
+        {"the first card not shown out", false, 1, {feed, panel, print, feed}, 0},
+        {"the first card shown out",
+         true,
+         0,
+         {feed, panel, print, feed, cancel, reserve, feed, panel, print},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nuvtest::ManualClock clock;
+        MonitorRig rig(DeviceTypeEnum::DT_MONTARO);
+        bool cardInside = !c.firstOut;
+        rig.device.answers = {kAck};
+        rig.device.answerOf = printerHolding(cardInside);
+        rig.device.states[344] = true;
+        // The second card's panel gets no answer.
+        rig.device.failingCommands = {4};
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        EXPECT_EQ(rig.write(card), 0);
+        cardInside = true;
+        EXPECT_EQ(rig.write(card), c.result);
+        EXPECT_EQ(commandsSent(rig), c.sent);
+        EXPECT_EQ(rig.monitor->cardsDelivered(), c.delivered);
+        if (c.result != 0) {
+            EXPECT_EQ(rig.write(card), 1) << "the job stopped";
+            EXPECT_EQ(commandsSent(rig), c.sent);
+        }
+    }
+}
+
 TEST(MontaroLanguageMonitor, ACancelledCheckpointDropsTheRestOfTheBuffer)
 {
     MonitorRig rig(DeviceTypeEnum::DT_MONTARO);

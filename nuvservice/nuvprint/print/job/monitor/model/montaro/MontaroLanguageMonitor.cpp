@@ -365,6 +365,7 @@ int MontaroLanguageMonitor::treatCommandItem(unsigned char* content, unsigned in
         // which its answers cannot tell apart: that card is not sent again.
         bool undecided = endsCard;
         bool untold = false;
+        bool earlierUntold = false;
         const LinkResume resumed = resumeAfterLinkLoss(
             kind,
             [&] {
@@ -376,11 +377,13 @@ int MontaroLanguageMonitor::treatCommandItem(unsigned char* content, unsigned in
                     return true;
                 }
                 undecided = false;
-                // In parallel printing the printer's cancel would give up,
-                // beside this card, the cards whose end went and that it may
-                // still be printing; which of them came out it cannot tell.
-                if (state == CardState::Inside && parallelPrinting_ && cardsOut_ < cardsEnded_) {
+                // In parallel printing cards whose end went may still have
+                // been printing when the link went: the printer may have
+                // given them up with it (or would with its cancel), and
+                // which of them came out it cannot tell.
+                if (parallelPrinting_ && cardsOut_ < cardsEnded_) {
                     untold = true;
+                    earlierUntold = true;
                     return true;
                 }
                 // A card left in the printer (its front on the film, say)
@@ -398,8 +401,12 @@ int MontaroLanguageMonitor::treatCommandItem(unsigned char* content, unsigned in
             },
             &code);
         if (resumed == LinkResume::Resent && untold) {
-            log("[NuvPrint] [MontaroLanguageMonitor::treatCommandItem] [the printer cannot tell whether the "
-                "card whose print command went unanswered printed: the job stops] [deviceName: %s]",
+            log(earlierUntold ? "[NuvPrint] [MontaroLanguageMonitor::treatCommandItem] [the printer cannot "
+                                "tell which of the cards it was still printing came out: the job stops] "
+                                "[deviceName: %s]"
+                              : "[NuvPrint] [MontaroLanguageMonitor::treatCommandItem] [the printer cannot "
+                                "tell whether the card whose print command went unanswered printed: the job "
+                                "stops] [deviceName: %s]",
                 Poco::Message::PRIO_WARNING);
             notifyObservers(kCheckpointResult, &name, &M::STR_LOGAPP_MSG_FAIL);
             untold_ = true;
