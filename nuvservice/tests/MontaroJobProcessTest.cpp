@@ -178,6 +178,39 @@ TEST_F(MontaroJobProcessTest, ParallelPrintingEndsOnlyOnceThePrinterShowsTheLast
     EXPECT_EQ(countOf("@1."), 3);
 }
 
+// In parallel printing, the printer gone silent while the end of the
+// session waits for a card still inside: the job waits on PRINTER_OFFLINE,
+// and the operator's CANCEL ends the session with the job cancelled, not
+// done, the card never shown out.
+TEST_F(MontaroJobProcessTest, ParallelPrintingEndCancelledWithACardInsideIsNotDone)
+{
+    if (!startService([](nuvemu::PrinterState& s) {
+            s.montaro.statesFollowJob = false;
+            s.montaro.setState(344, true);
+            s.montaro.setState(204, true);
+            s.montaro.setState(206, false);
+        }) ||
+        !beginSession(false))
+        return;
+    const std::string printed = print().get();
+    EXPECT_EQ(ManagedPrinterService::resultText(printed), "OK") << printed << service_->sliceLog();
+    std::future<std::string> ended =
+        std::async(std::launch::async, [this] { return askPrint("End", R"({"device":"P"})"); });
+    service_->printer().setLinkUp(false);
+    std::string event;
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+        event = ManagedPrinterService::resultText(service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})"));
+        return event == "PRINTER_OFFLINE:CANCEL";
+    })) << event
+        << "\n"
+        << service_->sliceLog();
+    EXPECT_EQ(answer("PRINTER_OFFLINE:CANCEL"), 0);
+    const std::string reply = ended.get();
+    EXPECT_EQ(ManagedPrinterService::errorCode(reply), 1705) << reply << service_->sliceLog();
+    service_->printer().setLinkUp(true);
+    EXPECT_TRUE(eventEnded());
+}
+
 // How the printer's link breaks during a job of three cards: cut after the
 // first card and restored once the job waits on it.
 enum class LinkBreak
