@@ -790,6 +790,94 @@ TEST_F(CupsPrintRoadRetrying, ACardThePrinterTookButHeldIsPrintedWhenItsHeldJobI
         [&] { service_->printer().closeCover(); });
 }
 
+// A Montaro printer in parallel printing goes on printing a card after the
+// job sent the card's end, and shows a card of the job inside (state 206
+// down) until it came out. The second card of three stays in it unprinted
+// and the printer lets no next card start (204 down); the service killed
+// there, then started again: the job is held, the card inside not counted
+// in the job's record. Released once the printer is fine again, it prints
+// its second and third cards and completes: three cards delivered, none
+// missing.
+class CupsPrintRoadParallelMontaro : public CupsPrintRoadRetrying
+{
+protected:
+    // The test starts the service with its Montaro printer.
+    void SetUp() override {}
+};
+
+TEST_F(CupsPrintRoadParallelMontaro, AJobKilledWithACardInsidePrintsThatCardWhenReleased)
+{
+    const nuvtest::CupsPrintRoute::Printer montaro{"montaro", "nuvara-montaro.ppd", NUVARA_MODEL_MONTARO};
+    nuvtest::CupsPrintRoute::startService(service_, montaro, [](ManagedPrinterService& service) {
+        service.cupsd().setErrorPolicy("retry-job", std::chrono::seconds(kRetrySeconds));
+        service.printer().update([](nuvemu::PrinterState& s) {
+            s.montaro.statesFollowJob = false;
+            s.montaro.restartMs = 0;
+            s.montaro.setState(344, true);
+            s.montaro.setState(204, true);
+            s.montaro.setState(206, true);
+        });
+    });
+    ASSERT_NE(service_, nullptr);
+    nuvemu::Printer* const emulated = &service_->printer();
+    // Every card fed shows inside; card 2 stays there unprinted.
+    std::vector<std::string> conditions = {"clear montaro 204 on card 2 held"};
+    for (int card = 1; card <= 5; ++card)
+        conditions.push_back("clear montaro 206 before card " + std::to_string(card));
+    for (const std::string& text : conditions) {
+        std::string error;
+        const std::optional<nuvemu::Condition> condition = nuvemu::Condition::parse(text, &error);
+        ASSERT_TRUE(condition) << error;
+        emulated->schedule(*condition);
+    }
+    // A card that came out shows so.
+    auto out = std::make_shared<std::atomic<int>>(0);
+    emulated->setObserver([=](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
+        if (state.job.cardsDelivered > out->load()) {
+            out->store(state.job.cardsDelivered);
+            emulated->update([](nuvemu::PrinterState& s) { s.montaro.setState(206, true); });
+        }
+    });
+    const auto cardStateReads = [&](std::size_t from) {
+        const std::vector<nuvemu::Exchange> all = emulated->exchanges();
+        int reads = 0;
+        for (std::size_t i = from; i < all.size(); ++i)
+            reads += all[i].received.size() >= 2 && all[i].received[1] == 'T' ? 1 : 0;
+        return reads;
+    };
+
+    const int job = lp({"copies=3"});
+    ASSERT_GT(job, 0);
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] {
+        const nuvemu::JobState state = emulated->state().job;
+        return state.ledger.size() == 2 && state.ledger[1].outcome == nuvemu::JobState::kHeld;
+    })) << service_->sliceLog();
+    // The job reads the printer again and again before its third card.
+    const std::size_t held = emulated->exchangeCount();
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return cardStateReads(held) >= 3; }))
+        << service_->sliceLog();
+    EXPECT_EQ(cardsDelivered(), 1);
+    service_->kill();
+    emulated->update([](nuvemu::PrinterState& s) { s.montaro.setState(204, true); });
+    const std::string failure = service_->startAgain();
+    ASSERT_TRUE(failure.empty()) << failure;
+    ASSERT_TRUE(waitForJobState(job, IPP_JSTATE_HELD)) << lpstatJobs() << service_->cupsd().errorLog();
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] {
+        return ManagedPrinterService::errorCode(service_->ask("CMD.GetStatus", R"({"device":"P"})")) == 0;
+    })) << service_->sliceLog();
+
+    const nuvtest::ProgramResult released =
+        nuvtest::runProgram("/usr/bin/lp", {"-i", std::to_string(job), "-H", "resume"});
+    ASSERT_EQ(released.exitCode, 0) << released.err;
+    EXPECT_EQ(finalJobState(job), IPP_JSTATE_COMPLETED)
+        << service_->cupsd().errorLog() << service_->sliceLog();
+    EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
+    emulated->setObserver(nullptr);
+    const auto ledger = emulated->state().job.ledger;
+    EXPECT_EQ(deliveredInLedger(ledger), 3) << service_->cupsd().errorLog() << service_->sliceLog();
+    EXPECT_EQ(ledger.size(), 4u) << "the card left inside, and each card of the job once";
+}
+
 // A job that can never print ends at once, canceled with its reason in the
 // scheduler's log, and is not sent again.
 TEST_F(CupsPrintRoadRetrying, JobThatCanNeverPrintEndsAtOnce)

@@ -122,6 +122,95 @@ TEST_F(MontaroJobProcessTest, CancelStopsTheJobAndTheNextJobPrints)
     endSession();
 }
 
+// A printer in parallel printing goes on printing each card after the job
+// sent its end, and shows a card of the job inside (state 206 down) until
+// the last one came out. Three cards each go once and print, but the end of
+// the session waits, the printer still reserved, until the printer shows
+// them out; only then is the printer released and the session ended.
+TEST_F(MontaroJobProcessTest, ParallelPrintingEndsOnlyOnceThePrinterShowsTheLastCardOut)
+{
+    if (!startService([](nuvemu::PrinterState& s) {
+            s.montaro.statesFollowJob = false;
+            s.montaro.setState(344, true);
+            s.montaro.setState(204, true);
+            s.montaro.setState(206, false);
+        }) ||
+        !beginSession(false))
+        return;
+    for (int card = 1; card <= 3; ++card) {
+        const std::string printed = print().get();
+        EXPECT_EQ(ManagedPrinterService::resultText(printed), "OK") << printed << service_->sliceLog();
+    }
+    const std::size_t mark = service_->printer().exchangeCount();
+    const std::string release = nuvemu::MontaroProtocol::header('=', 1) + std::string(1, '\2');
+    // The exchanges since the end was asked: card state reads, and whether
+    // one released the printer.
+    const auto since = [&](int* reads, bool* released) {
+        *reads = 0;
+        *released = false;
+        const std::vector<nuvemu::Exchange> all = service_->printer().exchanges();
+        for (std::size_t i = mark; i < all.size(); ++i) {
+            const std::string& received = all[i].received;
+            *reads += received.size() >= 2 && received[0] == '\x1C' && received[1] == 'T' ? 1 : 0;
+            *released = *released || received.find(release) != std::string::npos;
+        }
+    };
+    std::future<std::string> ended =
+        std::async(std::launch::async, [this] { return askPrint("End", R"({"device":"P"})"); });
+    int reads = 0;
+    bool released = false;
+    // The end goes no further while the printer shows a card inside: it
+    // reads the printer again and again.
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] {
+        since(&reads, &released);
+        return reads >= 3 || ended.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }));
+    EXPECT_NE(ended.wait_for(std::chrono::seconds(0)), std::future_status::ready) << service_->sliceLog();
+    EXPECT_FALSE(released);
+    EXPECT_TRUE(printer().montaro.reserved);
+
+    service_->printer().update([](nuvemu::PrinterState& s) { s.montaro.setState(206, true); });
+    const std::string reply = ended.get();
+    EXPECT_EQ(ManagedPrinterService::errorCode(reply), 0) << reply << service_->sliceLog();
+    since(&reads, &released);
+    EXPECT_TRUE(released) << service_->sliceLog();
+    EXPECT_EQ(outcomes(), std::vector<std::string>(3, nuvemu::JobState::kDelivered));
+    EXPECT_EQ(countOf("@1."), 3);
+}
+
+// In parallel printing, the printer gone silent while the end of the
+// session waits for a card still inside: the job waits on PRINTER_OFFLINE,
+// and the operator's CANCEL ends the session with the job cancelled, not
+// done, the card never shown out.
+TEST_F(MontaroJobProcessTest, ParallelPrintingEndCancelledWithACardInsideIsNotDone)
+{
+    if (!startService([](nuvemu::PrinterState& s) {
+            s.montaro.statesFollowJob = false;
+            s.montaro.setState(344, true);
+            s.montaro.setState(204, true);
+            s.montaro.setState(206, false);
+        }) ||
+        !beginSession(false))
+        return;
+    const std::string printed = print().get();
+    EXPECT_EQ(ManagedPrinterService::resultText(printed), "OK") << printed << service_->sliceLog();
+    std::future<std::string> ended =
+        std::async(std::launch::async, [this] { return askPrint("End", R"({"device":"P"})"); });
+    service_->printer().setLinkUp(false);
+    std::string event;
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+        event = ManagedPrinterService::resultText(service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})"));
+        return event == "PRINTER_OFFLINE:CANCEL";
+    })) << event
+        << "\n"
+        << service_->sliceLog();
+    EXPECT_EQ(answer("PRINTER_OFFLINE:CANCEL"), 0);
+    const std::string reply = ended.get();
+    EXPECT_EQ(ManagedPrinterService::errorCode(reply), 1705) << reply << service_->sliceLog();
+    service_->printer().setLinkUp(true);
+    EXPECT_TRUE(eventEnded());
+}
+
 // How the printer's link breaks during a job of three cards: cut after the
 // first card and restored once the job waits on it.
 enum class LinkBreak

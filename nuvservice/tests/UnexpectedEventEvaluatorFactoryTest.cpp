@@ -144,7 +144,8 @@ TEST_F(UnexpectedEventEvaluatorFactoryTest, EveryChainOfEveryFamily)
         {3, 13, false, false, {M, "DeviceMagCmdError"}},
         {3, 14, false, false, {M}},
         {3, 16, false, false, {M}},
-        {3, 17, false, false, {M}},
+        {3, 17, true, false, {M}},
+        {3, 17, false, false, {M, S, "MontaroPrintResultRawDataNotSynch"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("family " + std::to_string(c.family) + " kind " + std::to_string(c.kind) +

@@ -92,6 +92,9 @@ TEST(CheckpointHandler, AHealthyPrinterGoesOnWhereTheFamilyHasAChain)
         rig.device.options = {"OptionMag", "OptionFlip"};
         rig.device.states[72] = true; // extended resolution
         if (c.family == DeviceTypeEnum::DT_MONTARO) {
+            // No card of the job left inside (206), which the end of a
+            // parallel job waits for.
+            rig.device.states[206] = true;
             // The print reservation granted, then the error-management block
             // read at the start of the job (nothing to switch off).
             rig.device.answers = {{0x1C, 0x3D, 0x00, 0x00, 0x00, 0x01, 0x02},

@@ -4,6 +4,9 @@
 #include "nuvprint/print/job/monitor/model/montaro/MontaroLanguageMonitor.h"
 #include "MonitorDrivers.h"
 
+#include <nuvemu/Condition.h>
+#include <nuvemu/Printer.h>
+#include <nuvemu/PrinterProfile.h>
 #include <nuvtest/ManualClock.h>
 
 #include <gtest/gtest.h>
@@ -279,6 +282,194 @@ TEST(MontaroLanguageMonitor, BeforeACardGoesAgainThePrinterIsAskedWhatItHolds)
         EXPECT_EQ(commandsSent(rig), c.sent);
         if (c.result != 0) {
             EXPECT_EQ(rig.write("D,DOC_END\n"), 1) << "the job stopped";
+            EXPECT_EQ(commandsSent(rig), c.sent);
+        }
+    }
+}
+
+// A Montaro emulator behind the stand-in: every command and card state read
+// goes to it. Its card states are the test's (states 204 and 206 do not
+// follow the job): each card's feed makes the printer show a card inside
+// (206 down) until the test lets the cards out, as a printer in parallel
+// printing goes on printing a card after the job sent its end.
+struct ParallelPrinter
+{
+    explicit ParallelPrinter(MonitorRig& rig)
+    {
+        printer.applyProfile(nuvemu::PrinterProfile::loadNamed("montaro"));
+        printer.update([](nuvemu::PrinterState& s) {
+            s.montaro.statesFollowJob = false;
+            s.montaro.setState(204, true);
+            s.montaro.setState(206, true);
+        });
+        for (int card = 1; card <= 3; ++card) {
+            std::string error;
+            const auto condition =
+                nuvemu::Condition::parse("clear montaro 206 before card " + std::to_string(card), &error);
+            EXPECT_TRUE(condition) << error;
+            if (condition)
+                printer.schedule(*condition);
+        }
+        rig.device.answerOf = [this](const Bytes& request) -> std::optional<Bytes> {
+            if (request.size() >= 2 && request[0] == 0x1C && request[1] == 'T')
+                ++cardStateReads;
+            const nuvemu::Outcome outcome = printer.exchange(std::string(request.begin(), request.end()));
+            return Bytes(outcome.bytes.begin(), outcome.bytes.end());
+        };
+    }
+    void letCardsOut()
+    {
+        printer.update([](nuvemu::PrinterState& s) { s.montaro.setState(206, true); });
+    }
+
+    nuvemu::Printer printer;
+    int cardStateReads = 0;
+};
+
+// One card as the processor writes it: its declarations and its commands
+// (the feed, a panel, the print that ends it), in one buffer.
+std::string cardItems()
+{
+    std::string items = "D,CARD_BEGIN\n";
+    for (const std::string& command : {printCommand("@1."), printCommand("J"), printCommand(">")})
+        items += "B," + std::to_string(command.size()) + "," + command + "\n";
+    return items + "D,CARD_END\n";
+}
+
+// In parallel printing a card counts as delivered once a read of the
+// printer's card state after its end shows no card of the job inside (state
+// 206): not at its after-card checkpoint, which does not wait for it. The
+// state is read at every card checkpoint and at the end of the document. A
+// read that fails leaves the count; normal printing reads nothing more,
+// its after-card checkpoint having waited for each card.
+TEST(MontaroLanguageMonitor, InParallelPrintingACardCountsOnceThePrinterShowsItOut)
+{
+    using Count = std::optional<unsigned int>;
+    struct Case
+    {
+        const char* name;
+        bool parallel;
+        std::set<int> outAfter; // the cards after which the printer shows every card out
+        int unreadFrom;         // the card from which its card state reads fail (0: none)
+        std::vector<Count> afterCard;
+        Count atEnd;
+    };
+    const Case cases[] = {
+        {"each card out before the next begins", true, {1, 2, 3}, 0, {0u, 1u, 2u}, 3u},
+        {"cards inside while the next ones print, all out at the end", true, {3}, 0, {0u, 0u, 0u}, 3u},
+        {"the last card never shown out", true, {1, 2}, 0, {0u, 1u, 2u}, 2u},
+        {"reads that fail from the third card", true, {1, 2, 3}, 3, {0u, 1u, 1u}, 1u},
+        {"normal printing", false, {1, 2, 3}, 0, {std::nullopt, std::nullopt, std::nullopt}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MonitorRig rig(DeviceTypeEnum::DT_MONTARO);
+        ParallelPrinter printer(rig);
+        rig.device.states[344] = c.parallel;
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        ASSERT_EQ(rig.write("D,DOC_BEGIN\n"), 0);
+        for (int card = 1; card <= 3; ++card) {
+            if (card == c.unreadFrom)
+                printer.printer.update([](nuvemu::PrinterState& s) { s.montaro.refused = "T"; });
+            EXPECT_EQ(rig.write(cardItems()), 0) << card;
+            EXPECT_EQ(rig.monitor->cardsDelivered(), c.afterCard[card - 1]) << card;
+            if (c.outAfter.count(card) != 0)
+                printer.letCardsOut();
+        }
+        EXPECT_EQ(rig.write("D,DOC_END\n"), 0);
+        EXPECT_EQ(rig.monitor->EndDoc(), 0);
+        EXPECT_EQ(rig.monitor->cardsDelivered(), c.atEnd);
+        const nuvemu::JobState job = printer.printer.state().job;
+        EXPECT_EQ(job.ledger.size(), 3u) << "each card fed once";
+        if (!c.parallel) {
+            EXPECT_EQ(printer.cardStateReads, 0);
+        }
+    }
+}
+
+// In parallel printing the end of the document waits for the printer to
+// show the job's last cards out: when that wait is cancelled (the operator
+// gave up a printer gone silent) with a card never shown out, the document
+// ends with the cancel, not as done. Once every card showed out, and in
+// normal printing, a cancelled end still ends the document.
+TEST(MontaroLanguageMonitor, AParallelDocumentWhoseLastCardNeverShowedOutEndsCancelled)
+{
+    struct Case
+    {
+        const char* name;
+        bool parallel;
+        bool lastOut; // the printer showed the last card out before the end
+        int result;
+    };
+    const Case cases[] = {
+        {"parallel, the last card inside", true, false, 62},
+        {"parallel, every card out", true, true, 0},
+        {"normal printing", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MonitorRig rig(DeviceTypeEnum::DT_MONTARO);
+        ParallelPrinter printer(rig);
+        rig.device.states[344] = c.parallel;
+        rig.verdict = [](Kind kind) { return kind != Kind::ENDJOB_WO_ERROR && kind != Kind::ENDJOB; };
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        EXPECT_EQ(rig.write(cardItems() + "D,DOC_END\n"), 0);
+        if (c.lastOut)
+            printer.letCardsOut();
+        EXPECT_EQ(rig.monitor->EndDoc(), c.result);
+        EXPECT_EQ(events(rig).back(), (Seen{5, "Failed", ""}));
+    }
+}
+
+// In parallel printing a card whose end went may still be printing when the
+// link goes: the printer may give it up with the link, or would with the
+// cancel that gives up the card being sent, and a printer back again cannot
+// tell which cards came out. With such a card the job stops, nothing sent
+// again, and the card is not counted; once every earlier card showed out,
+// the card being sent goes again as in normal printing.
+TEST(MontaroLanguageMonitor, InParallelPrintingALinkLostWithACardNotShownOutStopsTheJob)
+{
+    const std::string feed = printCommand("@1."), panel = printCommand("J"), print = printCommand(">");
+    const std::string cancel = printCommand("@2,1.");
+    const std::string reserve = std::string("\x1C\x3D\x00\x00\x00\x01\x01", 7);
+    std::string card = "D,CARD_BEGIN\n";
+    for (const std::string& command : {feed, panel, print})
+        card += "B," + std::to_string(command.size()) + "," + command + "\n";
+    card += "D,CARD_END\n";
+    struct Case
+    {
+        const char* name;
+        bool firstOut; // the printer showed the first card out at its end
+        int result;
+        std::vector<std::string> sent;
+        unsigned int delivered;
+    };
+    const Case cases[] = {
+        {"the first card not shown out", false, 1, {feed, panel, print, feed}, 0},
+        {"the first card shown out",
+         true,
+         0,
+         {feed, panel, print, feed, cancel, reserve, feed, panel, print},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nuvtest::ManualClock clock;
+        MonitorRig rig(DeviceTypeEnum::DT_MONTARO);
+        bool cardInside = !c.firstOut;
+        rig.device.answers = {kAck};
+        rig.device.answerOf = printerHolding(cardInside);
+        rig.device.states[344] = true;
+        // The second card's panel gets no answer.
+        rig.device.failingCommands = {4};
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        EXPECT_EQ(rig.write(card), 0);
+        cardInside = true;
+        EXPECT_EQ(rig.write(card), c.result);
+        EXPECT_EQ(commandsSent(rig), c.sent);
+        EXPECT_EQ(rig.monitor->cardsDelivered(), c.delivered);
+        if (c.result != 0) {
+            EXPECT_EQ(rig.write(card), 1) << "the job stopped";
             EXPECT_EQ(commandsSent(rig), c.sent);
         }
     }

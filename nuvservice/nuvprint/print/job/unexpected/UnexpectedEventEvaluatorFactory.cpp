@@ -233,8 +233,15 @@ Chain montaroChain(T kind, bool l)
         return {mgmt, T::UEE_DEVICE_MAG_CMD_ERROR};
     case T::UEE_END_DOC:
     case T::UEE_END_JOB:
-    case T::UEE_END_JOB_WO_ERROR:
         return {mgmt};
+    case T::UEE_END_JOB_WO_ERROR:
+        // Parallel printing without a laminator: no card checkpoint waited
+        // for a card to come out, so the end waits for the last one (state
+        // 206), as a normal job's after-card checkpoint does for each card,
+        // and a job deleted in the spooler meanwhile ends there.
+        if (l)
+            return {mgmt};
+        return {mgmt, spooler, T::UEE_MONTARO_PRINT_RESULT_RAW_DATA_NOT_SYNCH};
     default:
         return {};
     }

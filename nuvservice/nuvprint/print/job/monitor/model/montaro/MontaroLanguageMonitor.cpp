@@ -132,6 +132,9 @@ int MontaroLanguageMonitor::StartDoc()
     turned_ = false;
     frontOut_ = false;
     untold_ = false;
+    stopped_ = false;
+    cardsEnded_ = 0;
+    cardsOut_ = 0;
     notifyObservers(kSessionOpening, nullptr, nullptr);
     checkpoint::CheckpointHandler::StatusMap* status =
         checkpoint::CheckpointHandler::getDeviceStatus(checkpointContext_);
@@ -172,11 +175,20 @@ int MontaroLanguageMonitor::EndDoc()
     const std::string prefix = std::string("[NuvPrint] [MontaroLanguageMonitor::EndDoc] [Checkpoint: ") +
                                (parallelPrinting_ ? "ENDJOB_WO_ERROR" : "ENDJOB") + "]";
     log(prefix + " [deviceName: %s]");
-    const bool pass = runCheckpoint(parallelPrinting_ ? K::ENDJOB_WO_ERROR : K::ENDJOB).pass;
-    log(prefix + (pass ? " [pass]" : " [cancel]") + " [deviceName: %s]");
-    notifyObservers(kSessionClosed, pass ? &M::STR_LOGAPP_MSG_PASS : &M::STR_LOGAPP_MSG_FAIL, nullptr);
+    if (parallelPrinting_ && !stopped_)
+        readCardsDelivered();
+    // In parallel printing the cards may still be printing: the end
+    // checkpoint waits for the printer to show the last one out.
+    const checkpoint::CheckpointHandlerOutput output =
+        runCheckpoint(parallelPrinting_ ? K::ENDJOB_WO_ERROR : K::ENDJOB);
+    log(prefix + (output.pass ? " [pass]" : " [cancel]") + " [deviceName: %s]");
+    notifyObservers(kSessionClosed, output.pass ? &M::STR_LOGAPP_MSG_PASS : &M::STR_LOGAPP_MSG_FAIL, nullptr);
     closeSession();
     state_ = kReady;
+    // A job whose last cards never showed out is not done: the wait for
+    // them cancelled (the operator, the printer gone silent) ends it so.
+    if (parallelPrinting_ && !output.pass && !stopped_ && cardsOut_ < cardsEnded_)
+        return cancelCode(output);
     return ErrorCode::kOk;
 }
 
@@ -206,6 +218,7 @@ int MontaroLanguageMonitor::Write(unsigned char* data, unsigned int length, unsi
         const int result = treatItem();
         record->clear();
         if (result != 0) {
+            stopped_ = true;
             if (result == ErrorCode::kPrintJobCanceled)
                 *written = 0;
             return result;
@@ -214,6 +227,7 @@ int MontaroLanguageMonitor::Write(unsigned char* data, unsigned int length, unsi
     }
     if (parsed == parser::ILanguageParser::PARSE_ERROR) {
         record->clear();
+        stopped_ = true;
         return ErrorCode::kFailed;
     }
     // The buffer is used up; an item cut by its end stays in the record and
@@ -268,6 +282,21 @@ MontaroLanguageMonitor::CardState MontaroLanguageMonitor::cardInPrinter()
     if (!read)
         return CardState::LinkFailed;
     return ended ? CardState::None : CardState::Inside;
+}
+
+void MontaroLanguageMonitor::readCardsDelivered()
+{
+    if (cardsOut_ >= cardsEnded_)
+        return;
+    if (cardInPrinter() == CardState::None)
+        cardsOut_ = cardsEnded_;
+}
+
+std::optional<unsigned int> MontaroLanguageMonitor::cardsDelivered() const
+{
+    if (!parallelPrinting_)
+        return std::nullopt;
+    return cardsOut_;
 }
 
 bool MontaroLanguageMonitor::giveUpCardInPrinter()
@@ -336,6 +365,7 @@ int MontaroLanguageMonitor::treatCommandItem(unsigned char* content, unsigned in
         // which its answers cannot tell apart: that card is not sent again.
         bool undecided = endsCard;
         bool untold = false;
+        bool earlierUntold = false;
         const LinkResume resumed = resumeAfterLinkLoss(
             kind,
             [&] {
@@ -347,6 +377,15 @@ int MontaroLanguageMonitor::treatCommandItem(unsigned char* content, unsigned in
                     return true;
                 }
                 undecided = false;
+                // In parallel printing cards whose end went may still have
+                // been printing when the link went: the printer may have
+                // given them up with it (or would with its cancel), and
+                // which of them came out it cannot tell.
+                if (parallelPrinting_ && cardsOut_ < cardsEnded_) {
+                    untold = true;
+                    earlierUntold = true;
+                    return true;
+                }
                 // A card left in the printer (its front on the film, say)
                 // is given up before the card goes again, so that it never
                 // comes out with one face.
@@ -362,8 +401,12 @@ int MontaroLanguageMonitor::treatCommandItem(unsigned char* content, unsigned in
             },
             &code);
         if (resumed == LinkResume::Resent && untold) {
-            log("[NuvPrint] [MontaroLanguageMonitor::treatCommandItem] [the printer cannot tell whether the "
-                "card whose print command went unanswered printed: the job stops] [deviceName: %s]",
+            log(earlierUntold ? "[NuvPrint] [MontaroLanguageMonitor::treatCommandItem] [the printer cannot "
+                                "tell which of the cards it was still printing came out: the job stops] "
+                                "[deviceName: %s]"
+                              : "[NuvPrint] [MontaroLanguageMonitor::treatCommandItem] [the printer cannot "
+                                "tell whether the card whose print command went unanswered printed: the job "
+                                "stops] [deviceName: %s]",
                 Poco::Message::PRIO_WARNING);
             notifyObservers(kCheckpointResult, &name, &M::STR_LOGAPP_MSG_FAIL);
             untold_ = true;
@@ -404,11 +447,20 @@ int MontaroLanguageMonitor::treatDefineItem(unsigned char* content, unsigned int
     int result = ErrorCode::kOk;
     bool checked = true;
     if (parallelPrinting_) {
-        if (text == token(8))
+        // The after-card checkpoint does not wait for the card to come
+        // out: the card state read at each card checkpoint tells which
+        // cards did.
+        if (text == token(8)) {
             result = performCheckPoint(K::BEFORECARDPRINT_WO_ERROR, "BEFORE_CARD_PRINT_WO_ERROR");
-        else if (text == token(11))
+            if (result == ErrorCode::kOk)
+                readCardsDelivered();
+        } else if (text == token(11)) {
             result = performCheckPoint(K::AFTERCARDPRINT_WO_ERROR, "AFTER_CARD_PRINT_WO_ERROR");
-        else
+            if (result == ErrorCode::kOk && !untold_) {
+                ++cardsEnded_;
+                readCardsDelivered();
+            }
+        } else
             checked = false;
         if (!checked)
             nuvcore::LogMessage("NuvService", Poco::Message::PRIO_DEBUG, __FILE__, __LINE__)

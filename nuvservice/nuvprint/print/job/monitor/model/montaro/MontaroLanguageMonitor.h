@@ -4,6 +4,7 @@
 #include <nuvcore/type/print/EventType.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,9 @@ public:
     // 0; 1 not initialised; the start checkpoint's result code when it
     // cancels (62 when it gives none).
     int StartDoc() override;
-    // 0 whatever the end checkpoint's verdict; 1 without an open document.
+    // 0; 1 without an open document. A cancelled end checkpoint gives 0 in
+    // normal printing; in parallel printing, where the end waits for the
+    // printer to show the job's last card ended, its result code.
     int EndDoc() override;
     // 0 (written = length) once every complete item of the buffer is
     // treated; 1 outside a document (written 0), for a format error or an
@@ -42,6 +45,11 @@ public:
     int Write(unsigned char* data, unsigned int length, unsigned int* written) override;
 
     bool parallelPrinting() const { return parallelPrinting_; }
+    // In parallel printing the cards whose end went and that the printer,
+    // at its last read, showed out (no card of the job inside); nothing in
+    // normal printing, whose after-card checkpoint waits for each card to
+    // come out.
+    std::optional<unsigned int> cardsDelivered() const override;
 
     int treatItem();
     // Sends one command item: 0 once the printer acknowledged it. A refused
@@ -75,6 +83,10 @@ private:
     // the cancel makes; false when the printer did not answer or never
     // came back.
     bool giveUpCardInPrinter();
+    // Parallel printing: a read of the card state that shows no card of the
+    // job inside makes every card whose end went delivered; a read that
+    // fails, or shows a card inside, changes nothing.
+    void readCardsDelivered();
 
     bool parallelPrinting_ = false;
     // The acknowledged commands of the card being sent (since its
@@ -89,6 +101,15 @@ private:
     // The job stopped on a card the printer could not account for: nothing
     // more of the document goes.
     bool untold_ = false;
+    // A Write of the document failed (a cancelled checkpoint, say): a card
+    // the printer gave up then shows as no card inside too.
+    bool stopped_ = false;
+    // Parallel printing: the cards of the document whose after-card
+    // checkpoint passed, and those of them the printer showed out. The
+    // printer goes on printing a card after its end went, and may hold more
+    // than one card of the job.
+    unsigned int cardsEnded_ = 0;
+    unsigned int cardsOut_ = 0;
 };
 
 } // namespace nuvprint::job::monitor::model::montaro
