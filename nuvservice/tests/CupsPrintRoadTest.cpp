@@ -857,24 +857,11 @@ TEST_F(CupsPrintRoadParallelMontaro, AJobKilledWithACardInsidePrintsThatCardWhen
     ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return cardStateReads(held) >= 3; }))
         << service_->sliceLog();
     EXPECT_EQ(cardsDelivered(), 1);
-    service_->kill();
-    emulated->update([](nuvemu::PrinterState& s) { s.montaro.setState(204, true); });
-    const std::string failure = service_->startAgain();
-    ASSERT_TRUE(failure.empty()) << failure;
-    ASSERT_TRUE(waitForJobState(job, IPP_JSTATE_HELD)) << lpstatJobs() << service_->cupsd().errorLog();
-    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] {
-        return ManagedPrinterService::errorCode(service_->ask("CMD.GetStatus", R"({"device":"P"})")) == 0;
-    })) << service_->sliceLog();
-
-    const nuvtest::ProgramResult released =
-        nuvtest::runProgram("/usr/bin/lp", {"-i", std::to_string(job), "-H", "resume"});
-    ASSERT_EQ(released.exitCode, 0) << released.err;
-    EXPECT_EQ(finalJobState(job), IPP_JSTATE_COMPLETED)
-        << service_->cupsd().errorLog() << service_->sliceLog();
-    EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
+    killHoldAndRelease(job, "The job stopped with 1 of 3 cards printed (card", [&] {
+        emulated->update([](nuvemu::PrinterState& s) { s.montaro.setState(204, true); });
+    });
     emulated->setObserver(nullptr);
     const auto ledger = emulated->state().job.ledger;
-    EXPECT_EQ(deliveredInLedger(ledger), 3) << service_->cupsd().errorLog() << service_->sliceLog();
     EXPECT_EQ(ledger.size(), 4u) << "the card left inside, and each card of the job once";
 }
 
