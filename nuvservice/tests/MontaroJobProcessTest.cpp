@@ -32,6 +32,20 @@ std::vector<Row> printerRows()
 
 class MontaroJobProcessTest : public montarotest::MontaroSweep
 {
+protected:
+    // The service with a printer in parallel printing that shows a card of
+    // the job inside (state 206 down) until the test says otherwise, and a
+    // one-sided session begun on it; false (the test stops) when either failed.
+    bool beginParallelSession()
+    {
+        return startService([](nuvemu::PrinterState& s) {
+                   s.montaro.statesFollowJob = false;
+                   s.montaro.setState(344, true);
+                   s.montaro.setState(204, true);
+                   s.montaro.setState(206, false);
+               }) &&
+               beginSession(false);
+    }
 };
 
 // Three duplex cards of one job (one Print each): every card fed once,
@@ -129,13 +143,7 @@ TEST_F(MontaroJobProcessTest, CancelStopsTheJobAndTheNextJobPrints)
 // them out; only then is the printer released and the session ended.
 TEST_F(MontaroJobProcessTest, ParallelPrintingEndsOnlyOnceThePrinterShowsTheLastCardOut)
 {
-    if (!startService([](nuvemu::PrinterState& s) {
-            s.montaro.statesFollowJob = false;
-            s.montaro.setState(344, true);
-            s.montaro.setState(204, true);
-            s.montaro.setState(206, false);
-        }) ||
-        !beginSession(false))
+    if (!beginParallelSession())
         return;
     for (int card = 1; card <= 3; ++card) {
         const std::string printed = print().get();
@@ -184,13 +192,7 @@ TEST_F(MontaroJobProcessTest, ParallelPrintingEndsOnlyOnceThePrinterShowsTheLast
 // done, the card never shown out.
 TEST_F(MontaroJobProcessTest, ParallelPrintingEndCancelledWithACardInsideIsNotDone)
 {
-    if (!startService([](nuvemu::PrinterState& s) {
-            s.montaro.statesFollowJob = false;
-            s.montaro.setState(344, true);
-            s.montaro.setState(204, true);
-            s.montaro.setState(206, false);
-        }) ||
-        !beginSession(false))
+    if (!beginParallelSession())
         return;
     const std::string printed = print().get();
     EXPECT_EQ(ManagedPrinterService::resultText(printed), "OK") << printed << service_->sliceLog();

@@ -805,6 +805,16 @@ TEST(BackendJson, ErrorDataIsRead)
         EXPECT_EQ(JsonText::errorData(c.reply, "event", text), c.found) << c.reply;
         EXPECT_EQ(text, c.found ? c.text : "unchanged") << c.reply;
     }
+    // A count in the data is a string of digits and nothing else.
+    const std::pair<const char*, long> counts[] = {{"3", 3},   {"0", 0},   {"", -1},
+                                                   {"3a", -1}, {"-3", -1}, {"1234567890", -1}};
+    for (const auto& [count, expected] : counts) {
+        const std::string reply = std::string(R"({"error":{"code":1705,"data":{"printedCards":")") + count +
+                                  R"("},"message":"x"}})";
+        long value = -1;
+        EXPECT_EQ(JsonText::errorDataNumber(reply, "printedCards", value), expected >= 0) << reply;
+        EXPECT_EQ(value, expected) << reply;
+    }
 }
 
 TEST(BackendJson, EveryBundleTypeHasItsMethod)

@@ -48,11 +48,11 @@ const char* stateName(JobCardRecord::State state)
     return state == JobCardRecord::State::Canceled ? "canceled" : "printing";
 }
 
-// The entry of a record's text, refused (false, `why` said) unless it is
-// whole and names `key`.
-bool isCount(const std::string& text)
+// Decimal digits only, at most `digits` of them.
+bool isNumber(const std::string& text, std::size_t digits = 9)
 {
-    return !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
+    return !text.empty() && text.size() <= digits &&
+           text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 bool isPrinterName(const std::string& name)
@@ -71,9 +71,8 @@ bool parseMark(const std::string& printer, const std::string& counter, JobCardRe
     std::istringstream words(counter);
     std::string counterWord, atStart, endsWord, ends, baseWord, base, rest;
     if (!(words >> counterWord >> atStart >> endsWord >> ends >> baseWord >> base) || (words >> rest) ||
-        counterWord != "counter" || endsWord != "ends" || baseWord != "base" || atStart.size() > 18 ||
-        atStart.find_first_not_of("0123456789") != std::string::npos || atStart.empty() || !isCount(ends) ||
-        !isCount(base)) {
+        counterWord != "counter" || endsWord != "ends" || baseWord != "base" || !isNumber(atStart, 18) ||
+        !isNumber(ends) || !isNumber(base)) {
         return false;
     }
     mark->printer = printer.substr(8);
@@ -83,6 +82,8 @@ bool parseMark(const std::string& printer, const std::string& counter, JobCardRe
     return true;
 }
 
+// The entry of a record's text, refused (false, `why` said) unless it is
+// whole and names `key`.
 bool parse(const std::string& text, const std::string& key, JobCardRecord::Entry* entry, std::string* why)
 {
     std::istringstream lines(text);
@@ -112,7 +113,7 @@ bool parse(const std::string& text, const std::string& key, JobCardRecord::Entry
         return false;
     }
     const std::string count = printed.rfind("printed ", 0) == 0 ? printed.substr(8) : std::string();
-    if (!isCount(count)) {
+    if (!isNumber(count)) {
         *why = "no card count";
         return false;
     }
@@ -249,26 +250,27 @@ void JobCardRecord::Remove(const std::string& jobUuid)
     syncFolder(std::filesystem::path(path).parent_path().string());
 }
 
-std::vector<std::string> JobCardRecord::MarkedOn(const std::string& printer)
+std::vector<std::pair<std::string, JobCardRecord::Entry>> JobCardRecord::MarkedOn(const std::string& printer)
 {
-    std::vector<std::string> keys;
+    std::vector<std::pair<std::string, Entry>> marked;
     std::error_code error;
     std::filesystem::directory_iterator entries(nuvcore::SystemPaths::resolve(kFolder), error);
     if (error) {
-        return keys;
+        return marked;
     }
     for (const auto& file : entries) {
         const std::string key = file.path().filename().string();
         if (Key(key) != key) {
             continue; // a record being written, or not a record
         }
-        const std::optional<Entry> entry = Read(key);
+        std::optional<Entry> entry = Read(key);
         if (entry && entry->state == State::Printing && entry->mark && entry->mark->printer == printer) {
-            keys.push_back(key);
+            marked.emplace_back(key, std::move(*entry));
         }
     }
-    std::sort(keys.begin(), keys.end());
-    return keys;
+    std::sort(marked.begin(), marked.end(),
+              [](const auto& one, const auto& other) { return one.first < other.first; });
+    return marked;
 }
 
 unsigned int JobCardRecord::DropWrittenBefore(std::chrono::system_clock::time_point cutoff)

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace slice::print {
@@ -76,9 +77,9 @@ public:
     static bool Write(const std::string& jobUuid, const Entry& entry);
     // Nothing when there is no record.
     static void Remove(const std::string& jobUuid);
-    // The job uuids (the records' keys) of the jobs still printing whose
-    // run on `printer` left a counter mark.
-    static std::vector<std::string> MarkedOn(const std::string& printer);
+    // The records (by their keys, the job uuids) of the jobs still printing
+    // whose run on `printer` left a counter mark.
+    static std::vector<std::pair<std::string, Entry>> MarkedOn(const std::string& printer);
     // Removes the records last written before `cutoff`; the count removed.
     static unsigned int DropWrittenBefore(std::chrono::system_clock::time_point cutoff);
 

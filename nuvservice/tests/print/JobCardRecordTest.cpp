@@ -94,9 +94,12 @@ TEST_F(JobCardRecordTest, ACounterMarkIsKeptAndFoundByItsPrinter)
         JobCardRecord::Write(kOther, {0, State::Canceled, JobCardRecord::CounterMark{"Corvel 2", 1, 1, 0}}));
     const std::string third = "urn:uuid:00000000-1111-2222-3333-555555555555";
     ASSERT_TRUE(JobCardRecord::Write(third, {0, State::Printing, JobCardRecord::CounterMark{"Q", 1, 1, 0}}));
-    EXPECT_EQ(JobCardRecord::MarkedOn("Corvel 2"), std::vector<std::string>{JobCardRecord::Key(kUuid)})
+    using Marked = std::vector<std::pair<std::string, JobCardRecord::Entry>>;
+    EXPECT_EQ(JobCardRecord::MarkedOn("Corvel 2"), (Marked{{JobCardRecord::Key(kUuid), marked}}))
         << "a cancelled job's mark counts for nothing";
-    EXPECT_EQ(JobCardRecord::MarkedOn("Q"), std::vector<std::string>{JobCardRecord::Key(third)});
+    EXPECT_EQ(JobCardRecord::MarkedOn("Q"),
+              (Marked{{JobCardRecord::Key(third),
+                       {0, State::Printing, JobCardRecord::CounterMark{"Q", 1, 1, 0}}}}));
     EXPECT_TRUE(JobCardRecord::MarkedOn("Corvel").empty());
     // A name that would break its line is not written as a mark; the count is.
     ASSERT_TRUE(

@@ -264,12 +264,9 @@ BackendJob::Outcome BackendJob::call(const char* method, const std::string& para
         // The service counts the CUPS job's delivered cards beside a face's
         // answer, and as text in a cancel's data.
         long delivered = 0;
-        std::string text;
-        if (succeeded && JsonText::resultNumber(reply, "printedCards", delivered)) {
+        if ((succeeded && JsonText::resultNumber(reply, "printedCards", delivered)) ||
+            (canceled && JsonText::errorDataNumber(reply, "printedCards", delivered))) {
             delivered_ = static_cast<unsigned int>(delivered);
-        } else if (canceled && JsonText::errorData(reply, "printedCards", text) && !text.empty() &&
-                   text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos) {
-            delivered_ = static_cast<unsigned int>(std::stoul(text));
         }
     }
     if (canceled) {

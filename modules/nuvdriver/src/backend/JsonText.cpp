@@ -165,6 +165,25 @@ bool readString(std::string_view reply, std::size_t from, std::string& text)
     return false;
 }
 
+// The decimal count that `text` begins with, of at most nine digits, into
+// `value`: the digits read, 0 (value untouched) for none or for too many.
+std::size_t readCount(std::string_view text, long& value)
+{
+    constexpr std::size_t kMaxDigits = 9;
+    long number = 0;
+    std::size_t digits = 0;
+    for (; digits < text.size() && text[digits] >= '0' && text[digits] <= '9'; ++digits) {
+        if (digits == kMaxDigits) {
+            return 0;
+        }
+        number = number * 10 + (text[digits] - '0');
+    }
+    if (digits > 0) {
+        value = number;
+    }
+    return digits;
+}
+
 } // namespace
 
 bool JsonText::content(std::string_view reply, std::string& text)
@@ -229,29 +248,23 @@ bool JsonText::errorData(std::string_view reply, std::string_view key, std::stri
 bool JsonText::resultNumber(std::string_view reply, std::string_view key, long& value)
 {
     constexpr std::string_view kResult = "\"result\":{";
-    constexpr std::size_t kMaxDigits = 9;
     const std::size_t result = reply.find(kResult);
     if (result == std::string_view::npos) {
         return false;
     }
     const std::string member = "\"" + std::string(key) + "\":";
     const std::size_t at = reply.find(member, result + kResult.size());
-    if (at == std::string_view::npos) {
+    return at != std::string_view::npos && readCount(reply.substr(at + member.size()), value) > 0;
+}
+
+bool JsonText::errorDataNumber(std::string_view reply, std::string_view key, long& value)
+{
+    std::string text;
+    long count = 0;
+    if (!errorData(reply, key, text) || text.empty() || readCount(text, count) != text.size()) {
         return false;
     }
-    long number = 0;
-    std::size_t digits = 0;
-    for (std::size_t i = at + member.size(); i < reply.size() && reply[i] >= '0' && reply[i] <= '9';
-         ++i, ++digits) {
-        if (digits == kMaxDigits) {
-            return false;
-        }
-        number = number * 10 + (reply[i] - '0');
-    }
-    if (digits == 0) {
-        return false;
-    }
-    value = number;
+    value = count;
     return true;
 }
 
@@ -259,7 +272,6 @@ bool JsonText::errorCode(std::string_view reply, long& code)
 {
     constexpr std::string_view kError = "\"error\":{";
     constexpr std::string_view kCode = "\"code\":";
-    constexpr std::size_t kMaxDigits = 9;
     const std::size_t error = reply.find(kError);
     if (error == std::string_view::npos) {
         return false;
@@ -268,20 +280,13 @@ bool JsonText::errorCode(std::string_view reply, long& code)
     if (at == std::string_view::npos) {
         return false;
     }
-    std::size_t i = at + kCode.size();
-    const bool negative = i < reply.size() && reply[i] == '-';
+    std::string_view digits = reply.substr(at + kCode.size());
+    const bool negative = !digits.empty() && digits.front() == '-';
     if (negative) {
-        ++i;
+        digits.remove_prefix(1);
     }
     long value = 0;
-    std::size_t digits = 0;
-    for (; i < reply.size() && reply[i] >= '0' && reply[i] <= '9'; ++i, ++digits) {
-        if (digits == kMaxDigits) {
-            return false;
-        }
-        value = value * 10 + (reply[i] - '0');
-    }
-    if (digits == 0) {
+    if (readCount(digits, value) == 0) {
         return false;
     }
     code = negative ? -value : value;

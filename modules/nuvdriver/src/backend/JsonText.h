@@ -28,6 +28,10 @@ public:
     // the error holds no such member or its string is malformed.
     static bool errorData(std::string_view reply, std::string_view key, std::string& text);
 
+    // The count (zero to nine digits, nothing else) that the string member
+    // `key` of a reply's error "data" object holds.
+    static bool errorDataNumber(std::string_view reply, std::string_view key, long& value);
+
     // The number of a reply's error member "code" ({"error":{"code":-32603,...}});
     // false when the reply holds none or it is not a number of at most nine digits.
     static bool errorCode(std::string_view reply, long& code);

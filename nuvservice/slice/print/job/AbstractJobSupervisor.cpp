@@ -310,35 +310,31 @@ void AbstractJobSupervisor::countEarlierRuns()
     // the counter moved by since that run's mark are that run's, up to those
     // whose end may have reached the printer; a counter below the mark is
     // another printer's.
-    const std::vector<std::string> marked = JobCardRecord::MarkedOn(deviceName_);
+    std::vector<std::pair<std::string, JobCardRecord::Entry>> marked = JobCardRecord::MarkedOn(deviceName_);
     if (marked.empty()) {
         return;
     }
     const std::optional<long long> counter = languageMonitor_->readCardCounterNow();
     const std::string own =
         jobData_ != nullptr ? JobCardRecord::Key(jobData_->getValue(JobCardRecord::kJobUuidKey, "")) : "";
-    for (const std::string& key : marked) {
-        std::optional<JobCardRecord::Entry> entry = JobCardRecord::Read(key);
-        if (!entry || !entry->mark) {
-            continue;
-        }
-        const JobCardRecord::CounterMark mark = *entry->mark;
+    for (auto& [key, entry] : marked) {
+        const JobCardRecord::CounterMark& mark = *entry.mark;
         if (counter && *counter >= mark.counterAtStart) {
             const long long moved = std::min<long long>(*counter - mark.counterAtStart, mark.endsSent);
             const unsigned int printed = mark.base + static_cast<unsigned int>(moved);
-            if (printed > entry->printed) {
+            if (printed > entry.printed) {
                 line(Poco::Message::PRIO_INFORMATION, __LINE__)
                     << "[SlicePrint] [AbstractJobSupervisor::StartDoc] [deviceName: " << deviceName_
-                    << "] [the printer's counter shows " << (printed - entry->printed)
+                    << "] [the printer's counter shows " << (printed - entry.printed)
                     << " more cards of the job " << key << " printed: " << printed << " cards printed]";
-                entry->printed = printed;
+                entry.printed = printed;
             }
         }
         // Counted once: later documents moved the counter.
-        entry->mark.reset();
-        JobCardRecord::Write(key, *entry);
+        entry.mark.reset();
+        JobCardRecord::Write(key, entry);
         if (key == own) {
-            jobData_->add(JobCardRecord::kCardsPrintedKey, std::to_string(entry->printed));
+            jobData_->add(JobCardRecord::kCardsPrintedKey, std::to_string(entry.printed));
         }
     }
 }

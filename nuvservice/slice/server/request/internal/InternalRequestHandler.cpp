@@ -160,16 +160,14 @@ RequestConstants::Error InternalRequestHandler::_ExecuteRequest(const std::strin
         if (serviceCode == nuvcore::ErrorCode::kPrintJobCanceled) {
             addCancelDetails(call.out, result);
             if (methodId == nuvcore::slice::PrintSlice_PrintFace)
-                addCardsDelivered(result, true);
+                addCardsPrinted(result, true);
         }
         return error;
     }
     if (serializer_->Serialize(&call.out, result) != InternalObjectSerializer::kConverted)
         return RequestConstants::kInternalError;
-    if (methodId == nuvcore::slice::PrintSlice_AddJob)
-        addCardsPrinted(call.in, result);
-    else if (methodId == nuvcore::slice::PrintSlice_PrintFace)
-        addCardsDelivered(result, false);
+    if (methodId == nuvcore::slice::PrintSlice_AddJob || methodId == nuvcore::slice::PrintSlice_PrintFace)
+        addCardsPrinted(result, false);
     return RequestConstants::kNoError;
 }
 
@@ -199,27 +197,15 @@ bool InternalRequestHandler::refusesUnsupervised(const Poco::Any& in) const
     return true;
 }
 
-void InternalRequestHandler::addCardsPrinted(const Poco::Any& in, Poco::SharedPtr<Poco::JSON::Object> result)
-{
-    using TextMap = std::map<std::string, std::string>;
-    using slice::print::JobCardRecord;
-    const TextMap* map = !in.empty() && in.type() == typeid(TextMap*) ? Poco::AnyCast<TextMap*>(in) : nullptr;
-    const auto uuid = map != nullptr ? map->find(JobCardRecord::kJobUuidKey) : TextMap::const_iterator();
-    if (map == nullptr || uuid == map->end() || result.isNull())
-        return;
-    // Beside the job id, a key of its own: a caller that does not name its
-    // CUPS job reads the answer as it always has.
-    const std::optional<JobCardRecord::Entry> record = JobCardRecord::Read(uuid->second);
-    result->set(JobCardRecord::kPrintedCardsAnswerKey, static_cast<int>(record ? record->printed : 0));
-}
-
-void InternalRequestHandler::addCardsDelivered(Poco::SharedPtr<Poco::JSON::Object> result, bool asText) const
+void InternalRequestHandler::addCardsPrinted(Poco::SharedPtr<Poco::JSON::Object> result, bool asText) const
 {
     using slice::print::JobCardRecord;
     if (heldJob_.jobUuid().empty() || result.isNull())
         return;
-    // The record is written before the face's answer leaves: what it holds
-    // is what a run of the job again goes on after.
+    // Beside the job id or the face's answer, a key of its own: a caller
+    // that does not name its CUPS job reads the answer as it always has. The
+    // record is written before the answer leaves: what it holds is what a
+    // run of the job again goes on after.
     const std::optional<JobCardRecord::Entry> record = JobCardRecord::Read(heldJob_.jobUuid());
     const int printed = record ? static_cast<int>(record->printed) : 0;
     if (asText)

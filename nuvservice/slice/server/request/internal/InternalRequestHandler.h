@@ -80,13 +80,11 @@ private:
     // (never supervised, supervision stopped, held by another service):
     // refused with 1302 before any job is made.
     bool refusesUnsupervised(const Poco::Any& in) const;
-    // AddJob of a job that names its CUPS job ("JobUuid"): the cards its
-    // earlier runs printed go beside the job id ("printedCards").
-    static void addCardsPrinted(const Poco::Any& in, Poco::SharedPtr<Poco::JSON::Object> result);
-    // PrintSlice.PrintFace of a job that names its CUPS job: the cards of
-    // that CUPS job, over all its runs, that its record counts as delivered
-    // ("printedCards", beside "content", or a string in a cancel's "data").
-    void addCardsDelivered(Poco::SharedPtr<Poco::JSON::Object> result, bool asText) const;
+    // AddJob and PrintFace of the connection's job that names its CUPS job
+    // ("JobUuid"): the cards of that CUPS job, over all its runs, that its
+    // record counts as printed ("printedCards", beside "content", or a
+    // string in a cancel's "data").
+    void addCardsPrinted(Poco::SharedPtr<Poco::JSON::Object> result, bool asText) const;
     // A call the Print slice answered with the job's cancel: the event the
     // operator cancelled the job at and whether the card at hand may have
     // printed ("event", "cardMayHavePrinted"), when the slice gave them.
