@@ -39,12 +39,12 @@ class CupsPrintRoad : public ::testing::Test
 protected:
     void SetUp() override { startRoad(false); }
 
-    // The service and its queue; with `retrying`, the scheduler sends a job
-    // whose back end failed again after kRetrySeconds, as Debian's does
-    // after its own interval ("ErrorPolicy retry-job").
-    void startRoad(bool retrying)
+    // The service and its queue, `printer` behind it; with `retrying`, the
+    // scheduler sends a job whose back end failed again after kRetrySeconds,
+    // as Debian's does after its own interval ("ErrorPolicy retry-job").
+    void startRoad(bool retrying, const nuvtest::CupsPrintRoute::Printer& printer = {})
     {
-        nuvtest::CupsPrintRoute::startService(service_, [&](ManagedPrinterService& service) {
+        nuvtest::CupsPrintRoute::startService(service_, printer, [&](ManagedPrinterService& service) {
             if (retrying)
                 service.cupsd().setErrorPolicy("retry-job", std::chrono::seconds(kRetrySeconds));
         });
@@ -740,29 +740,48 @@ TEST_F(CupsPrintRoadRetrying, JobHeldAfterItsFirstCardThenReleasedPrintsTheRestO
 // the card's end taken but its answer late: the service never saw the card
 // printed. Started again, the job held, then released: the printer's card
 // counter shows the card printed, so the release prints the third card only.
-TEST_F(CupsPrintRoadRetrying, ACardPrintedAsTheServiceWasKilledIsNotPrintedAgainOnRelease)
+// Older firmware's single card counter shows it as well.
+class CupsPrintRoadCounters : public CupsPrintRoadRetrying
 {
-    std::atomic<bool> printing{false};
-    service_->printer().faultOn("Se", nuvemu::Fault::delay(std::chrono::milliseconds(4000)), 2);
-    service_->printer().setObserver([&](const nuvemu::Exchange& exchange, const nuvemu::PrinterState& state) {
-        const bool carriesEnd =
-            std::any_of(exchange.frames.begin(), exchange.frames.end(), [](const nuvemu::Frame& f) {
-                return f.kind == nuvemu::Frame::Kind::Command && f.bytes == "Se";
+protected:
+    // The test starts the service with each printer.
+    void SetUp() override {}
+};
+
+TEST_F(CupsPrintRoadCounters, ACardPrintedAsTheServiceWasKilledIsNotPrintedAgainOnRelease)
+{
+    for (const char* profile : {"", "old-firmware"}) {
+        SCOPED_TRACE(std::string("profile ") + profile);
+        service_.reset();
+        startRoad(true, nuvtest::CupsPrintRoute::Printer{profile});
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        std::atomic<bool> printing{false};
+        service_->printer().faultOn("Se", nuvemu::Fault::delay(std::chrono::milliseconds(4000)), 2);
+        service_->printer().setObserver(
+            [&](const nuvemu::Exchange& exchange, const nuvemu::PrinterState& state) {
+                const bool carriesEnd =
+                    std::any_of(exchange.frames.begin(), exchange.frames.end(), [](const nuvemu::Frame& f) {
+                        return f.kind == nuvemu::Frame::Kind::Command && f.bytes == "Se";
+                    });
+                if (carriesEnd && state.job.cardsDelivered == 1)
+                    service_->printer().advanceClock(std::chrono::seconds(5)); // the first card's answer goes
+                else if (carriesEnd && state.job.cardsDelivered == 2)
+                    printing = true;
             });
-        if (carriesEnd && state.job.cardsDelivered == 1)
-            service_->printer().advanceClock(std::chrono::seconds(5)); // the first card's answer goes
-        else if (carriesEnd && state.job.cardsDelivered == 2)
-            printing = true;
-    });
-    const int job = lp({"copies=3"});
-    ASSERT_GT(job, 0);
-    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return printing.load(); })) << service_->sliceLog();
-    killHoldAndRelease(
-        job, "The job stopped with 1 of 3 cards printed (card 2 may have printed too): job held", [&] {
-            service_->printer().setObserver(nullptr);
-            service_->printer().clearFaults();
-            EXPECT_EQ(cardsDelivered(), 2);
-        });
+        const int job = lp({"copies=3"});
+        ASSERT_GT(job, 0);
+        ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return printing.load(); }))
+            << service_->sliceLog();
+        killHoldAndRelease(
+            job, "The job stopped with 1 of 3 cards printed (card 2 may have printed too): job held", [&] {
+                service_->printer().setObserver(nullptr);
+                service_->printer().clearFaults();
+                EXPECT_EQ(cardsDelivered(), 2);
+            });
+        if (HasFailure())
+            return;
+    }
 }
 
 // The cover opened before the second card of three is fed: the printer took

@@ -75,30 +75,56 @@ bool checkpointOf(std::uint32_t id, K* kind, const char** name)
     }
 }
 
-// The card counters: "inserted_head: <n>" among "key: value" lines. The
-// counter read and the cancel wait no longer than a command of the
+// The card counters: "inserted_head: <n>" among "key: value" lines; older
+// firmware answers its single card counter, the same count, alone ("<n>").
+// The counter read and the cancel wait no longer than a command of the
 // checkpoints does.
 const std::string kCardCounterCmd = "\x1b"
                                     "Rco;card\r";
+const std::string kSingleCardCounterCmd = "\x1b"
+                                          "Rco;c\r";
 const std::string kCardCounterKey = "inserted_head:";
 constexpr unsigned int kCommandTimeoutMs = 30000;
+// Digits past this many would overflow the count.
+constexpr std::size_t kCounterDigits = 18;
 
-bool counterIn(const std::string& text, long long* count)
+// The decimal count at `at` in `text` (spaces before it skipped) into
+// *count; `at` moved past it. False without a digit there.
+bool numberAt(const std::string& text, std::size_t* at, long long* count)
 {
-    const std::size_t at = text.find(kCardCounterKey);
-    if (at == std::string::npos)
-        return false;
-    std::size_t i = at + kCardCounterKey.size();
+    std::size_t i = *at;
     while (i < text.size() && text[i] == ' ')
         ++i;
     long long value = 0;
     const std::size_t first = i;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0 && i - first < 18; ++i)
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0 &&
+           i - first < kCounterDigits;
+         ++i)
         value = value * 10 + (text[i] - '0');
     if (i == first)
         return false;
+    *at = i;
     *count = value;
     return true;
+}
+
+bool counterIn(const std::string& text, long long* count)
+{
+    const std::size_t found = text.find(kCardCounterKey);
+    if (found == std::string::npos)
+        return false;
+    std::size_t at = found + kCardCounterKey.size();
+    return numberAt(text, &at, count);
+}
+
+// The single counter's answer is the count and nothing else but the line's end.
+bool singleCounterIn(const std::string& text, long long* count)
+{
+    std::size_t at = 0;
+    if (!numberAt(text, &at, count))
+        return false;
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(),
+                       [](char c) { return c == '\0' || std::isspace(static_cast<unsigned char>(c)) != 0; });
 }
 
 std::string range(std::uint32_t offset, std::uint32_t length)
@@ -133,6 +159,7 @@ int NuvaraLanguageMonitor::StartDoc()
     inCard_ = false;
     counterBefore_.reset();
     counterUntold_ = false;
+    singleCounter_ = false;
     counterAtStart_.reset();
     cardsEnded_ = 0;
     cardsDelivered_ = 0;
@@ -197,29 +224,46 @@ void NuvaraLanguageMonitor::keep(Chunk chunk, std::uint32_t item)
     }
 }
 
-NuvaraLanguageMonitor::CounterRead NuvaraLanguageMonitor::readCardCounter(long long* count)
+int NuvaraLanguageMonitor::askCounter(const std::string& command, std::string* text)
 {
-    if (counterUntold_)
-        return CounterRead::Untold;
     const std::string clientId = sessionClientId();
     unsigned int sent = 0;
     unsigned char* answer = nullptr;
     unsigned int answerLength = 0;
     const int result = AbstractLanguageMonitor::SendDataToDevice(
-        &clientId, reinterpret_cast<unsigned char*>(const_cast<char*>(kCardCounterCmd.data())),
-        static_cast<unsigned int>(kCardCounterCmd.size()), &sent, true, &answer, &answerLength,
+        &clientId, reinterpret_cast<unsigned char*>(const_cast<char*>(command.data())),
+        static_cast<unsigned int>(command.size()), &sent, true, &answer, &answerLength,
         nuvcore::type::DeviceComSessionAction::DCSA_SEND, kCommandTimeoutMs);
-    const std::string text = result == ErrorCode::kOk && answer != nullptr
-                                 ? std::string(reinterpret_cast<const char*>(answer), answerLength)
-                                 : std::string();
+    *text = result == ErrorCode::kOk && answer != nullptr
+                ? std::string(reinterpret_cast<const char*>(answer), answerLength)
+                : std::string();
     nuvcore::Allocator::dealloc(answer);
-    if (result != ErrorCode::kOk)
-        return CounterRead::LinkFailed;
-    if (!counterIn(text, count)) {
-        // Older firmware has no card counters: its answer is an error.
-        counterUntold_ = true;
-        line("[card counter not given]");
+    return result;
+}
+
+NuvaraLanguageMonitor::CounterRead NuvaraLanguageMonitor::readCardCounter(long long* count)
+{
+    if (counterUntold_)
         return CounterRead::Untold;
+    std::string text;
+    if (!singleCounter_) {
+        if (askCounter(kCardCounterCmd, &text) != ErrorCode::kOk)
+            return CounterRead::LinkFailed;
+        if (!counterIn(text, count)) {
+            // Older firmware has no counter summaries (its answer is an
+            // error) but may count the cards the head printed alone.
+            singleCounter_ = true;
+            line("[card counters not given: the single card counter serves]");
+        }
+    }
+    if (singleCounter_) {
+        if (askCounter(kSingleCardCounterCmd, &text) != ErrorCode::kOk)
+            return CounterRead::LinkFailed;
+        if (!singleCounterIn(text, count)) {
+            counterUntold_ = true;
+            line("[card counter not given]");
+            return CounterRead::Untold;
+        }
     }
     // The head counts every card it printed: those printed since the
     // document's first read are this document's, in their order, and none

@@ -81,7 +81,8 @@ private:
     LinkResume resendLostDocument(const Chunk& failed, bool startsCard, bool endsCard, bool endWent,
                                   bool earlierAnswered);
     // The printer's count of the cards it printed ("Rco;card",
-    // inserted_head) into *count.
+    // inserted_head; on firmware without it the single counter "Rco;c")
+    // into *count.
     enum class CounterRead
     {
         Read,
@@ -89,6 +90,9 @@ private:
         Untold,     // the printer answered without the count
     };
     CounterRead readCardCounter(long long* count);
+    // Sends a counter read under the session; the Device slice's code, and
+    // its answer's text in *text (empty without one).
+    int askCounter(const std::string& command, std::string* text);
     // After a card's end and its checkpoint: the counter read again while
     // a card that ended is not yet seen delivered (the printer may still
     // print it, or hold it behind an open cover).
@@ -114,6 +118,9 @@ private:
     // The printer answered the counter read without the count: it is asked
     // no more in this document.
     bool counterUntold_ = false;
+    // The printer answered "Rco;card" without the count: its single card
+    // counter is read instead for the rest of the document.
+    bool singleCounter_ = false;
     // The first counter read of the document (before its first card's end),
     // the cards whose end went, and those of them the counter showed
     // printed since that first read.
