@@ -8,6 +8,7 @@
 #include "ReportingLog.h"
 
 #include "nuvemu/Condition.h"
+#include "nuvemu/StatusFlags.h"
 
 #include <nuvtest/ChildProcess.h>
 #include <nuvtest/Files.h>
@@ -458,6 +459,76 @@ TEST_F(CupsPrintRoadRetrying, APrinterThatTakesNoDataForAWhileGetsTheWholeJob)
             return;
         }
     }
+    leaveQuickly();
+}
+
+// The printer resets every data write from the first card of three on, while
+// it answers every status read, until the job waits for the operator, who
+// answers CANCEL: the job's release is reset too, so the printer is left
+// holding the job's session and claim. Once the printer takes data again the
+// service gives both back by itself, on the first of its status rounds (one
+// status read every 250 ms) that finds the printer taking data, without a
+// new job: the printer free and not claimed, and the service shows it ready.
+TEST_F(CupsPrintRoadRetrying, APrinterWhoseReleaseWasResetIsReleasedOnceItTakesDataAgain)
+{
+    nuvemu::Printer* const emulated = &service_->printer();
+    const auto faulted = std::make_shared<std::atomic<bool>>(false);
+    emulated->setObserver([=](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
+        if (state.job.cardsDelivered == 1 && !faulted->exchange(true))
+            emulated->faultAlways(nuvemu::Fault::dropWhileWriting(1));
+    });
+    const int job = lp({"copies=3"});
+    ASSERT_GT(job, 0);
+    const std::string event = eventOfferingCancel();
+    emulated->setObserver(nullptr);
+    EXPECT_EQ(ManagedPrinterService::resultText(service_->ask(
+                  "SUPERVISION.SetEvent", R"({"device":"P","action":")" + event + ":CANCEL\"}")),
+              "OK");
+    EXPECT_EQ(finalJobState(job), IPP_JSTATE_CANCELED) << service_->cupsd().errorLog();
+    ASSERT_TRUE(service_->service().waitForLog("[ReleaseDeviceActionHandler::Handle] [handled]"))
+        << service_->sliceLog();
+    const auto claimed = [&] {
+        return nuvemu::StatusFlags::find(nuvemu::StatusFlags::kClaim)->isOn(emulated->state().status);
+    };
+    ASSERT_EQ(emulated->session(), 2) << "the resets let the job's release through";
+    ASSERT_TRUE(claimed());
+    const auto state = [&] {
+        try {
+            const auto infos = Poco::JSON::Parser()
+                                   .parse(service_->ask("SUPERVISION.GetInfos", R"({"device":"P"})"))
+                                   .extract<Poco::JSON::Object::Ptr>()
+                                   ->getObject("result")
+                                   ->getObject("P");
+            return infos->getValue<std::string>("major") + "," + infos->getValue<std::string>("minor");
+        } catch (const std::exception&) {
+            return std::string();
+        }
+    };
+    const std::size_t cards = emulated->state().job.ledger.size();
+    const std::size_t from = emulated->exchangeCount();
+    emulated->clearFaults();
+
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return state() == "READY,PRINTER_READY"; }))
+        << state() << "\n"
+        << service_->sliceLog();
+    EXPECT_EQ(emulated->session(), 0);
+    EXPECT_FALSE(claimed());
+    // The status reads before the release: the round's own (one a round) and
+    // the release's (three at most, those of an attempt the printer reset as
+    // the data came back besides). Any more would be rounds that found the
+    // printer taking data and left it claimed.
+    const std::vector<nuvemu::Exchange> exchanges = emulated->exchanges();
+    int reads = 0;
+    bool released = false;
+    for (std::size_t i = from; i < exchanges.size() && !released; ++i) {
+        const std::vector<std::string> commands = exchanges[i].commands();
+        released = std::any_of(commands.begin(), commands.end(),
+                               [](const std::string& command) { return command.rfind("Psid;0;", 0) == 0; });
+        reads += exchanges[i].frames.empty() ? 1 : 0;
+    }
+    EXPECT_TRUE(released);
+    EXPECT_LE(reads, 6) << "the release waited for more rounds than the printer needed";
+    EXPECT_EQ(emulated->state().job.ledger.size(), cards) << "no card after the operator's cancel";
     leaveQuickly();
 }
 
