@@ -6,6 +6,7 @@
 #include "CupsPrintRoute.h"
 #include "ManagedPrinterService.h"
 #include "ReportingLog.h"
+#include "slice/print/JobCardRecord.h"
 
 #include "nuvemu/Condition.h"
 #include "nuvemu/StatusFlags.h"
@@ -20,11 +21,13 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -953,6 +956,104 @@ TEST_F(CupsPrintRoadParallelMontaro, AJobKilledWithACardInsidePrintsThatCardWhen
     emulated->setObserver(nullptr);
     const auto ledger = emulated->state().job.ledger;
     EXPECT_EQ(ledger.size(), 4u) << "the card left inside, and each card of the job once";
+}
+
+// The feeder of the printer runs empty before the second card of three: the
+// printer's feed of that card feeds nothing. Once the operator has put
+// cards in and answered the job's event, the job completes: three cards
+// delivered, each once. At no exchange with the printer does the job's
+// record count a card the printer has not delivered, so that a run of the
+// job again (a kill, a hold and release) would not skip a card missing.
+class CupsPrintRoadFeederEmpty : public CupsPrintRoadRetrying
+{
+protected:
+    // The test starts the service with its printer.
+    void SetUp() override {}
+
+    // The cards the CUPS job's record counts as printed; 0 while there is none.
+    unsigned int recordedCards() const
+    {
+        const std::filesystem::path folder =
+            service_->service().root().real(slice::print::JobCardRecord::kFolder);
+        std::error_code error;
+        for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
+            if (file.path().extension() == ".new")
+                continue;
+            std::ifstream in(file.path());
+            std::string line;
+            while (std::getline(in, line)) {
+                if (line.rfind("printed ", 0) == 0)
+                    return static_cast<unsigned int>(std::stoul(line.substr(8)));
+            }
+        }
+        return 0;
+    }
+
+    // The job of three cards waits on `event` (its name); once the cards
+    // are in, the operator answers it with `answer` through
+    // SUPERVISION.SetEvent, or not at all when it is empty (the event ends
+    // with its condition).
+    void feederEmptyBeforeCardTwo(const std::string& event, const std::string& answer)
+    {
+        nuvemu::Printer* const emulated = &service_->printer();
+        emulated->loadCards(1, 50);
+        auto mutex = std::make_shared<std::mutex>();
+        auto miscounts = std::make_shared<std::set<std::string>>();
+        emulated->setObserver([=, this](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
+            const unsigned int recorded = recordedCards();
+            if (recorded > static_cast<unsigned int>(state.job.cardsDelivered)) {
+                std::lock_guard<std::mutex> guard(*mutex);
+                miscounts->insert(std::to_string(recorded) + " recorded with " +
+                                  std::to_string(state.job.cardsDelivered) + " delivered");
+            }
+        });
+        struct Unobserve
+        {
+            nuvemu::Printer* printer;
+            ~Unobserve() { printer->setObserver(nullptr); }
+        } unobserve{emulated};
+        const int job = lp({"copies=3"});
+        ASSERT_GT(job, 0);
+        EXPECT_EQ(eventOfferingCancel(), event) << service_->sliceLog();
+        EXPECT_EQ(cardsDelivered(), 1);
+        emulated->loadCards(100, 50);
+        if (!answer.empty()) {
+            EXPECT_EQ(
+                ManagedPrinterService::resultText(service_->ask(
+                    "SUPERVISION.SetEvent", R"({"device":"P","action":")" + event + ":" + answer + "\"}")),
+                "OK");
+        }
+        EXPECT_EQ(finalJobState(job), IPP_JSTATE_COMPLETED)
+            << service_->cupsd().errorLog() << service_->sliceLog();
+        EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
+        const auto ledger = emulated->state().job.ledger;
+        EXPECT_EQ(ledger.size(), 3u);
+        EXPECT_EQ(deliveredInLedger(ledger), 3) << service_->sliceLog();
+        std::lock_guard<std::mutex> guard(*mutex);
+        EXPECT_EQ(*miscounts, std::set<std::string>{}) << service_->sliceLog();
+    }
+};
+
+TEST_F(CupsPrintRoadFeederEmpty, AMontaroCardFedNothingIsSentAgainOnceRetried)
+{
+    const nuvtest::CupsPrintRoute::Printer montaro{"montaro", "nuvara-montaro.ppd", NUVARA_MODEL_MONTARO};
+    nuvtest::CupsPrintRoute::startService(service_, montaro, [](ManagedPrinterService& service) {
+        service.cupsd().setErrorPolicy("retry-job", std::chrono::seconds(kRetrySeconds));
+    });
+    ASSERT_NE(service_, nullptr);
+    feederEmptyBeforeCardTwo("MONTARO_ERR_FEEDER_EMPTY", "RETRY");
+    const std::vector<std::string> sent = service_->printer().state().montaro.passThrough;
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "@1."), 4) << "card 2's feed went again";
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "Z"), 1);
+}
+
+// The standard family's printer keeps the card that it could not feed and
+// prints it once cards are in: the operator's answer is the cards put in.
+TEST_F(CupsPrintRoadFeederEmpty, AStandardCardWaitingForCardsPrintsOnceTheyAreIn)
+{
+    startRoad(true);
+    ASSERT_NE(service_, nullptr);
+    feederEmptyBeforeCardTwo("DEF_FEEDER_EMPTY", "");
 }
 
 // A job that can never print ends at once, canceled with its reason in the

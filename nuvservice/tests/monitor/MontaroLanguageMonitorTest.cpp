@@ -3,6 +3,7 @@
 
 #include "nuvprint/print/job/monitor/model/montaro/MontaroLanguageMonitor.h"
 #include "MonitorDrivers.h"
+#include "slice/ErrorCode.h"
 
 #include <nuvemu/Condition.h>
 #include <nuvemu/Printer.h>
@@ -287,6 +288,63 @@ TEST(MontaroLanguageMonitor, BeforeACardGoesAgainThePrinterIsAskedWhatItHolds)
     }
 }
 
+// In normal printing the printer's card state is read right after a card's
+// feed: a printer in error (MERR) that holds no card of the job fed
+// nothing, and once the card's after-card checkpoint lets the job go on,
+// the card goes again from its start (the processor sends it again). Only
+// that: a feed the printer may still be making, or a read unanswered, is no
+// feed that fed nothing, and a cancel stays a cancel.
+TEST(MontaroLanguageMonitor, ACardWhoseFeedFedNothingGoesAgainOnceTheJobMayGoOn)
+{
+    const std::string stream = "D,DOC_BEGIN\n" + [] {
+        std::string items = "D,CARD_BEGIN\n";
+        for (const std::string& command : {printCommand("@1."), printCommand("J"), printCommand(">")})
+            items += "B," + std::to_string(command.size()) + "," + command + "\n";
+        return items + "D,CARD_END\n";
+    }();
+    struct Case
+    {
+        const char* name;
+        std::optional<Bytes> cardState; // the answer to the read after the feed; none: unanswered
+        bool afterCardPasses;
+        int result;
+    };
+    const Bytes inErrorNoCard = {0x1C, 'T', 0, 0, 0, 2, 0x15, 0x03};
+    const Case cases[] = {
+        {"in error, no card inside", inErrorNoCard, true, nuvcore::ErrorCode::kPrintCardAgain},
+        {"in error, the card inside", Bytes{0x1C, 'T', 0, 0, 0, 2, 0x15, 0x01}, true, 0},
+        {"no card inside yet, no error", Bytes{0x1C, 'T', 0, 0, 0, 2, 0x11, 0x03}, true, 0},
+        {"the read unanswered", std::nullopt, true, 0},
+        {"in error, no card inside, the after-card checkpoint cancels", inErrorNoCard, false,
+         nuvcore::ErrorCode::kPrintJobCanceled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MonitorRig rig(DeviceTypeEnum::DT_MONTARO);
+        rig.device.answers = {kAck};
+        rig.device.answerOf = [&c](const Bytes& request) -> std::optional<Bytes> {
+            if (request.size() >= 2 && request[0] == 0x1C && request[1] == 'T')
+                return c.cardState ? *c.cardState : Bytes{0x1C, 0x15, 0, 0, 0, 0};
+            return std::nullopt;
+        };
+        rig.verdict = [&c](Kind kind) { return kind != Kind::AFTERCARDPRINT || c.afterCardPasses; };
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        unsigned int written = 0;
+        EXPECT_EQ(rig.write(stream, &written), c.result);
+        EXPECT_EQ(commandsSent(rig),
+                  (std::vector<std::string>{printCommand("@1."), printCommand("J"), printCommand(">")}));
+        // The card goes again whole: its start checks the printer again.
+        if (c.result == nuvcore::ErrorCode::kPrintCardAgain) {
+            EXPECT_EQ(written, stream.size());
+            rig.device.answerOf = printerHolding(true);
+            EXPECT_EQ(rig.write(stream.substr(std::string("D,DOC_BEGIN\n").size())), 0);
+            EXPECT_EQ(rig.kinds(),
+                      (std::vector<Kind>{Kind::STARTJOB, Kind::BEFORECARDPRINT, Kind::AFTERCARDPRINT,
+                                         Kind::BEFORECARDPRINT, Kind::AFTERCARDPRINT}));
+        }
+    }
+}
+
 // A Montaro emulator behind the stand-in: every command and card state read
 // goes to it. Its card states are the test's (states 204 and 206 do not
 // follow the job): each card's feed makes the printer show a card inside
@@ -340,8 +398,9 @@ std::string cardItems()
 // printer's card state after its end shows no card of the job inside (state
 // 206): not at its after-card checkpoint, which does not wait for it. The
 // state is read at every card checkpoint and at the end of the document. A
-// read that fails leaves the count; normal printing reads nothing more,
-// its after-card checkpoint having waited for each card.
+// read that fails leaves the count; normal printing counts none, its
+// after-card checkpoint having waited for each card, and reads the state
+// only right after each card's feed (to see that it fed a card).
 TEST(MontaroLanguageMonitor, InParallelPrintingACardCountsOnceThePrinterShowsItOut)
 {
     using Count = std::optional<unsigned int>;
@@ -382,7 +441,7 @@ TEST(MontaroLanguageMonitor, InParallelPrintingACardCountsOnceThePrinterShowsItO
         const nuvemu::JobState job = printer.printer.state().job;
         EXPECT_EQ(job.ledger.size(), 3u) << "each card fed once";
         if (!c.parallel) {
-            EXPECT_EQ(printer.cardStateReads, 0);
+            EXPECT_EQ(printer.cardStateReads, 3);
         }
     }
 }

@@ -52,7 +52,7 @@ bool JobModel::setFlag(PrinterState& state, const char* name, bool on)
     return flag && setFlag(state, *flag, on);
 }
 
-bool JobModel::feedCard(PrinterState& state)
+bool JobModel::feedCard(PrinterState& state, Family family)
 {
     JobState& job = state.job;
     if (job.printing) {
@@ -78,7 +78,11 @@ bool JobModel::feedCard(PrinterState& state)
     const bool hopper = tray == 'R' || (tray == 'B' && job.feederCards <= 0);
     int* cards = manual ? nullptr : (hopper ? &job.hopperCards : &job.feederCards);
     if (cards && *cards <= 0) {
-        setFlag(state, StatusFlags::kFeederEmpty, true);
+        if (family == Family::Montaro) {
+            state.montaro.changeState(MontaroState::kFeederEmptyError, true);
+        } else {
+            setFlag(state, StatusFlags::kFeederEmpty, true);
+        }
         return false;
     }
     if (cards) {
@@ -324,7 +328,7 @@ void JobModel::montaroCommand(PrinterState& state, std::string_view command)
     switch (command[0]) {
     case '@':
         if (command == "@1.") {
-            job.montaroSkipping = !feedCard(state);
+            job.montaroSkipping = !feedCard(state, Family::Montaro);
             if (job.montaroSkipping) {
                 state.montaro.status[0] =
                     static_cast<std::uint8_t>(state.montaro.status[0] | MontaroState::kMerr);

@@ -18,11 +18,20 @@ public:
     // feeder empty, the ribbon ended or missing, a Montaro error state.
     static bool stopped(const PrinterState& state);
 
+    // Who tells an empty tray, and how: a printer of the text family raises
+    // WAR feeder empty (the card waits for cards), a Montaro printer its
+    // feeder-empty error (state 296), which stops it until it recovers.
+    enum class Family
+    {
+        Text,
+        Montaro,
+    };
     // Feeds the next card: the "before card" conditions first, then a card
     // from the tray of `inputTray`. False, and nothing fed, while printing is
     // stopped, when the ribbon is used up (ribbon ended raised) or the tray is
-    // empty (feeder empty raised). A card still in the printer is finished first.
-    static bool feedCard(PrinterState& state);
+    // empty (the family's feeder empty raised). A card still in the printer
+    // is finished first.
+    static bool feedCard(PrinterState& state, Family family = Family::Text);
     static void addPanels(PrinterState& state, std::string_view letters);
     static void turnCard(PrinterState& state);
     // Prints the card's faces and delivers it, or holds or spoils it when an

@@ -64,6 +64,22 @@ bool StreamFollower::isCommandExchange(std::string_view request)
     return !request.empty();
 }
 
+bool StreamFollower::payloadAhead(const JobState& job)
+{
+    if (job.pending.empty()) {
+        return job.sectionLeft > 0 && job.sectionAhead;
+    }
+    const std::string_view waiting(job.pending);
+    for (std::string_view head : {kBinary, kMag}) {
+        const std::size_t at = waiting.rfind(head);
+        if (at != std::string_view::npos && waiting.find('>', at) == waiting.size() - 1 &&
+            sectionSize(waiting.substr(at)) > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void StreamFollower::take(std::string_view bytes, ExchangeContext& context)
 {
     // The client ends every write with a NUL of its own (see the wire

@@ -10,6 +10,7 @@
 #include "nuvemu/Emulator.h"
 #include "nuvemu/MontaroProtocol.h"
 #include "nuvemu/ProfileError.h"
+#include "nuvemu/StatusFlags.h"
 #include "nuvemu/TestPrintFile.h"
 #include "nuvemu/UsbTestDevice.h"
 
@@ -829,6 +830,39 @@ TEST_F(MontaroPrinter, ErrorBeforeACardStopsItUntilSlsRecovers)
         s.montaro.setState(204, false);
     });
     EXPECT_FALSE(raisedIn(ask(hdr('T', 0)), 204));
+}
+
+// The feeder runs out before card 2: its feed feeds nothing and raises the
+// printer's feeder-empty error, never the text family's warning; the error
+// stays once cards are put in, until the printer recovers; the card's feed
+// sent again then feeds it.
+TEST_F(MontaroPrinter, AnEmptyFeederRaisesItsErrorAndTheFeedFeedsNothing)
+{
+    printer.loadCards(1, 50);
+    ask(hdr('=', 1) + "\x01");
+    const std::vector<std::string> card = nuvemu::TestPrintFile::montaro({{"k", ""}});
+    for (int copy = 0; copy < 2; ++copy) {
+        for (const std::string& request : card) {
+            ask(request);
+        }
+    }
+    std::string status = ask(hdr('T', 0));
+    EXPECT_TRUE(raisedIn(status, 296));
+    EXPECT_NE(std::uint8_t(status[6]) & MontaroState::kMerr, 0);
+    EXPECT_TRUE(raisedIn(status, 206)) << "no card in the printer";
+    EXPECT_FALSE(nuvemu::StatusFlags::find(nuvemu::StatusFlags::kFeederEmpty)->isOn(printer.state().status));
+    EXPECT_EQ(printer.state().job.cardsFed, 1);
+    EXPECT_EQ(outcomesOf(printer), (std::vector<std::string>{"delivered"}));
+
+    printer.loadCards(10, 50);
+    EXPECT_TRUE(raisedIn(ask(hdr('T', 0)), 296)) << "the error latches";
+    ask(passThrough("Z"));
+    EXPECT_FALSE(raisedIn(ask(hdr('T', 0)), 296));
+    for (const std::string& request : card) {
+        ask(request);
+    }
+    EXPECT_EQ(outcomesOf(printer), (std::vector<std::string>{"delivered", "delivered"}));
+    EXPECT_EQ(printer.state().job.feederCards, 9);
 }
 
 // With the laminator following the job, a printed card waits in the

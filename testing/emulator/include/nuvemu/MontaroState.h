@@ -100,6 +100,8 @@ struct MontaroState
     // write 312, 313, chip 314, manual required 316) latch: once raised they
     // stay until the printer recovers (ESC "Z", or ESC "Sls" CR).
     static bool latches(int value);
+    // The error a feed from an empty tray raises.
+    static constexpr int kFeederEmptyError = 296;
     bool errorRaised() const; // any of them
     // As setState, but clearing a raised error state is refused (false).
     bool changeState(int value, bool raised);

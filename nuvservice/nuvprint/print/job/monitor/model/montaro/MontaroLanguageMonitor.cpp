@@ -51,8 +51,12 @@ const std::string& token(int key)
 // byte whose bit 0x02 is state 206, the last card ended (no card of the job
 // in the printer). The printer follows it while it is reserved.
 const std::vector<unsigned char> kCardStateGet = {0x1C, 0x54, 0x00, 0x00, 0x00, 0x02};
-constexpr std::size_t kCardStateAt = 7; // the header's 6 bytes, then status byte 0
+constexpr std::size_t kPrinterStateAt = 6; // the header's 6 bytes, then status byte 0
+constexpr std::size_t kCardStateAt = 7;
+constexpr unsigned char kPrinterInError = 0x04; // MERR
 constexpr unsigned char kLastCardEnded = 0x02;
+// The escape command that feeds a card, as a print request carries it.
+const std::vector<unsigned char> kFeedRequest = {0x1C, 0x50, 0x00, 0x00, 0x00, 0x04, 0x1B, '@', '1', '.'};
 constexpr unsigned int kCommandTimeoutMs = 5000;
 // How many times the job tries to take the printer back after the restart
 // its cancel makes, kLinkRetryPause apart.
@@ -131,6 +135,7 @@ int MontaroLanguageMonitor::StartDoc()
     card_.clear();
     turned_ = false;
     frontOut_ = false;
+    fedNothing_ = false;
     untold_ = false;
     stopped_ = false;
     cardsEnded_ = 0;
@@ -265,7 +270,7 @@ int MontaroLanguageMonitor::sendCommand(const unsigned char* content, unsigned i
     return result;
 }
 
-MontaroLanguageMonitor::CardState MontaroLanguageMonitor::cardInPrinter()
+MontaroLanguageMonitor::CardState MontaroLanguageMonitor::cardInPrinter(bool* inError)
 {
     const std::string clientId = sessionClientId();
     unsigned int sent = 0;
@@ -278,10 +283,23 @@ MontaroLanguageMonitor::CardState MontaroLanguageMonitor::cardInPrinter()
     const bool read = result == 0 && answer != nullptr && answerLength > kCardStateAt && answer[0] == 0x1C &&
                       answer[1] == kCardStateGet[1];
     const bool ended = read && (answer[kCardStateAt] & kLastCardEnded) != 0;
+    if (inError != nullptr)
+        *inError = read && (answer[kPrinterStateAt] & kPrinterInError) != 0;
     nuvcore::Allocator::dealloc(answer);
     if (!read)
         return CardState::LinkFailed;
     return ended ? CardState::None : CardState::Inside;
+}
+
+void MontaroLanguageMonitor::checkCardFed()
+{
+    bool inError = false;
+    if (cardInPrinter(&inError) != CardState::None || !inError)
+        return;
+    fedNothing_ = true;
+    log("[NuvPrint] [MontaroLanguageMonitor::checkCardFed] [the printer is in error and fed no card: the "
+        "card goes again once the job may go on] [deviceName: %s]",
+        Poco::Message::PRIO_WARNING);
 }
 
 void MontaroLanguageMonitor::readCardsDelivered()
@@ -425,6 +443,9 @@ int MontaroLanguageMonitor::treatCommandItem(unsigned char* content, unsigned in
                 turned_ = true;
             else if (letter == '>' && turned_)
                 frontOut_ = true;
+            if (!parallelPrinting_ && length == kFeedRequest.size() &&
+                std::equal(kFeedRequest.begin(), kFeedRequest.end(), content))
+                checkCardFed();
         }
         log("[NuvPrint] [MontaroLanguageMonitor::treatCommandItem] [pass] [Print command successfully sent "
             "(" +
@@ -475,9 +496,16 @@ int MontaroLanguageMonitor::treatDefineItem(unsigned char* content, unsigned int
             result = performCheckPoint(K::OPTIONMAG, "OPTION_ISO_MAG");
         else if (text == token(4))
             result = performCheckPoint(K::OPTIONJISMAG, "OPTION_JIS_MAG");
-        else if (text == token(11))
+        else if (text == token(11)) {
             result = performCheckPoint(K::AFTERCARDPRINT, "AFTER_CARD_PRINT");
-        else if (text == token(12))
+            // Whatever the checkpoint saw, a card that was never fed is not
+            // printed: once the job may go on, it goes again from its start.
+            if (result == ErrorCode::kOk && fedNothing_) {
+                log("[NuvPrint] [MontaroLanguageMonitor::treatDefineItem] [the card was never fed: it goes "
+                    "again] [deviceName: %s]");
+                result = ErrorCode::kPrintCardAgain;
+            }
+        } else if (text == token(12))
             result = performCheckPoint(K::ENDDOC, "END_DOC");
         else
             checked = false;
@@ -501,6 +529,7 @@ int MontaroLanguageMonitor::treatDefineItem(unsigned char* content, unsigned int
         card_.clear();
         turned_ = false;
         frontOut_ = false;
+        fedNothing_ = false;
     }
     log("[NuvPrint] [MontaroLanguageMonitor::treatDefineItem] [exit] [deviceName: %s]");
     return result;

@@ -77,7 +77,13 @@ private:
         None,
         LinkFailed, // no answer: the printer is out of reach again
     };
-    CardState cardInPrinter();
+    // `inError`, when given, tells whether the printer shows itself in
+    // error (MERR) in the same read.
+    CardState cardInPrinter(bool* inError = nullptr);
+    // Normal printing, right after a card's feed was acknowledged: a printer
+    // in error that holds no card of the job fed nothing (its feeder empty,
+    // say), and that card cannot print from the rest of its commands.
+    void checkCardFed();
     // Gives up the card the printer holds (the printer's cancel of its
     // job), then takes the printer again once it is back from the restart
     // the cancel makes; false when the printer did not answer or never
@@ -98,6 +104,10 @@ private:
     // or the one after its front, ends the card's print.
     bool turned_ = false;
     bool frontOut_ = false;
+    // The feed of the card being sent fed nothing: the card goes again once
+    // its after-card checkpoint lets the job go on, as a card the printer
+    // spoiled does.
+    bool fedNothing_ = false;
     // The job stopped on a card the printer could not account for: nothing
     // more of the document goes.
     bool untold_ = false;
