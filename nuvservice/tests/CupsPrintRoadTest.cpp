@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -268,9 +269,10 @@ protected:
     // again: the job is held, its message in `lpstat -l` beginning with
     // `held`. Released with `lp -i JOB -H resume` once the printer answers
     // (and `beforeRelease` ran), it completes, the printer's three cards of
-    // the job delivered, each once.
+    // the job delivered, each once (`delivered`: the printer's cards
+    // delivered then, those of earlier jobs included).
     void killHoldAndRelease(int job, const std::string& held, const std::function<void()>& whileDown = {},
-                            const std::function<void()>& beforeRelease = {})
+                            const std::function<void()>& beforeRelease = {}, int delivered = 3)
     {
         service_->kill();
         if (whileDown)
@@ -295,11 +297,11 @@ protected:
         ASSERT_EQ(released.exitCode, 0) << released.err;
         EXPECT_EQ(finalJobState(job), IPP_JSTATE_COMPLETED)
             << service_->cupsd().errorLog() << service_->sliceLog();
-        EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() >= 3; }))
+        EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() >= delivered; }))
             << service_->sliceLog();
         EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
-        EXPECT_EQ(cardsDelivered(), 3) << service_->cupsd().errorLog() << service_->sliceLog();
-        EXPECT_EQ(deliveredInLedger(service_->printer().state().job.ledger), 3);
+        EXPECT_EQ(cardsDelivered(), delivered) << service_->cupsd().errorLog() << service_->sliceLog();
+        EXPECT_EQ(deliveredInLedger(service_->printer().state().job.ledger), delivered);
     }
 
     // The printer lost (`lose`) after the first card of three, the operator
@@ -881,6 +883,110 @@ TEST_F(CupsPrintRoadRetrying, ACardThePrinterTookButHeldIsPrintedWhenItsHeldJobI
     killHoldAndRelease(
         job, "The job stopped with 1 of 3 cards printed (cards 2 to 3 may have printed too): job held", {},
         [&] { service_->printer().closeCover(); });
+}
+
+// A PDF of three CR80 pages, each of one colour of its own: three different cards.
+std::string threeCardsPdf()
+{
+    std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>", ""};
+    std::string kids;
+    for (const char* colour : {"0.8 0.1 0.1", "0.1 0.6 0.2", "0.1 0.2 0.8"}) {
+        const std::string draw = std::string(colour) + " rg 0 0 243.84 155.52 re f";
+        objects.push_back("<< /Length " + std::to_string(draw.size()) + " >>\nstream\n" + draw +
+                          "\nendstream");
+        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 243.84 155.52] /Contents " +
+                          std::to_string(objects.size()) + " 0 R >>");
+        kids += std::to_string(objects.size()) + " 0 R ";
+    }
+    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count 3 >>";
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(pdf.size());
+        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const std::size_t xref = pdf.size();
+    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const std::size_t at : offsets) {
+        const std::string number = std::to_string(at);
+        pdf += std::string(10 - number.size(), '0') + number + " 00000 n \n";
+    }
+    return pdf + "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           std::to_string(xref) + "\n%%EOF\n";
+}
+
+// The magnetic tracks of a job (tracks 1 to 3) go with its first card and
+// with every copy of it, the copies CUPS makes of `-n 2` included, and a run
+// that begins at a later card encodes what the job uninterrupted encodes:
+// both copies of one card, and of three different cards the first only. The
+// run is cut after card 1 as the printer is lost when it feeds card 2 (every
+// exchange reset); the service killed while the job waits for the printer,
+// started again, and the held job released once the printer answers. The
+// printer's ledger tells the tracks each card got.
+TEST_F(CupsPrintRoadRetrying, EveryCopyOfTheFirstCardIsEncodedWhereverARunOfTheJobBegins)
+{
+    struct Case
+    {
+        const char* name;
+        int copies;
+        bool threeCards; // three different cards, else our card
+        bool killed;     // after card 1, then released
+        std::vector<bool> encoded;
+    };
+    const Case cases[] = {
+        {"two copies of a card", 2, false, false, {true, true}},
+        {"two copies of a card, killed after card 1 and released", 2, false, true, {true, true}},
+        {"three different cards, killed after card 1 and released", 1, true, true, {true, false, false}},
+    };
+    const std::map<int, std::string> tracks = {{1, "NUVARA42"}, {2, "1234567890"}, {3, "987654321"}};
+    const std::string three = service_->cupsd().folder() + "/three-cards.pdf";
+    nuvtest::writeFile(three, threeCardsPdf());
+    nuvemu::Printer* const emulated = &service_->printer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = emulated->state().job.ledger.size();
+        const int deliveredBefore = cardsDelivered();
+        const int cards = static_cast<int>(c.encoded.size());
+        const auto lost = std::make_shared<std::atomic<bool>>(false);
+        if (c.killed) {
+            emulated->setObserver([=](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
+                if (state.job.ledger.size() >= before + 2 && !lost->exchange(true))
+                    emulated->faultAlways(nuvemu::Fault::reset());
+            });
+        }
+        std::string error;
+        const int job = nuvtest::CupsPrintRoute::lp(
+            {"copies=" + std::to_string(c.copies), "GMagT1Encoding=ISO1", "GMagT2Encoding=ISO2",
+             "GMagT3Encoding=ISO3", "Track1Data=" + tracks.at(1), "Track2Data=" + tracks.at(2),
+             "Track3Data=" + tracks.at(3)},
+            &error, c.threeCards ? three : NUVSERVICE_CARD_PDF);
+        ASSERT_GT(job, 0) << error;
+        if (c.killed) {
+            eventOfferingCancel();
+            emulated->setObserver(nullptr);
+            ASSERT_EQ(cardsDelivered(), deliveredBefore + 1) << service_->sliceLog();
+            killHoldAndRelease(
+                job, "The job stopped with 1 of " + std::to_string(cards) + " cards printed",
+                [&] { emulated->clearFaults(); }, {}, deliveredBefore + cards);
+        } else {
+            EXPECT_EQ(finalJobState(job), IPP_JSTATE_COMPLETED) << service_->cupsd().errorLog();
+            EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+                return cardsDelivered() >= deliveredBefore + cards;
+            })) << service_->sliceLog();
+        }
+        // A card given up as the printer was lost is none of the job's.
+        std::vector<bool> encoded;
+        const std::vector<nuvemu::CardRecord> ledger = emulated->state().job.ledger;
+        for (std::size_t i = before; i < ledger.size(); ++i) {
+            if (ledger[i].outcome == nuvemu::JobState::kDelivered) {
+                EXPECT_TRUE(ledger[i].tracks.empty() || ledger[i].tracks == tracks) << "card " << i + 1;
+                encoded.push_back(!ledger[i].tracks.empty());
+            }
+        }
+        EXPECT_EQ(encoded, c.encoded) << service_->sliceLog();
+        if (HasFailure())
+            return;
+    }
 }
 
 // A Montaro printer in parallel printing goes on printing a card after the

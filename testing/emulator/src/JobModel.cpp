@@ -115,6 +115,14 @@ void JobModel::turnCard(PrinterState& state)
     }
 }
 
+void JobModel::encodeTrack(PrinterState& state, int track, std::string data)
+{
+    JobState& job = state.job;
+    if (job.printing && !job.montaroSkipping) {
+        job.ledger.back().tracks[track] = std::move(data);
+    }
+}
+
 bool JobModel::cardHasBack(const PrinterState& state)
 {
     return state.job.printing && !state.job.ledger.back().back.empty();
@@ -274,6 +282,7 @@ void JobModel::abandonFollowedStream(PrinterState& state)
     job.carry.clear();
     job.sectionLeft = 0;
     job.sectionAhead = false;
+    job.sectionIsMag = false;
     job.section.clear();
 }
 
@@ -354,6 +363,18 @@ void JobModel::montaroCommand(PrinterState& state, std::string_view command)
     case 'T':
         turnCard(state);
         break;
+    case 'M': {
+        // "M<kind>,<length>.<data>": the kind names the track and its format
+        // (0 ISO 1, 1 JIS 1, 5 JIS 2 on track 1; 2 track 2; 3 ISO 3, 4 JIS 1
+        // on track 3).
+        static constexpr std::string_view kTrackOfKind = "112331";
+        const std::size_t dot = command.find('.');
+        const std::size_t kind = command.size() > 1 ? static_cast<std::size_t>(command[1] - '0') : 99;
+        if (dot != std::string_view::npos && kind < kTrackOfKind.size()) {
+            encodeTrack(state, kTrackOfKind[kind] - '0', std::string(command.substr(dot + 1)));
+        }
+        break;
+    }
     case '>':
         // The front of a turned card goes out before its back arrives.
         if (!job.montaroSkipping && (!job.onBack || cardHasBack(state))) {

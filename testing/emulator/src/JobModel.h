@@ -34,6 +34,9 @@ public:
     static bool feedCard(PrinterState& state, Family family = Family::Text);
     static void addPanels(PrinterState& state, std::string_view letters);
     static void turnCard(PrinterState& state);
+    // A magnetic track written on the card in the printer, recorded on its
+    // ledger entry; nothing without a card (or one that prints nothing).
+    static void encodeTrack(PrinterState& state, int track, std::string data);
     // Prints the card's faces and delivers it, or holds or spoils it when an
     // "on card" condition names it. Nothing without a card in the printer.
     static void finishCard(PrinterState& state, bool retransfer);

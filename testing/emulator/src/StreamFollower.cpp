@@ -129,7 +129,16 @@ void StreamFollower::follow(std::string_view bytes, ExchangeContext& context)
             pos += n;
             job.sectionLeft -= n;
             if (job.sectionLeft == 0) {
-                JobModel::addPanels(state, PrintStream::panels(job.section));
+                if (job.sectionIsMag) {
+                    // The encoding commands of the card's magnetic tracks.
+                    for (const PrintStream::Item& command : PrintStream::decode(job.section)) {
+                        if (command.frame.kind == Frame::Kind::Command) {
+                            TextProtocol::execute(command.frame.bytes, context);
+                        }
+                    }
+                } else {
+                    JobModel::addPanels(state, PrintStream::panels(job.section));
+                }
                 job.section.clear();
             }
             continue;
@@ -173,6 +182,7 @@ void StreamFollower::follow(std::string_view bytes, ExchangeContext& context)
         } else {
             job.sectionLeft = sectionSize(item);
             job.sectionAhead = job.sectionLeft > 0;
+            job.sectionIsMag = item.starts_with(kMag);
         }
         pos = close + 1;
     }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <map>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -507,4 +508,34 @@ TEST(Job, CommandAfterThePrintStreamInTheSameExchangeIsAnswered)
     const nuvemu::Exchange last = *printer.lastExchange();
     EXPECT_EQ(last.commands().back(), "Rfv");
     EXPECT_EQ(last.frames.back().reply, "5.1.14");
+}
+
+// A magnetic track written while a card is in the printer is that card's:
+// the ledger keeps, per card, the tracks encoded on it (the last data of
+// each), in both families; a track written with no card in the printer
+// belongs to none.
+TEST(Job, EachCardRecordsTheTracksEncodedOnIt)
+{
+    using Tracks = std::map<int, std::string>;
+    const std::vector<TestPrintFile::Card> cards = {
+        {"ymcko", "", {{1, "NUVARA42"}, {2, "1234"}}}, {"ymcko", "", {}}, {"k", "", {{3, "987"}}}};
+    const std::vector<Tracks> expected = {{{1, "NUVARA42"}, {2, "1234"}}, {}, {{3, "987"}}};
+    const auto tracksOf = [](const Printer& printer) {
+        std::vector<Tracks> out;
+        for (const CardRecord& card : printer.state().job.ledger) {
+            out.push_back(card.tracks);
+        }
+        return out;
+    };
+
+    Printer standard;
+    EXPECT_EQ(replyTo(standard, "Dm;1;OUTSIDE"), "OK");
+    sendJob(standard, TestPrintFile::standard(cards));
+    EXPECT_EQ(tracksOf(standard), expected);
+
+    Printer montaro(PrinterProfile::loadNamed("montaro"));
+    for (const std::string& request : TestPrintFile::montaro(cards)) {
+        montaro.exchange(request);
+    }
+    EXPECT_EQ(tracksOf(montaro), expected);
 }

@@ -194,9 +194,12 @@ BackendJob::Outcome BackendJob::send(const bundle::Bundle& bundle)
         NuvLog::print(LOG_ERROR_T, "[BackendJob::send] [Bundle type %u without payload]", bundle.getType());
         return Outcome::Failed;
     }
+    bool copyOfFirst = false;
     if (bundle.getType() == bundle::Bundle::BITMAP) {
         const unsigned int card = duplex_ ? facesTaken_ / 2 : facesTaken_;
         ++facesTaken_;
+        // Also for a card printed before: the first card is known on every run.
+        copyOfFirst = copyOfFirstCard(bundle, card, !duplex_ || facesTaken_ % 2 == 0);
         if (card < skipped_) {
             // Printed in an earlier run: counted, not sent.
             if (!duplex_ || facesTaken_ % 2 == 0) {
@@ -215,8 +218,10 @@ BackendJob::Outcome BackendJob::send(const bundle::Bundle& bundle)
                       code);
         return Outcome::Failed;
     }
+    // The service gives a copy of the first card the first card's tracks.
     const std::string params = "{\"contentMap\":[" + pair("TRMXJobId", trmxJobId_) + "," +
-                               pair("DataId", dataId) + "," + pair("AutoDelete", "true") + "]}";
+                               pair("DataId", dataId) + "," + pair("AutoDelete", "true") +
+                               (copyOfFirst ? "," + pair("CopyOfFirstCard", "true") : std::string()) + "]}";
     Outcome outcome = call(method, params);
     if (outcome == Outcome::Continue && bundle.getType() == bundle::Bundle::BITMAP) {
         // The service keeps a duplex card's front until its back comes and
@@ -245,6 +250,39 @@ BackendJob::Outcome BackendJob::send(const bundle::Bundle& bundle)
         }
     }
     return outcome;
+}
+
+bool BackendJob::copyOfFirstCard(const bundle::Bundle& bitmap, unsigned int card, bool cardEnds)
+{
+    if (info_.copies < 2) {
+        return false;
+    }
+    // FNV-1a over the face's bundle (its size, then its bytes), on from the
+    // card's earlier face.
+    constexpr std::uint64_t kOffsetBasis = 14695981039346656037ull;
+    constexpr std::uint64_t kPrime = 1099511628211ull;
+    // facesTaken_ counts this face already.
+    const bool firstFace = !duplex_ || facesTaken_ % 2 == 1;
+    std::uint64_t digest = firstFace ? kOffsetBasis : cardFaces_;
+    const auto take = [&digest](const unsigned char* bytes, std::size_t length) {
+        for (std::size_t i = 0; i < length; ++i) {
+            digest = (digest ^ bytes[i]) * kPrime;
+        }
+    };
+    const std::uint32_t size = bitmap.getSize();
+    take(reinterpret_cast<const unsigned char*>(&size), sizeof size);
+    if (bitmap.getBuffer() != nullptr) {
+        take(bitmap.getBuffer(), size);
+    }
+    cardFaces_ = digest;
+    if (!cardEnds) {
+        return false;
+    }
+    if (card == 0) {
+        firstCardFaces_ = digest;
+        return false;
+    }
+    return firstCardFaces_ == digest;
 }
 
 BackendJob::Outcome BackendJob::call(const char* method, const std::string& params, std::string* content,

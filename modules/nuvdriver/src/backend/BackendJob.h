@@ -3,6 +3,7 @@
 #include "backend/ServiceChannel.h"
 #include "signals/Signals.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ public:
         std::string user;
         std::string title;
         std::string jobUuid; // the CUPS job's job-uuid, kept across CUPS's restarts; may be empty
+        // The copies asked of the job; CUPS makes them as cards of the stream.
+        unsigned int copies = 1;
     };
 
     enum class Outcome
@@ -132,6 +135,9 @@ private:
     // Notes the event the job waits on, asked on a channel of its own while
     // the face's call waits for its answer.
     void watchEvent();
+    // Takes the face of a bitmap bundle into its card's identity; at the
+    // card's last face, true when the card is a copy of the job's first card.
+    bool copyOfFirstCard(const bundle::Bundle& bitmap, unsigned int card, bool cardEnds);
 
     Info info_;
     ServiceChannel service_;
@@ -154,6 +160,11 @@ private:
     unsigned int handed_ = 0;     // cards whose last face was asked to print
     unsigned int printed_ = 0;    // cards the service printed
     std::optional<unsigned int> delivered_;
+    // A job of several copies: the faces of the card being read and of the
+    // job's first card, as digests. CUPS sends a copy as the same pages
+    // again, so a card whose faces are the first card's is a copy of it.
+    std::uint64_t cardFaces_ = 0;
+    std::optional<std::uint64_t> firstCardFaces_;
 };
 
 } // namespace driver::backend

@@ -258,6 +258,11 @@ int AbstractJobSupervisor::StartDoc()
         const int result = languageMonitor_->StartDoc();
         if (result == 0) {
             countEarlierRuns();
+            // The run goes on after the cards printed before: the processor
+            // places the job's tracks by the card's place in the whole job.
+            if (processor_ != nullptr) {
+                processor_->setCardsBefore(cardsPrintedBefore());
+            }
             endsRecorded_ = 0;
             languageMonitor_->setCardEndListener([this] { recordCards(0); });
             state_ = State::DocStarted;
@@ -366,19 +371,37 @@ void AbstractJobSupervisor::recordCards(int result)
     }
     cardsRecorded_ = sent;
     endsRecorded_ = ends;
-    unsigned int before = 0;
-    try {
-        before =
-            static_cast<unsigned int>(std::stoul(jobData_->getValue(JobCardRecord::kCardsPrintedKey, "0")));
-    } catch (const std::exception&) {
-        before = 0;
-    }
+    const unsigned int before = cardsPrintedBefore();
     JobCardRecord::Entry entry{before + sent,
                                canceled ? JobCardRecord::State::Canceled : JobCardRecord::State::Printing};
     if (mark && !canceled) {
         entry.mark = JobCardRecord::CounterMark{deviceName_, mark->atStart, ends, before};
     }
     JobCardRecord::Write(uuid, entry);
+}
+
+unsigned int AbstractJobSupervisor::cardsPrintedBefore() const
+{
+    if (jobData_ == nullptr) {
+        return 0;
+    }
+    try {
+        return static_cast<unsigned int>(
+            std::stoul(jobData_->getValue(JobCardRecord::kCardsPrintedKey, "0")));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+int AbstractJobSupervisor::MarkCopyOfFirstCard()
+{
+    return guarded("MarkCopyOfFirstCard", State::DocStarted, [this] {
+        if (processor_ == nullptr) {
+            return int{ErrorCode::kFailed};
+        }
+        processor_->markCopyOfFirstCard();
+        return int{ErrorCode::kOk};
+    });
 }
 
 bool AbstractJobSupervisor::IsPrintJobTaskPrinting()
