@@ -267,12 +267,8 @@ protected:
 
     // The service killed mid-job (`whileDown` right after) and started
     // again: the job is held, its message in `lpstat -l` beginning with
-    // `held`. Released with `lp -i JOB -H resume` once the printer answers
-    // (and `beforeRelease` ran), it completes, the printer's three cards of
-    // the job delivered, each once (`delivered`: the printer's cards
-    // delivered then, those of earlier jobs included).
-    void killHoldAndRelease(int job, const std::string& held, const std::function<void()>& whileDown = {},
-                            const std::function<void()>& beforeRelease = {}, int delivered = 3)
+    // `held`, and the service supervises its printer again.
+    void killAndHold(int job, const std::string& held, const std::function<void()>& whileDown = {})
     {
         service_->kill();
         if (whileDown)
@@ -289,6 +285,18 @@ protected:
         ASSERT_TRUE(ManagedPrinterService::pollEvery([&] {
             return ManagedPrinterService::errorCode(service_->ask("CMD.GetStatus", R"({"device":"P"})")) == 0;
         })) << service_->sliceLog();
+    }
+
+    // killAndHold(), then released with `lp -i JOB -H resume` once the
+    // printer answers (and `beforeRelease` ran), the job completes, the
+    // printer's three cards of the job delivered, each once (`delivered`:
+    // the printer's cards delivered then, those of earlier jobs included).
+    void killHoldAndRelease(int job, const std::string& held, const std::function<void()>& whileDown = {},
+                            const std::function<void()>& beforeRelease = {}, int delivered = 3)
+    {
+        killAndHold(job, held, whileDown);
+        if (HasFatalFailure())
+            return;
         if (beforeRelease)
             beforeRelease();
 
@@ -1161,6 +1169,134 @@ TEST_F(CupsPrintRoadFeederEmpty, AStandardCardWaitingForCardsPrintsOnceTheyAreIn
     ASSERT_NE(service_, nullptr);
     feederEmptyBeforeCardTwo("DEF_FEEDER_EMPTY", "");
 }
+
+// The service killed while a Montaro printer holds the second card of three
+// with its front transferred and its back not yet printed: started again,
+// the printer shows a card of the job inside (state 206 down). Before its
+// first feed a job gives that card up (the printer's cancel), so that it
+// never comes out half printed: the held job released prints its second and
+// third cards; cancelled in CUPS, a new job of one card prints that card.
+// Every card that comes out is whole, each once.
+class CupsPrintRoadMontaroKilled : public CupsPrintRoadRetrying, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override {}
+
+    // A card of two faces for lp, one CR80 page each (a colour front, a
+    // black back), written into `folder`; its path.
+    static std::string twoFacedCard(const std::string& folder)
+    {
+        const std::vector<std::string> contents = {"1 0 0 rg 0 0 243.84 155.52 re f\n",
+                                                   "0 0 0 rg 20 20 120 60 re f\n"};
+        std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>",
+                                            "<< /Type /Pages /Kids [3 0 R 5 0 R] /Count 2 >>"};
+        for (std::size_t page = 0; page < contents.size(); ++page) {
+            objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 243.84 155.52] /Contents " +
+                              std::to_string(4 + 2 * page) + " 0 R /Resources << >> >>");
+            objects.push_back("<< /Length " + std::to_string(contents[page].size()) + " >>\nstream\n" +
+                              contents[page] + "endstream");
+        }
+        std::string pdf = "%PDF-1.4\n";
+        std::vector<std::size_t> offsets;
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            offsets.push_back(pdf.size());
+            pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+        }
+        const std::size_t xref = pdf.size();
+        pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+        for (std::size_t offset : offsets) {
+            const std::string number = std::to_string(offset);
+            pdf += std::string(10 - number.size(), '0') + number + " 00000 n \n";
+        }
+        pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+               std::to_string(xref) + "\n%%EOF\n";
+        const std::string path = folder + "/two-faced.pdf";
+        nuvtest::writeFile(path, pdf);
+        return path;
+    }
+
+    // The cards of the ledger from `from` on that came out, each with the
+    // faces of a whole card; "dropped" for one given up.
+    static std::vector<std::string> outcomesFrom(const std::vector<nuvemu::CardRecord>& ledger,
+                                                 std::size_t from, const nuvemu::CardRecord& whole)
+    {
+        std::vector<std::string> out;
+        for (std::size_t i = from; i < ledger.size(); ++i) {
+            const nuvemu::CardRecord& card = ledger[i];
+            const bool faces = card.front == whole.front && card.back == whole.back;
+            out.push_back(card.outcome == nuvemu::JobState::kDelivered && !faces ? "delivered, not whole"
+                                                                                 : card.outcome);
+        }
+        return out;
+    }
+};
+
+TEST_P(CupsPrintRoadMontaroKilled, ACardLeftHalfPrintedIsGivenUpBeforeTheNextFeed)
+{
+    const bool release = GetParam();
+    const nuvtest::CupsPrintRoute::Printer montaro{"montaro", "nuvara-montaro.ppd", NUVARA_MODEL_MONTARO};
+    nuvtest::CupsPrintRoute::startService(service_, montaro, [](ManagedPrinterService& service) {
+        service.cupsd().setErrorPolicy("retry-job", std::chrono::seconds(kRetrySeconds));
+        service.printer().update([](nuvemu::PrinterState& s) { s.montaro.restartMs = 0; });
+    });
+    ASSERT_NE(service_, nullptr);
+    nuvemu::Printer* const emulated = &service_->printer();
+    // Card 2's front went out onto its film: the next print request (its
+    // back's first) is answered late, so that the service is killed with the
+    // card turned in the printer.
+    auto turned = std::make_shared<std::atomic<bool>>(false);
+    emulated->setObserver([=](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
+        const std::vector<std::string>& sent = state.montaro.passThrough;
+        if (!*turned && state.job.ledger.size() == 2 && state.job.printing && state.job.onBack &&
+            !sent.empty() && sent.back() == ">" && state.job.ledger.back().back.empty()) {
+            *turned = true;
+            emulated->faultOn("P", nuvemu::Fault::delay(std::chrono::seconds(60)));
+        }
+    });
+    const std::string card = twoFacedCard(service_->cupsd().folder());
+    std::string error;
+    const int job = nuvtest::CupsPrintRoute::lp({"copies=3", "sides=two-sided-long-edge"}, &error, card);
+    ASSERT_GT(job, 0) << error;
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return turned->load(); })) << service_->sliceLog();
+    killAndHold(job, "The job stopped with 1 of 3 cards printed", [&] {
+        emulated->setObserver(nullptr);
+        emulated->clearFaults();
+        emulated->advanceClock(std::chrono::seconds(61));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    const nuvemu::CardRecord whole = emulated->state().job.ledger.front();
+    ASSERT_FALSE(whole.back.empty()) << "card 1 has both faces";
+    EXPECT_TRUE(emulated->state().job.printing) << "card 2 is still in the printer";
+
+    if (release) {
+        const nuvtest::ProgramResult released =
+            nuvtest::runProgram("/usr/bin/lp", {"-i", std::to_string(job), "-H", "resume"});
+        ASSERT_EQ(released.exitCode, 0) << released.err;
+        EXPECT_EQ(finalJobState(job), IPP_JSTATE_COMPLETED)
+            << service_->cupsd().errorLog() << service_->sliceLog();
+    } else {
+        const nuvtest::ProgramResult canceled = nuvtest::runProgram("/usr/bin/cancel", {std::to_string(job)});
+        ASSERT_EQ(canceled.exitCode, 0) << canceled.err;
+        EXPECT_EQ(finalJobState(job), IPP_JSTATE_CANCELED) << service_->cupsd().errorLog();
+        const int next = nuvtest::CupsPrintRoute::lp({"sides=two-sided-long-edge"}, &error, card);
+        ASSERT_GT(next, 0) << error;
+        EXPECT_EQ(finalJobState(next), IPP_JSTATE_COMPLETED)
+            << service_->cupsd().errorLog() << service_->sliceLog();
+    }
+    EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
+    const std::vector<std::string> expected =
+        release ? std::vector<std::string>{"dropped", "delivered", "delivered"}
+                : std::vector<std::string>{"dropped", "delivered"};
+    EXPECT_EQ(outcomesFrom(emulated->state().job.ledger, 1, whole), expected) << service_->sliceLog();
+    EXPECT_EQ(cardsDelivered(), release ? 3 : 2);
+    const std::vector<std::string> sent = emulated->state().montaro.passThrough;
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "@2,1."), 1) << "the card given up once";
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldJob, CupsPrintRoadMontaroKilled, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Released" : "CancelledThenANewJob");
+                         });
 
 // A job that can never print ends at once, canceled with its reason in the
 // scheduler's log, and is not sent again.

@@ -402,6 +402,77 @@ TEST(NuvaraLanguageMonitor, AChunkLostWithTheLinkGoesAgainWithTheCardItBelongsTo
     }
 }
 
+// A card that the printer still holds as a document starts (at its print
+// position, in its flip-over module or at its contactless station, as the
+// start checkpoint read it: a card the service's earlier run left half
+// printed, say) is given up with the printer's cancel before the
+// document's first byte, so that its first feed does not push that card
+// out spoiled. Not a card waiting at the feeder, nor when this service's
+// last document on the printer ended whole (its last card may still be
+// printing). A cancel the printer does not take fails the document's first
+// chunk as a lost link: the cancel goes again before the document does.
+TEST(NuvaraLanguageMonitor, ACardLeftInsideIsGivenUpBeforeTheDocument)
+{
+    const std::string cancel = "\x1bScs\r";
+    enum class Earlier
+    {
+        None,  // the service's first document on the printer
+        Whole, // its last one ended whole
+        Cut,   // its last one stopped inside a card
+    };
+    struct Case
+    {
+        const char* name;
+        int state; // raised at the start (0: none)
+        Earlier earlier;
+        bool refused;                    // the first cancel cannot be sent
+        std::vector<std::string> before; // the cancels sent before the document's first byte
+    };
+    const Case cases[] = {
+        {"a card at the print position", 88, Earlier::None, false, {"taken"}},
+        {"a card in the flip-over module", 85, Earlier::None, false, {"taken"}},
+        {"a card at the contactless station", 86, Earlier::None, false, {"taken"}},
+        {"no card inside", 0, Earlier::None, false, {}},
+        {"a card waiting at the feeder", 84, Earlier::None, false, {}},
+        {"the last document ended whole", 88, Earlier::Whole, false, {}},
+        {"the last document stopped inside a card", 88, Earlier::Cut, false, {"taken"}},
+        {"the cancel not sent at first", 88, Earlier::None, true, {"failed", "taken"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nuvtest::ManualClock clock;
+        MonitorRig rig(DeviceTypeEnum::DT_NUVARA, true, 0, std::string("Corvel ") + c.name);
+        rig.readStates = true;
+        if (c.earlier != Earlier::None) {
+            ASSERT_EQ(rig.monitor->StartDoc(), 0);
+            EXPECT_EQ(rig.write(c.earlier == Earlier::Whole ? kStream
+                                                            : "<HEADER></HEADER><DOC Duplex=1><CARD><FACE>"),
+                      0);
+            EXPECT_EQ(rig.monitor->EndDoc(), 0);
+            rig.device.sends.clear();
+        }
+        if (c.state != 0)
+            rig.device.states[c.state] = true;
+        if (c.refused)
+            rig.device.failingCommands = {rig.device.commands};
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        EXPECT_EQ(rig.write(kStream), 0);
+        EXPECT_EQ(rig.monitor->EndDoc(), 0);
+        std::vector<std::string> before;
+        bool written = false;
+        for (const auto& send : rig.device.sends) {
+            const bool isCancel =
+                send.action == 0 && std::string(send.data.begin(), send.data.end()) == cancel;
+            EXPECT_FALSE(isCancel && written) << "a cancel inside the document";
+            if (isCancel && !written)
+                before.push_back(send.ok ? "taken" : "failed");
+            written = written || (send.action == 1 && send.ok);
+        }
+        EXPECT_EQ(before, c.before);
+        EXPECT_EQ(rig.device.written(), kStream) << "the document reaches the printer once, whole";
+    }
+}
+
 // While the printer takes nothing the resend waits and tries again. A
 // printer that answers but takes none of it after the retries cannot print:
 // the checkpoint runs once more without the mark (its event waits on the

@@ -95,6 +95,8 @@ bool JobModel::feedCard(PrinterState& state, Family family)
     job.ledger.push_back(card);
     job.printing = true;
     job.onBack = false;
+    job.frontOut = false;
+    showCardPosition(state);
     return true;
 }
 
@@ -123,9 +125,10 @@ void JobModel::encodeTrack(PrinterState& state, int track, std::string data)
     }
 }
 
-bool JobModel::cardHasBack(const PrinterState& state)
+bool JobModel::montaroCardEnds(const PrinterState& state)
 {
-    return state.job.printing && !state.job.ledger.back().back.empty();
+    const JobState& job = state.job;
+    return job.printing && !job.montaroSkipping && (!job.onBack || job.frontOut);
 }
 
 long long JobModel::ribbonCount(const PrinterState& state)
@@ -179,6 +182,7 @@ void JobModel::finishCard(PrinterState& state, bool retransfer)
     }
     job.printing = false;
     job.onBack = false;
+    job.frontOut = false;
     CardRecord& card = job.ledger.back();
     bool held = false;
     bool spoiled = false;
@@ -198,6 +202,7 @@ void JobModel::finishCard(PrinterState& state, bool retransfer)
     printFaces(state, card, retransfer);
     card.outcome = spoiled ? JobState::kSpoiled : JobState::kDelivered;
     ++(spoiled ? job.cardsSpoiled : job.cardsDelivered);
+    showCardPosition(state);
 }
 
 void JobModel::printFaces(PrinterState& state, const CardRecord& card, bool retransfer)
@@ -246,6 +251,7 @@ bool JobModel::deliverHeldCard(PrinterState& state)
     card->outcome = JobState::kDelivered;
     --state.job.cardsHeld;
     ++state.job.cardsDelivered;
+    showCardPosition(state);
     return true;
 }
 
@@ -257,6 +263,7 @@ bool JobModel::dropHeldCard(PrinterState& state)
     }
     card->outcome = JobState::kDropped;
     --state.job.cardsHeld;
+    showCardPosition(state);
     return true;
 }
 
@@ -267,7 +274,28 @@ void JobModel::dropCardInPrinter(PrinterState& state)
         job.ledger.back().outcome = JobState::kDropped;
         job.printing = false;
         job.onBack = false;
+        job.frontOut = false;
+        showCardPosition(state);
     }
+}
+
+void JobModel::spoilLastDelivered(PrinterState& state)
+{
+    JobState& job = state.job;
+    for (auto card = job.ledger.rbegin(); card != job.ledger.rend(); ++card) {
+        if (card->outcome == JobState::kDelivered) {
+            card->outcome = JobState::kSpoiled;
+            --job.cardsDelivered;
+            ++job.cardsSpoiled;
+            return;
+        }
+    }
+}
+
+void JobModel::showCardPosition(PrinterState& state)
+{
+    const JobState& job = state.job;
+    setFlag(state, StatusFlags::kCardAtPrint, job.printing || job.cardsHeld > 0);
 }
 
 void JobModel::abandonFollowedStream(PrinterState& state)
@@ -344,9 +372,13 @@ void JobModel::montaroCommand(PrinterState& state, std::string_view command)
             }
         }
         // A restart (the cancel of the printer's job) gives up the card
-        // whose faces were never printed.
+        // whose faces were never printed, and the printed one that waits for
+        // the laminator in the stand-by goes to the reject box.
         if (command == "@2." || command == "@2,1.") {
             dropCardInPrinter(state);
+            if (state.montaro.laminatorFollowsJob && state.montaro.cardInStandBy) {
+                spoilLastDelivered(state);
+            }
         }
         break;
     case 'I':
@@ -376,9 +408,12 @@ void JobModel::montaroCommand(PrinterState& state, std::string_view command)
         break;
     }
     case '>':
-        // The front of a turned card goes out before its back arrives.
-        if (!job.montaroSkipping && (!job.onBack || cardHasBack(state))) {
+        // The front of a turned card goes out before its back arrives; the
+        // next one prints the back (none for a blank back) and ends the card.
+        if (montaroCardEnds(state)) {
             finishCard(state, true);
+        } else if (job.printing && !job.montaroSkipping) {
+            job.frontOut = true;
         }
         break;
     default:

@@ -40,7 +40,9 @@ public:
     // Prints the card's faces and delivers it, or holds or spoils it when an
     // "on card" condition names it. Nothing without a card in the printer.
     static void finishCard(PrinterState& state, bool retransfer);
-    static bool cardHasBack(const PrinterState& state);
+    // Montaro family: a print command (">") now ends the card in the
+    // printer: one not turned, or turned with its front out already.
+    static bool montaroCardEnds(const PrinterState& state);
     // The last card held in the printer: printed and delivered ("Sls"), or
     // dropped unprinted ("Scs"). False when no card is held.
     static bool deliverHeldCard(PrinterState& state);
@@ -53,8 +55,14 @@ public:
     // The card in the printer leaves it unprinted ("dropped"); nothing
     // without one.
     static void dropCardInPrinter(PrinterState& state);
+    // The last card that came out printed went to the reject box instead
+    // ("spoiled"): a Montaro card given up in the laminator's stand-by.
+    static void spoilLastDelivered(PrinterState& state);
     // A status read: the "after k status reads" conditions that are due.
     static void statusRead(PrinterState& state);
+    // INF_CARD_PRINT shows a card at the print position: one fed and not yet
+    // out, or one held there.
+    static void showCardPosition(PrinterState& state);
 
     // Raises or clears a flag; clearing a latching (error) flag is refused.
     static bool setFlag(PrinterState& state, const StatusFlag& flag, bool on);

@@ -216,6 +216,39 @@ TEST(Job, TheCardCountersCountThePrintedCardsOnly)
     EXPECT_EQ(counters(linked), text(123456, 234567));
 }
 
+// INF_CARD_PRINT shows a card at the print position: from its feed until
+// it comes out, and while an error holds it there; a card given up leaves
+// none inside.
+TEST(Job, TheStatusShowsACardAtThePrintPositionWhileItIsInside)
+{
+    const std::string file = TestPrintFile::standard(1);
+    const std::string nul(1, '\0');
+    const std::size_t first = file.find('>') + 1;
+    const std::size_t feed = file.find("\x1bSs\r") + 4;
+    Printer printer;
+    EXPECT_FALSE(flagOn(printer, StatusFlags::kCardAtPrint));
+    printer.exchange(file.substr(0, first) + nul, "tcp");
+    printer.exchange(file.substr(first, feed - first) + nul, "tcp");
+    EXPECT_TRUE(printer.state().job.printing);
+    EXPECT_TRUE(flagOn(printer, StatusFlags::kCardAtPrint)) << "fed";
+    printer.exchange(file.substr(feed) + nul, "tcp");
+    EXPECT_EQ(outcomes(printer), (std::vector<std::string>{"1 delivered"}));
+    EXPECT_FALSE(flagOn(printer, StatusFlags::kCardAtPrint)) << "out";
+
+    for (const char* answer : {"Sls", "Scs"}) {
+        SCOPED_TRACE(answer);
+        printer.schedule(*Condition::parse(
+            "raise ERR_MECHANICAL on card " + std::to_string(printer.state().job.ledger.size() + 1) + " held",
+            nullptr));
+        sendJob(printer, TestPrintFile::standard(1));
+        EXPECT_EQ(printer.state().job.ledger.back().outcome, JobState::kHeld);
+        EXPECT_TRUE(flagOn(printer, StatusFlags::kCardAtPrint)) << "held";
+        EXPECT_EQ(replyTo(printer, answer), "OK");
+        EXPECT_FALSE(flagOn(printer, StatusFlags::kCardAtPrint)) << "printed or dropped";
+    }
+    EXPECT_EQ(outcomes(printer), (std::vector<std::string>{"1 delivered", "2 delivered", "3 dropped"}));
+}
+
 // A latched error holds until the retry: "Sls" clears it, prints the card
 // it held and lets the waiting cards go on.
 TEST(Job, TheRetryClearsALatchedErrorAndTheJobGoesOn)

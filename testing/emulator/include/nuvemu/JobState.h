@@ -62,6 +62,9 @@ struct JobState
     // the face it is on.
     bool printing = false;
     bool onBack = false;
+    // Montaro family: the turned card's front went out (the ">" after its
+    // turn), so that its next ">" prints its back, blank or not.
+    bool frontOut = false;
     // Montaro family: the card began while printing was stopped (its requests
     // are answered, nothing is printed), and the panel kind last announced.
     bool montaroSkipping = false;

@@ -27,8 +27,9 @@ namespace nuvcore::type::dictionary {
 class StringStringDictionary;
 }
 namespace nuvprint::job::unexpected {
+class DeviceStatusMap;
 class IUnexpectedEventManager;
-}
+} // namespace nuvprint::job::unexpected
 
 namespace nuvprint::job::monitor::checkpoint {
 
@@ -53,6 +54,10 @@ struct CheckpointContext
     // true (the printer took what it had lost) ends the wait as a condition
     // that went. Empty otherwise.
     std::function<bool()> dataTakenAgain;
+    // Called with every reading of the printer's states that the checkpoint
+    // takes (its evaluation turns, its post actions), so that the monitor
+    // knows what the printer showed last. Empty: nobody asks.
+    std::function<void(const unexpected::DeviceStatusMap&)> statesRead;
 };
 
 // The verdict of one checkpoint, prepared by the monitor before each call as

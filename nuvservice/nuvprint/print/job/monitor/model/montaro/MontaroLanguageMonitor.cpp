@@ -57,6 +57,8 @@ constexpr unsigned char kPrinterInError = 0x04; // MERR
 constexpr unsigned char kLastCardEnded = 0x02;
 // The escape command that feeds a card, as a print request carries it.
 const std::vector<unsigned char> kFeedRequest = {0x1C, 0x50, 0x00, 0x00, 0x00, 0x04, 0x1B, '@', '1', '.'};
+// The same state as the status map names it.
+constexpr auto kLastCardEndedState = static_cast<nuvcore::type::DeviceStatusEnum>(206);
 constexpr unsigned int kCommandTimeoutMs = 5000;
 // How many times the job tries to take the printer back after the restart
 // its cancel makes, kLinkRetryPause apart.
@@ -140,6 +142,7 @@ int MontaroLanguageMonitor::StartDoc()
     stopped_ = false;
     cardsEnded_ = 0;
     cardsOut_ = 0;
+    firstFeedAhead_ = true;
     notifyObservers(kSessionOpening, nullptr, nullptr);
     checkpoint::CheckpointHandler::StatusMap* status =
         checkpoint::CheckpointHandler::getDeviceStatus(checkpointContext_);
@@ -192,7 +195,9 @@ int MontaroLanguageMonitor::EndDoc()
     state_ = kReady;
     // A job whose last cards never showed out is not done: the wait for
     // them cancelled (the operator, the printer gone silent) ends it so.
-    if (parallelPrinting_ && !output.pass && !stopped_ && cardsOut_ < cardsEnded_)
+    const bool undone = parallelPrinting_ && !output.pass && !stopped_ && cardsOut_ < cardsEnded_;
+    noteDocumentEnd(deviceName(), !stopped_ && !untold_ && !inCard_ && !undone);
+    if (undone)
         return cancelCode(output);
     return ErrorCode::kOk;
 }
@@ -353,6 +358,32 @@ bool MontaroLanguageMonitor::giveUpCardInPrinter()
     log("[NuvPrint] [MontaroLanguageMonitor::giveUpCardInPrinter] [not back after the cancel] "
         "[deviceName: %s]");
     return false;
+}
+
+int MontaroLanguageMonitor::giveUpCardLeftInside()
+{
+    const std::optional<unexpected::DeviceStatusMap>& states = statesReadLast();
+    // A reading without the printer's own states tells nothing. A document
+    // of this service that ended whole may leave its last cards printing
+    // (parallel printing does not wait for them).
+    if (!states || !states->contains(kLastCardEndedState) || states->isRaised(kLastCardEndedState) ||
+        lastDocumentEndedWhole(deviceName()))
+        return ErrorCode::kOk;
+    log("[NuvPrint] [MontaroLanguageMonitor::giveUpCardLeftInside] [the printer holds a card of a job: it "
+        "is given up before the first card is fed] [deviceName: %s]",
+        Poco::Message::PRIO_WARNING);
+    if (giveUpCardInPrinter())
+        return ErrorCode::kOk;
+    const std::string name = "RAWCOMMANDERROR";
+    notifyObservers(kCheckpointAsked, &name, nullptr);
+    int code = 0;
+    const LinkResume resumed = resumeAfterLinkLoss(
+        K::RAWCOMMANDERROR, [this] { return giveUpCardInPrinter(); }, &code);
+    notifyObservers(kCheckpointResult, &name,
+                    resumed == LinkResume::Cancelled ? &M::STR_LOGAPP_MSG_FAIL : &M::STR_LOGAPP_MSG_PASS);
+    if (resumed == LinkResume::Cancelled)
+        return code != 0 ? code : int{ErrorCode::kPrintJobCanceled};
+    return ErrorCode::kOk;
 }
 
 int MontaroLanguageMonitor::treatCommandItem(unsigned char* content, unsigned int length)
@@ -522,6 +553,10 @@ int MontaroLanguageMonitor::treatDefineItem(unsigned char* content, unsigned int
                      "token] [deviceName: %s]",
                      text, std::string(deviceName()));
         }
+    }
+    if (text == token(8) && result == ErrorCode::kOk && firstFeedAhead_) {
+        firstFeedAhead_ = false;
+        result = giveUpCardLeftInside();
     }
     if (text == token(8) || text == token(11)) {
         // The commands of the card being sent, should the printer lose it.

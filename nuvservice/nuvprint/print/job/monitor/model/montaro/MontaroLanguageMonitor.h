@@ -89,12 +89,21 @@ private:
     // the cancel makes; false when the printer did not answer or never
     // came back.
     bool giveUpCardInPrinter();
+    // Before the document's first feed: a card of a job that the printer
+    // still holds (state 206, the last card ended, down as the first card's
+    // checkpoint read it), which this service's last document on the
+    // printer does not account for, is given up, so that the feed does not
+    // push it out half printed. A printer that does not answer the give-up
+    // is waited for as after a link lost. 0, or the cancel's code.
+    int giveUpCardLeftInside();
     // Parallel printing: a read of the card state that shows no card of the
     // job inside makes every card whose end went delivered; a read that
     // fails, or shows a card inside, changes nothing.
     void readCardsDelivered();
 
     bool parallelPrinting_ = false;
+    // No card of the document fed yet: the printer is looked at first.
+    bool firstFeedAhead_ = false;
     // The acknowledged commands of the card being sent (since its
     // CARD_BEGIN), sent again when the printer loses the card with its link.
     std::vector<Command> card_;

@@ -165,12 +165,34 @@ int NuvaraLanguageMonitor::StartDoc()
     cardsDelivered_ = 0;
     endGoing_ = false;
     untold_ = false;
-    return startDocument("NuvaraLanguageMonitor", true);
+    const int result = startDocument("NuvaraLanguageMonitor", true);
+    cardLeftInside_ = result == ErrorCode::kOk && cardInsideAtStart();
+    if (cardLeftInside_)
+        log("[NuvPrint] [NuvaraLanguageMonitor::StartDoc] [the printer holds a card: it is given up before "
+            "the document] [deviceName: %s]",
+            Poco::Message::PRIO_WARNING);
+    return result;
 }
 
 int NuvaraLanguageMonitor::EndDoc()
 {
-    return endDocument("NuvaraLanguageMonitor");
+    const ParsingData* d = state_ == kDocumentOpen && parser_ != nullptr ? parsingData() : nullptr;
+    const bool whole = d != nullptr && !d->stopWriting && !untold_ && !inCard_;
+    const int result = endDocument("NuvaraLanguageMonitor");
+    if (result == ErrorCode::kOk)
+        noteDocumentEnd(deviceName(), whole);
+    return result;
+}
+
+bool NuvaraLanguageMonitor::cardInsideAtStart() const
+{
+    using namespace unexpected::dse;
+    const std::optional<unexpected::DeviceStatusMap>& states = statesReadLast();
+    if (!states || lastDocumentEndedWhole(deviceName()))
+        return false;
+    return states->isRaised(DSE_STDNUVARA_INF_CARD_FLIP) ||
+           states->isRaised(DSE_STDNUVARA_INF_CARD_CONTACTLESS) ||
+           states->isRaised(DSE_STDNUVARA_INF_CARD_SMART) || states->isRaised(DSE_STDNUVARA_INF_CARD_PRINT);
 }
 
 int NuvaraLanguageMonitor::SendDataToDevice(const std::string* clientId, unsigned char* data,
@@ -379,12 +401,14 @@ AbstractLanguageMonitor::LinkResume NuvaraLanguageMonitor::resendLostDocument(co
                     lost.push_back(&chunk);
             }
             lost.push_back(&failed);
-            // A card the printer may still hold from the broken stream is
+            // A card the printer may still hold from the broken stream (or
+            // one left inside before the document, not yet given up) is
             // given up first, so that it never comes out with part of its
             // print; the counter before the card's end goes again is read
             // after it.
-            if (cardAgain && !giveUpCardInPrinter())
+            if ((cardAgain || cardLeftInside_) && !giveUpCardInPrinter())
                 return false;
+            cardLeftInside_ = false;
             cardEndAgain = !ended_.empty();
             if (cardEndAgain || endsCard) {
                 long long before = 0;
@@ -550,6 +574,14 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
             endGoing_ = true;
             if (cardEndListener_)
                 cardEndListener_();
+        }
+        // A card left inside goes before the document's first byte; a
+        // give-up the printer does not take fails the chunk as a lost link.
+        if (sendResult == ErrorCode::kOk && cardLeftInside_) {
+            if (giveUpCardInPrinter())
+                cardLeftInside_ = false;
+            else
+                sendResult = ErrorCode::kDeviceNoCommunication;
         }
         if (sendResult == ErrorCode::kOk && d.chunkLength != 0)
             sendResult = sendChunk(data + d.sendOffset, d.chunkLength);

@@ -100,6 +100,12 @@ private:
     // Gives up the card the printer may still hold from a stream that broke
     // (its cancel); false when the printer did not answer.
     bool giveUpCardInPrinter();
+    // Whether the printer holds a card (in its flip-over module, its
+    // encoders or its print position, as the start checkpoint read it) that
+    // this service's last document on the printer does not account for: it
+    // is given up before the document's first byte, so that the document's
+    // first feed does not push it out half printed.
+    bool cardInsideAtStart() const;
     // The item's checkpoint; false when it cancelled the job.
     bool itemCheckpoint(ParsingData& d);
     void line(const std::string& text) const;
@@ -133,6 +139,8 @@ private:
     // The job stopped on a card the printer could not account for: nothing
     // more of the document goes.
     bool untold_ = false;
+    // A card left inside, to be given up before the document goes.
+    bool cardLeftInside_ = false;
 };
 
 } // namespace nuvprint::job::monitor::model::nuvara
