@@ -268,9 +268,23 @@ protected:
     void killHoldAndRelease(int job, const std::string& held, const std::function<void()>& whileDown = {},
                             const std::function<void()>& beforeRelease = {})
     {
-        service_->kill();
-        if (whileDown)
-            whileDown();
+        stopHoldAndRelease(
+            job,
+            [&] {
+                service_->kill();
+                if (whileDown)
+                    whileDown();
+                return held;
+            },
+            beforeRelease);
+    }
+
+    // The same with the service ended by `stop`, which gives the start of
+    // the held job's message.
+    void stopHoldAndRelease(int job, const std::function<std::string()>& stop,
+                            const std::function<void()>& beforeRelease = {})
+    {
+        const std::string held = stop();
         const std::string failure = service_->startAgain();
         ASSERT_TRUE(failure.empty()) << failure;
         std::string listed;
@@ -784,10 +798,11 @@ TEST_F(CupsPrintRoadRetrying, ACardThePrinterTookButHeldIsPrintedWhenItsHeldJobI
     eventOfferingCancel();
     ASSERT_EQ(cardsDelivered(), 1);
     // Its message counts what the record counts: the held card may have
-    // printed, and so may the next one, whose answer the kill cut off.
-    killHoldAndRelease(
-        job, "The job stopped with 1 of 3 cards printed (cards 2 to 3 may have printed too): job held", {},
-        [&] { service_->printer().closeCover(); });
+    // printed; the next one, whose feed the printer was never asked for as
+    // the job waited at the cover's event, did not.
+    killHoldAndRelease(job,
+                       "The job stopped with 1 of 3 cards printed (card 2 may have printed too): job held",
+                       {}, [&] { service_->printer().closeCover(); });
 }
 
 // A Montaro printer in parallel printing goes on printing a card after the
@@ -857,12 +872,140 @@ TEST_F(CupsPrintRoadParallelMontaro, AJobKilledWithACardInsidePrintsThatCardWhen
     ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return cardStateReads(held) >= 3; }))
         << service_->sliceLog();
     EXPECT_EQ(cardsDelivered(), 1);
-    killHoldAndRelease(job, "The job stopped with 1 of 3 cards printed (card", [&] {
-        emulated->update([](nuvemu::PrinterState& s) { s.montaro.setState(204, true); });
-    });
+    // The card inside may have printed; the third, never fed, did not.
+    killHoldAndRelease(
+        job, "The job stopped with 1 of 3 cards printed (card 2 may have printed too): job held",
+        [&] { emulated->update([](nuvemu::PrinterState& s) { s.montaro.setState(204, true); }); });
     emulated->setObserver(nullptr);
     const auto ledger = emulated->state().job.ledger;
     EXPECT_EQ(ledger.size(), 4u) << "the card left inside, and each card of the job once";
+}
+
+// The service ended at a moment of the second card of three: the held
+// job's message, as `lpstat -l` shows it, counts the cards the printer's
+// record shows delivered, and names as cards that may have printed exactly
+// those whose feed ("Ss") the printer was asked for past them; a card that
+// the service's stop finished counts printed. Released, the job prints the
+// rest: three cards, each once. (A card whose end went unanswered, and a
+// Montaro card still inside in parallel printing, have their own tests
+// above.)
+class CupsPrintRoadStopMoments : public CupsPrintRoadRetrying
+{
+protected:
+    // Each moment starts the service with a printer of its own.
+    void SetUp() override {}
+
+    // The held job's message for what the printer's record shows since
+    // `from` exchanges and `ledgerFrom` cards: the cards delivered, and
+    // those fed past them.
+    std::string heldAsRecorded(std::size_t from, std::size_t ledgerFrom) const
+    {
+        const std::vector<nuvemu::Exchange> all = service_->printer().exchanges();
+        int fed = 0;
+        for (std::size_t i = from; i < all.size(); ++i) {
+            const std::vector<std::string> commands = all[i].commands();
+            fed += static_cast<int>(std::count(commands.begin(), commands.end(), std::string("Ss")));
+        }
+        const std::vector<nuvemu::CardRecord> ledger = service_->printer().state().job.ledger;
+        const int printed = static_cast<int>(std::count_if(
+            ledger.begin() + static_cast<long>(ledgerFrom), ledger.end(),
+            [](const nuvemu::CardRecord& card) { return card.outcome == nuvemu::JobState::kDelivered; }));
+        std::string text = "The job stopped with " + std::to_string(printed) + " of 3 cards printed";
+        if (fed == printed + 1)
+            text += " (card " + std::to_string(fed) + " may have printed too)";
+        else if (fed > printed + 1)
+            text += " (cards " + std::to_string(printed + 1) + " to " + std::to_string(fed) +
+                    " may have printed too)";
+        return text + ": job held, so that no card is printed twice";
+    }
+};
+
+TEST_F(CupsPrintRoadStopMoments, TheHeldJobsMessageNamesTheCardsThePrinterWasAskedToFeed)
+{
+    using Check = std::function<bool(const nuvemu::Exchange&)>;
+    const auto carries = [](const char* command) -> Check {
+        return [command](const nuvemu::Exchange& exchange) {
+            const std::vector<std::string> commands = exchange.commands();
+            return std::find(commands.begin(), commands.end(), command) != commands.end();
+        };
+    };
+    const auto held = std::chrono::seconds(60);
+    struct Case
+    {
+        const char* name;
+        // Once card 1 is out: the fault that holds the service at the moment.
+        std::function<void(nuvemu::Printer&)> arm;
+        // The exchange that shows the service held there.
+        Check reached;
+        // SIGTERM, the held exchange answered once the service's stop began
+        // (the stop may finish the card); else SIGKILL.
+        bool stopped;
+    };
+    const Case cases[] = {
+        {"killed between cards, card 2 not yet at the printer",
+         [](nuvemu::Printer& p) { p.faultAlways(nuvemu::Fault::dropWhileWriting(1), "Psync;5;1"); },
+         [](const nuvemu::Exchange& exchange) {
+             return exchange.fault && exchange.fault->kind == nuvemu::FaultKind::DropWhileWriting;
+         },
+         false},
+        {"killed just before card 2, only its start sent",
+         [held](nuvemu::Printer& p) { p.faultOn("Psync;5;1", nuvemu::Fault::delay(held)); },
+         carries("Psync;5;1"), false},
+        {"killed as card 2 is fed",
+         [held](nuvemu::Printer& p) { p.faultOn("Ss", nuvemu::Fault::delay(held)); }, carries("Ss"), false},
+        {"stopped (SIGTERM) as card 2 is fed",
+         [held](nuvemu::Printer& p) { p.faultOn("Ss", nuvemu::Fault::delay(held)); }, carries("Ss"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nuvtest::CupsPrintRoute::startService(service_, [](ManagedPrinterService& service) {
+            service.cupsd().setErrorPolicy("retry-job", std::chrono::seconds(kRetrySeconds));
+        });
+        ASSERT_NE(service_, nullptr);
+        nuvemu::Printer* const emulated = &service_->printer();
+        const std::size_t from = emulated->exchangeCount();
+        const std::size_t ledgerFrom = emulated->state().job.ledger.size();
+        struct Watch
+        {
+            std::atomic<bool> armed{false};
+            std::atomic<bool> reached{false};
+        };
+        const auto watch = std::make_shared<Watch>();
+        const std::function<void(nuvemu::Printer&)> arm = c.arm;
+        const Check reached = c.reached;
+        emulated->setObserver([=](const nuvemu::Exchange& exchange, const nuvemu::PrinterState& state) {
+            if (!watch->armed && state.job.cardsDelivered == 1) {
+                watch->armed = true;
+                arm(*emulated);
+            } else if (watch->armed && reached(exchange)) {
+                watch->reached = true;
+            }
+        });
+        const int job = lp({"copies=3"});
+        ASSERT_GT(job, 0);
+        ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return watch->reached.load(); }))
+            << service_->sliceLog();
+        stopHoldAndRelease(job, [&] {
+            if (c.stopped) {
+                // The service takes no request once its stop began; then the
+                // card goes on and the service ends.
+                service_->service().signal(SIGTERM);
+                EXPECT_TRUE(ManagedPrinterService::pollEvery(
+                    [&] { return !nuvtest::Client::unix(service_->socketPath()).connected(); }));
+                emulated->advanceClock(held + std::chrono::seconds(1));
+                EXPECT_EQ(service_->service().wait(), 0) << service_->sliceLog();
+            } else {
+                service_->kill();
+            }
+            emulated->setObserver(nullptr);
+            emulated->clearFaults();
+            return heldAsRecorded(from, ledgerFrom);
+        });
+        leaveQuickly();
+        service_.reset();
+        if (HasFailure())
+            return;
+    }
 }
 
 // A job that can never print ends at once, canceled with its reason in the

@@ -80,13 +80,18 @@ void tellCups(const std::string& text)
 
 // "1 of 3 cards printed" (the stream read to its end: `whole`) or "1 card
 // printed", with the cards that may have printed without the printer showing
-// it: those asked to print past the printed ones, up to `mayHaveUpTo`. The
-// printed count is the service's count of delivered cards where it gave one
-// (what a run of the job again goes on after), else its answered cards.
+// it: those asked to print past the printed ones, up to `mayHaveUpTo`, and
+// among them only those whose feed the printer was asked for, where the
+// job's record counts them. The printed count is the service's count of
+// delivered cards where it gave one (what a run of the job again goes on
+// after), else its answered cards.
 std::string cardsText(const BackendJob::Progress& progress, unsigned int mayHaveUpTo, bool whole)
 {
     const unsigned int printed =
         progress.delivered ? std::min(*progress.delivered, progress.handed) : progress.printed;
+    if (progress.fed) {
+        mayHaveUpTo = std::min(mayHaveUpTo, std::max(printed, *progress.fed));
+    }
     std::string text = std::to_string(printed);
     if (whole) {
         text += " of " + std::to_string(progress.cards);
@@ -121,6 +126,7 @@ int statusOf(BackendJob& job, BackendJob::Outcome outcome, bool whole = false)
         return kBackendOk;
     }
     job.abandon();
+    job.readRecord();
     const BackendJob::Progress progress = job.progress();
     // The service's own answer ended the job: the face it answered did not
     // print, unless its cancel said that the face's card had reached the
