@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,9 +26,12 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -698,6 +702,216 @@ TEST_F(CupsPrintRoadRetrying, JobInterruptedAfterACardByACrashIsHeldWithItsPrint
     EXPECT_EQ(service_->cupsd().timesLogged(job, "Started backend"), runs) << service_->cupsd().errorLog();
     // Every card but the new job's one is the killed job's.
     EXPECT_LE(cardsDelivered() - 1, 3);
+    leaveQuickly();
+}
+
+// The back end's status lines on their way to the scheduler, through the
+// test: the back end writes them into a FIFO that the test reads and hands
+// on to the back end's own standard error (the scheduler's status pipe)
+// through a second FIFO. Once held, nothing is handed on: the back end
+// sees its lines unread, as it would with a scheduler slow to read them.
+class StatusRelay
+{
+public:
+    // The two FIFOs in `folder`: "from-backend" and "to-scheduler".
+    explicit StatusRelay(const std::string& folder)
+        : from_(folder + "/from-backend"), to_(folder + "/to-scheduler")
+    {
+        ok_ = ::mkfifo(from_.c_str(), 0666) == 0 && ::mkfifo(to_.c_str(), 0666) == 0 &&
+              ::chmod(from_.c_str(), 0666) == 0 && ::chmod(to_.c_str(), 0666) == 0;
+        // Open now, so that the back end's opening does not wait for us.
+        in_ = ok_ ? ::open(from_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+        if (in_ >= 0)
+            thread_ = std::thread([this] { run(); });
+    }
+    ~StatusRelay()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        if (in_ >= 0)
+            ::close(in_);
+    }
+    bool ok() const { return ok_ && in_ >= 0; }
+    const std::string& fromBackend() const { return from_; }
+    const std::string& toScheduler() const { return to_; }
+
+    void hold() { held_ = true; }
+    void release() { held_ = false; }
+    // What the back end wrote that is held, copied out without taking it.
+    std::string held() const
+    {
+        std::string out;
+        int copy[2];
+        if (::pipe2(copy, O_NONBLOCK | O_CLOEXEC) != 0)
+            return out;
+        ::fcntl(copy[1], F_SETPIPE_SZ, kPipeSize);
+        const ssize_t n = ::tee(in_, copy[1], kPipeSize, SPLICE_F_NONBLOCK);
+        out.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+        out.resize(std::max<ssize_t>(::read(copy[0], out.data(), out.size()), 0));
+        ::close(copy[0]);
+        ::close(copy[1]);
+        return out;
+    }
+    // Hands on a copy of what is held, the back end still seeing it unread.
+    void handOnCopy()
+    {
+        const std::string copy = held();
+        std::lock_guard<std::mutex> lock(mutex_);
+        pending_ += copy;
+        copied_ += copy.size();
+        seen_ = seen_ || !copy.empty();
+    }
+    // Takes what handOnCopy() handed on out of the FIFO, as read, and hands
+    // on as before.
+    void takeCopiedAndRelease()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            std::string drop(copied_, '\0');
+            std::size_t got = 0;
+            while (got < drop.size()) {
+                const ssize_t n = ::read(in_, drop.data() + got, drop.size() - got);
+                if (n <= 0)
+                    break;
+                got += static_cast<std::size_t>(n);
+            }
+            copied_ = 0;
+        }
+        release();
+    }
+
+private:
+    static constexpr int kPipeSize = 1 << 20;
+
+    void run()
+    {
+        int out = -1;
+        char piece[4096];
+        while (!stop_) {
+            if (out < 0) {
+                out = ::open(to_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (out >= 0)
+                    ::fcntl(out, F_SETFL, 0); // blocking writes from here
+            }
+            std::string send;
+            bool ended = false;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                send.swap(pending_);
+                if (!held_ && copied_ == 0) {
+                    const ssize_t n = ::read(in_, piece, sizeof piece);
+                    if (n > 0) {
+                        send.append(piece, static_cast<std::size_t>(n));
+                        seen_ = true;
+                    }
+                    // The back end closed its end, all it wrote handed on.
+                    ended = n == 0 && seen_ && send.empty();
+                }
+            }
+            if (ended)
+                break;
+            if (!send.empty() && out >= 0) {
+                if (::write(out, send.data(), send.size()) < 0)
+                    break;
+            } else {
+                if (!send.empty()) {
+                    std::lock_guard<std::mutex> lock(mutex_);
+                    pending_.insert(0, send);
+                }
+                // Also while no writer has the FIFO open, which poll does not wait for.
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        if (out >= 0)
+            ::close(out);
+    }
+
+    std::string from_;
+    std::string to_;
+    bool ok_ = false;
+    int in_ = -1;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> held_{false};
+    std::mutex mutex_;
+    std::string pending_;
+    std::size_t copied_ = 0;
+    bool seen_ = false; // the back end wrote something
+    std::thread thread_;
+};
+
+// CUPS shows as a job's message the first error it takes in: the back
+// end's reason line, or a filter that ended failed ("Filter failed") before
+// the scheduler read that line. The back end ends only once the scheduler
+// has read its reason, so a filter failing after the back end's end leaves
+// the held job's reason in `lpstat -l`. Here the back end's status lines
+// reach the scheduler through the test, which holds them from the service's
+// kill on, the back end holds the job, and the filter fails once the back
+// end has ended. What is held goes on once the scheduler has seen that
+// filter end, or once the back end waits for its reason to be read; then
+// the back end sees it read only once the scheduler has logged it.
+TEST_F(CupsPrintRoadRetrying, TheHeldReasonStaysWhenAFilterFailsAfterTheBackEnd)
+{
+    nuvtest::PrivateCupsd& cupsd = service_->cupsd();
+    const std::string order = cupsd.folder() + "/order";
+    ASSERT_TRUE(std::filesystem::create_directory(order));
+    // The filter and the back end run as lp.
+    ASSERT_EQ(::chmod(order.c_str(), 0777), 0);
+    StatusRelay relay(order);
+    ASSERT_TRUE(relay.ok()) << std::strerror(errno);
+    const std::string root = service_->service().root().root();
+    const std::string filter = cupsd.folder() + "/failing-nuvrasterizer.sh";
+    nuvtest::writeFile(filter, "#!/bin/sh\n[ $# -eq 0 ] && exec " + std::string(NUVSERVICE_RASTERIZER) +
+                                   "\nNUVARA_ROOT=" + root + " " + NUVSERVICE_RASTERIZER +
+                                   " \"$@\"\nexec >&-\ni=0\n"
+                                   "while [ ! -e " +
+                                   order +
+                                   "/backend.ended ] && [ $i -lt 2400 ]; do sleep 0.05; "
+                                   "i=$((i+1)); done\nexit 1\n");
+    const std::string backend = cupsd.folder() + "/relayed-nuvsrv.sh";
+    nuvtest::writeFile(backend, "#!/bin/sh\n[ $# -eq 0 ] && exec " + std::string(NUVSERVICE_BACKEND) +
+                                    "\ncat " + relay.toScheduler() + " >&2 &\nNUVARA_ROOT=" + root + " " +
+                                    NUVSERVICE_BACKEND + " \"$@\" 2>" + relay.fromBackend() +
+                                    "\nstatus=$?\n: > " + order + "/backend.ended\nwait\nexit $status\n");
+    cupsd.installFilter("nuvrasterizer", filter);
+    cupsd.installBackend("nuvsrv", backend);
+
+    const int job = lp({"copies=3"});
+    ASSERT_GT(job, 0);
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() >= 1; })) << cupsd.errorLog();
+    relay.hold();
+    service_->kill();
+    const std::string tag = "[Job " + std::to_string(job) + "] ";
+    const std::string filterFailed =
+        "(" + cupsd.folder() + "/serverbin/filter/nuvrasterizer) stopped with status 1";
+    const std::string waits = "DEBUG: nuvsrv waits until the scheduler has read the job's reason\n";
+    bool waiting = false;
+    const bool ordered = ManagedPrinterService::pollEvery([&] {
+        waiting = relay.held().find(waits) != std::string::npos;
+        return waiting || cupsd.errorLog().find(filterFailed) != std::string::npos;
+    });
+    if (waiting) {
+        relay.handOnCopy();
+        EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+            return cupsd.errorLog().find(tag + "The job stopped with ") != std::string::npos;
+        })) << cupsd.errorLog();
+        relay.takeCopiedAndRelease();
+    } else {
+        relay.release();
+    }
+    ASSERT_TRUE(ordered) << relay.held() << cupsd.errorLog();
+    EXPECT_TRUE(waitForJobState(job, IPP_JSTATE_HELD)) << cupsd.errorLog();
+    // The filter failed, after the back end.
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+        return cupsd.errorLog().find(filterFailed) != std::string::npos;
+    })) << cupsd.errorLog();
+    const std::string said = jobMessage(job);
+    EXPECT_TRUE(
+        std::regex_match(said, std::regex("The job stopped with [0-2] of 3 cards printed( \\(card [1-3] "
+                                          "may have printed too\\))?: job held, so that no card is "
+                                          "printed twice")))
+        << said << "\n"
+        << cupsd.errorLog();
     leaveQuickly();
 }
 
