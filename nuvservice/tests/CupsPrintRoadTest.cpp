@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -30,9 +31,12 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -265,14 +269,12 @@ protected:
         return event.substr(0, event.find(':'));
     }
 
-    // The service killed mid-job (`whileDown` right after) and started
-    // again: the job is held, its message in `lpstat -l` beginning with
-    // `held`, and the service supervises its printer again.
-    void killAndHold(int job, const std::string& held, const std::function<void()>& whileDown = {})
+    // The service ended by `stop`, which gives the start of the held job's
+    // message, and started again: the job is held, its message in `lpstat -l`
+    // beginning with that text, and the service supervises its printer again.
+    void stopAndHold(int job, const std::function<std::string()>& stop)
     {
-        service_->kill();
-        if (whileDown)
-            whileDown();
+        const std::string held = stop();
         const std::string failure = service_->startAgain();
         ASSERT_TRUE(failure.empty()) << failure;
         std::string listed;
@@ -287,14 +289,25 @@ protected:
         })) << service_->sliceLog();
     }
 
-    // killAndHold(), then released with `lp -i JOB -H resume` once the
+    // stopAndHold() with the service killed mid-job (`whileDown` right after).
+    void killAndHold(int job, const std::string& held, const std::function<void()>& whileDown = {})
+    {
+        stopAndHold(job, [&] {
+            service_->kill();
+            if (whileDown)
+                whileDown();
+            return held;
+        });
+    }
+
+    // stopAndHold(), then released with `lp -i JOB -H resume` once the
     // printer answers (and `beforeRelease` ran), the job completes, the
     // printer's three cards of the job delivered, each once (`delivered`:
     // the printer's cards delivered then, those of earlier jobs included).
-    void killHoldAndRelease(int job, const std::string& held, const std::function<void()>& whileDown = {},
+    void stopHoldAndRelease(int job, const std::function<std::string()>& stop,
                             const std::function<void()>& beforeRelease = {}, int delivered = 3)
     {
-        killAndHold(job, held, whileDown);
+        stopAndHold(job, stop);
         if (HasFatalFailure())
             return;
         if (beforeRelease)
@@ -310,6 +323,22 @@ protected:
         EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
         EXPECT_EQ(cardsDelivered(), delivered) << service_->cupsd().errorLog() << service_->sliceLog();
         EXPECT_EQ(deliveredInLedger(service_->printer().state().job.ledger), delivered);
+    }
+
+    // stopHoldAndRelease() with the service killed mid-job (`whileDown`
+    // right after); the held job's message begins with `held`.
+    void killHoldAndRelease(int job, const std::string& held, const std::function<void()>& whileDown = {},
+                            const std::function<void()>& beforeRelease = {}, int delivered = 3)
+    {
+        stopHoldAndRelease(
+            job,
+            [&] {
+                service_->kill();
+                if (whileDown)
+                    whileDown();
+                return held;
+            },
+            beforeRelease, delivered);
     }
 
     // The printer lost (`lose`) after the first card of three, the operator
@@ -771,6 +800,216 @@ TEST_F(CupsPrintRoadRetrying, JobInterruptedAfterACardByACrashIsHeldWithItsPrint
     leaveQuickly();
 }
 
+// The back end's status lines on their way to the scheduler, through the
+// test: the back end writes them into a FIFO that the test reads and hands
+// on to the back end's own standard error (the scheduler's status pipe)
+// through a second FIFO. Once held, nothing is handed on: the back end
+// sees its lines unread, as it would with a scheduler slow to read them.
+class StatusRelay
+{
+public:
+    // The two FIFOs in `folder`: "from-backend" and "to-scheduler".
+    explicit StatusRelay(const std::string& folder)
+        : from_(folder + "/from-backend"), to_(folder + "/to-scheduler")
+    {
+        ok_ = ::mkfifo(from_.c_str(), 0666) == 0 && ::mkfifo(to_.c_str(), 0666) == 0 &&
+              ::chmod(from_.c_str(), 0666) == 0 && ::chmod(to_.c_str(), 0666) == 0;
+        // Open now, so that the back end's opening does not wait for us.
+        in_ = ok_ ? ::open(from_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+        if (in_ >= 0)
+            thread_ = std::thread([this] { run(); });
+    }
+    ~StatusRelay()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        if (in_ >= 0)
+            ::close(in_);
+    }
+    bool ok() const { return ok_ && in_ >= 0; }
+    const std::string& fromBackend() const { return from_; }
+    const std::string& toScheduler() const { return to_; }
+
+    void hold() { held_ = true; }
+    void release() { held_ = false; }
+    // What the back end wrote that is held, copied out without taking it.
+    std::string held() const
+    {
+        std::string out;
+        int copy[2];
+        if (::pipe2(copy, O_NONBLOCK | O_CLOEXEC) != 0)
+            return out;
+        ::fcntl(copy[1], F_SETPIPE_SZ, kPipeSize);
+        const ssize_t n = ::tee(in_, copy[1], kPipeSize, SPLICE_F_NONBLOCK);
+        out.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+        out.resize(std::max<ssize_t>(::read(copy[0], out.data(), out.size()), 0));
+        ::close(copy[0]);
+        ::close(copy[1]);
+        return out;
+    }
+    // Hands on a copy of what is held, the back end still seeing it unread.
+    void handOnCopy()
+    {
+        const std::string copy = held();
+        std::lock_guard<std::mutex> lock(mutex_);
+        pending_ += copy;
+        copied_ += copy.size();
+        seen_ = seen_ || !copy.empty();
+    }
+    // Takes what handOnCopy() handed on out of the FIFO, as read, and hands
+    // on as before.
+    void takeCopiedAndRelease()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            std::string drop(copied_, '\0');
+            std::size_t got = 0;
+            while (got < drop.size()) {
+                const ssize_t n = ::read(in_, drop.data() + got, drop.size() - got);
+                if (n <= 0)
+                    break;
+                got += static_cast<std::size_t>(n);
+            }
+            copied_ = 0;
+        }
+        release();
+    }
+
+private:
+    static constexpr int kPipeSize = 1 << 20;
+
+    void run()
+    {
+        int out = -1;
+        char piece[4096];
+        while (!stop_) {
+            if (out < 0) {
+                out = ::open(to_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (out >= 0)
+                    ::fcntl(out, F_SETFL, 0); // blocking writes from here
+            }
+            std::string send;
+            bool ended = false;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                send.swap(pending_);
+                if (!held_ && copied_ == 0) {
+                    const ssize_t n = ::read(in_, piece, sizeof piece);
+                    if (n > 0) {
+                        send.append(piece, static_cast<std::size_t>(n));
+                        seen_ = true;
+                    }
+                    // The back end closed its end, all it wrote handed on.
+                    ended = n == 0 && seen_ && send.empty();
+                }
+            }
+            if (ended)
+                break;
+            if (!send.empty() && out >= 0) {
+                if (::write(out, send.data(), send.size()) < 0)
+                    break;
+            } else {
+                if (!send.empty()) {
+                    std::lock_guard<std::mutex> lock(mutex_);
+                    pending_.insert(0, send);
+                }
+                // Also while no writer has the FIFO open, which poll does not wait for.
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        if (out >= 0)
+            ::close(out);
+    }
+
+    std::string from_;
+    std::string to_;
+    bool ok_ = false;
+    int in_ = -1;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> held_{false};
+    std::mutex mutex_;
+    std::string pending_;
+    std::size_t copied_ = 0;
+    bool seen_ = false; // the back end wrote something
+    std::thread thread_;
+};
+
+// CUPS shows as a job's message the first error it takes in: the back
+// end's reason line, or a filter that ended failed ("Filter failed") before
+// the scheduler read that line. The back end ends only once the scheduler
+// has read its reason, so a filter failing after the back end's end leaves
+// the held job's reason in `lpstat -l`. Here the back end's status lines
+// reach the scheduler through the test, which holds them from the service's
+// kill on, the back end holds the job, and the filter fails once the back
+// end has ended. What is held goes on once the scheduler has seen that
+// filter end, or once the back end waits for its reason to be read; then
+// the back end sees it read only once the scheduler has logged it.
+TEST_F(CupsPrintRoadRetrying, TheHeldReasonStaysWhenAFilterFailsAfterTheBackEnd)
+{
+    nuvtest::PrivateCupsd& cupsd = service_->cupsd();
+    const std::string order = cupsd.folder() + "/order";
+    ASSERT_TRUE(std::filesystem::create_directory(order));
+    // The filter and the back end run as lp.
+    ASSERT_EQ(::chmod(order.c_str(), 0777), 0);
+    StatusRelay relay(order);
+    ASSERT_TRUE(relay.ok()) << std::strerror(errno);
+    const std::string root = service_->service().root().root();
+    const std::string filter = cupsd.folder() + "/failing-nuvrasterizer.sh";
+    nuvtest::writeFile(filter, "#!/bin/sh\n[ $# -eq 0 ] && exec " + std::string(NUVSERVICE_RASTERIZER) +
+                                   "\nNUVARA_ROOT=" + root + " " + NUVSERVICE_RASTERIZER +
+                                   " \"$@\"\nexec >&-\ni=0\n"
+                                   "while [ ! -e " +
+                                   order +
+                                   "/backend.ended ] && [ $i -lt 2400 ]; do sleep 0.05; "
+                                   "i=$((i+1)); done\nexit 1\n");
+    const std::string backend = cupsd.folder() + "/relayed-nuvsrv.sh";
+    nuvtest::writeFile(backend, "#!/bin/sh\n[ $# -eq 0 ] && exec " + std::string(NUVSERVICE_BACKEND) +
+                                    "\ncat " + relay.toScheduler() + " >&2 &\nNUVARA_ROOT=" + root + " " +
+                                    NUVSERVICE_BACKEND + " \"$@\" 2>" + relay.fromBackend() +
+                                    "\nstatus=$?\n: > " + order + "/backend.ended\nwait\nexit $status\n");
+    cupsd.installFilter("nuvrasterizer", filter);
+    cupsd.installBackend("nuvsrv", backend);
+
+    const int job = lp({"copies=3"});
+    ASSERT_GT(job, 0);
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() >= 1; })) << cupsd.errorLog();
+    relay.hold();
+    service_->kill();
+    const std::string tag = "[Job " + std::to_string(job) + "] ";
+    const std::string filterFailed =
+        "(" + cupsd.folder() + "/serverbin/filter/nuvrasterizer) stopped with status 1";
+    const std::string waits = "DEBUG: nuvsrv waits until the scheduler has read the job's reason\n";
+    bool waiting = false;
+    const bool ordered = ManagedPrinterService::pollEvery([&] {
+        waiting = relay.held().find(waits) != std::string::npos;
+        return waiting || cupsd.errorLog().find(filterFailed) != std::string::npos;
+    });
+    if (waiting) {
+        relay.handOnCopy();
+        EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+            return cupsd.errorLog().find(tag + "The job stopped with ") != std::string::npos;
+        })) << cupsd.errorLog();
+        relay.takeCopiedAndRelease();
+    } else {
+        relay.release();
+    }
+    ASSERT_TRUE(ordered) << relay.held() << cupsd.errorLog();
+    EXPECT_TRUE(waitForJobState(job, IPP_JSTATE_HELD)) << cupsd.errorLog();
+    // The filter failed, after the back end.
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+        return cupsd.errorLog().find(filterFailed) != std::string::npos;
+    })) << cupsd.errorLog();
+    const std::string said = jobMessage(job);
+    EXPECT_TRUE(
+        std::regex_match(said, std::regex("The job stopped with [0-2] of 3 cards printed( \\(card [1-3] "
+                                          "may have printed too\\))?: job held, so that no card is "
+                                          "printed twice")))
+        << said << "\n"
+        << cupsd.errorLog();
+    leaveQuickly();
+}
+
 // cupsd stopped as a shutdown or an update stops it (SIGTERM) after the
 // first card of three, then started again: the scheduler runs the job again,
 // which goes on from its first card not printed; each card is printed once
@@ -887,10 +1126,11 @@ TEST_F(CupsPrintRoadRetrying, ACardThePrinterTookButHeldIsPrintedWhenItsHeldJobI
     eventOfferingCancel();
     ASSERT_EQ(cardsDelivered(), 1);
     // Its message counts what the record counts: the held card may have
-    // printed, and so may the next one, whose answer the kill cut off.
-    killHoldAndRelease(
-        job, "The job stopped with 1 of 3 cards printed (cards 2 to 3 may have printed too): job held", {},
-        [&] { service_->printer().closeCover(); });
+    // printed; the next one, whose feed the printer was never asked for as
+    // the job waited at the cover's event, did not.
+    killHoldAndRelease(job,
+                       "The job stopped with 1 of 3 cards printed (card 2 may have printed too): job held",
+                       {}, [&] { service_->printer().closeCover(); });
 }
 
 // A PDF of three CR80 pages, each of one colour of its own: three different cards.
@@ -1064,9 +1304,10 @@ TEST_F(CupsPrintRoadParallelMontaro, AJobKilledWithACardInsidePrintsThatCardWhen
     ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return cardStateReads(held) >= 3; }))
         << service_->sliceLog();
     EXPECT_EQ(cardsDelivered(), 1);
-    killHoldAndRelease(job, "The job stopped with 1 of 3 cards printed (card", [&] {
-        emulated->update([](nuvemu::PrinterState& s) { s.montaro.setState(204, true); });
-    });
+    // The card inside may have printed; the third, never fed, did not.
+    killHoldAndRelease(
+        job, "The job stopped with 1 of 3 cards printed (card 2 may have printed too): job held",
+        [&] { emulated->update([](nuvemu::PrinterState& s) { s.montaro.setState(204, true); }); });
     emulated->setObserver(nullptr);
     const auto ledger = emulated->state().job.ledger;
     EXPECT_EQ(ledger.size(), 4u) << "the card left inside, and each card of the job once";
@@ -1297,6 +1538,133 @@ INSTANTIATE_TEST_SUITE_P(HeldJob, CupsPrintRoadMontaroKilled, ::testing::Values(
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "Released" : "CancelledThenANewJob");
                          });
+
+// The service ended at a moment of the second card of three: the held
+// job's message, as `lpstat -l` shows it, counts the cards the printer's
+// record shows delivered, and names as cards that may have printed exactly
+// those whose feed ("Ss") the printer was asked for past them; a card that
+// the service's stop finished counts printed. Released, the job prints the
+// rest: three cards, each once. (A card whose end went unanswered, and a
+// Montaro card still inside in parallel printing, have their own tests
+// above.)
+class CupsPrintRoadStopMoments : public CupsPrintRoadRetrying
+{
+protected:
+    // Each moment starts the service with a printer of its own.
+    void SetUp() override {}
+
+    // The held job's message for what the printer's record shows since
+    // `from` exchanges and `ledgerFrom` cards: the cards delivered, and
+    // those fed past them.
+    std::string heldAsRecorded(std::size_t from, std::size_t ledgerFrom) const
+    {
+        const std::vector<nuvemu::Exchange> all = service_->printer().exchanges();
+        int fed = 0;
+        for (std::size_t i = from; i < all.size(); ++i) {
+            const std::vector<std::string> commands = all[i].commands();
+            fed += static_cast<int>(std::count(commands.begin(), commands.end(), std::string("Ss")));
+        }
+        const std::vector<nuvemu::CardRecord> ledger = service_->printer().state().job.ledger;
+        const int printed = static_cast<int>(std::count_if(
+            ledger.begin() + static_cast<long>(ledgerFrom), ledger.end(),
+            [](const nuvemu::CardRecord& card) { return card.outcome == nuvemu::JobState::kDelivered; }));
+        std::string text = "The job stopped with " + std::to_string(printed) + " of 3 cards printed";
+        if (fed == printed + 1)
+            text += " (card " + std::to_string(fed) + " may have printed too)";
+        else if (fed > printed + 1)
+            text += " (cards " + std::to_string(printed + 1) + " to " + std::to_string(fed) +
+                    " may have printed too)";
+        return text + ": job held, so that no card is printed twice";
+    }
+};
+
+TEST_F(CupsPrintRoadStopMoments, TheHeldJobsMessageNamesTheCardsThePrinterWasAskedToFeed)
+{
+    using Check = std::function<bool(const nuvemu::Exchange&)>;
+    const auto carries = [](const char* command) -> Check {
+        return [command](const nuvemu::Exchange& exchange) {
+            const std::vector<std::string> commands = exchange.commands();
+            return std::find(commands.begin(), commands.end(), command) != commands.end();
+        };
+    };
+    const auto held = std::chrono::seconds(60);
+    struct Case
+    {
+        const char* name;
+        // Once card 1 is out: the fault that holds the service at the moment.
+        std::function<void(nuvemu::Printer&)> arm;
+        // The exchange that shows the service held there.
+        Check reached;
+        // SIGTERM, the held exchange answered once the service's stop began
+        // (the stop may finish the card); else SIGKILL.
+        bool stopped;
+    };
+    const Case cases[] = {
+        {"killed between cards, card 2 not yet at the printer",
+         [](nuvemu::Printer& p) { p.faultAlways(nuvemu::Fault::dropWhileWriting(1), "Psync;5;1"); },
+         [](const nuvemu::Exchange& exchange) {
+             return exchange.fault && exchange.fault->kind == nuvemu::FaultKind::DropWhileWriting;
+         },
+         false},
+        {"killed just before card 2, only its start sent",
+         [held](nuvemu::Printer& p) { p.faultOn("Psync;5;1", nuvemu::Fault::delay(held)); },
+         carries("Psync;5;1"), false},
+        {"killed as card 2 is fed",
+         [held](nuvemu::Printer& p) { p.faultOn("Ss", nuvemu::Fault::delay(held)); }, carries("Ss"), false},
+        {"stopped (SIGTERM) as card 2 is fed",
+         [held](nuvemu::Printer& p) { p.faultOn("Ss", nuvemu::Fault::delay(held)); }, carries("Ss"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nuvtest::CupsPrintRoute::startService(service_, [](ManagedPrinterService& service) {
+            service.cupsd().setErrorPolicy("retry-job", std::chrono::seconds(kRetrySeconds));
+        });
+        ASSERT_NE(service_, nullptr);
+        nuvemu::Printer* const emulated = &service_->printer();
+        const std::size_t from = emulated->exchangeCount();
+        const std::size_t ledgerFrom = emulated->state().job.ledger.size();
+        struct Watch
+        {
+            std::atomic<bool> armed{false};
+            std::atomic<bool> reached{false};
+        };
+        const auto watch = std::make_shared<Watch>();
+        const std::function<void(nuvemu::Printer&)> arm = c.arm;
+        const Check reached = c.reached;
+        emulated->setObserver([=](const nuvemu::Exchange& exchange, const nuvemu::PrinterState& state) {
+            if (!watch->armed && state.job.cardsDelivered == 1) {
+                watch->armed = true;
+                arm(*emulated);
+            } else if (watch->armed && reached(exchange)) {
+                watch->reached = true;
+            }
+        });
+        const int job = lp({"copies=3"});
+        ASSERT_GT(job, 0);
+        ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return watch->reached.load(); }))
+            << service_->sliceLog();
+        stopHoldAndRelease(job, [&] {
+            if (c.stopped) {
+                // The service takes no request once its stop began; then the
+                // card goes on and the service ends.
+                service_->service().signal(SIGTERM);
+                EXPECT_TRUE(ManagedPrinterService::pollEvery(
+                    [&] { return !nuvtest::Client::unix(service_->socketPath()).connected(); }));
+                emulated->advanceClock(held + std::chrono::seconds(1));
+                EXPECT_EQ(service_->service().wait(), 0) << service_->sliceLog();
+            } else {
+                service_->kill();
+            }
+            emulated->setObserver(nullptr);
+            emulated->clearFaults();
+            return heldAsRecorded(from, ledgerFrom);
+        });
+        leaveQuickly();
+        service_.reset();
+        if (HasFailure())
+            return;
+    }
+}
 
 // A job that can never print ends at once, canceled with its reason in the
 // scheduler's log, and is not sent again.

@@ -26,10 +26,12 @@
 #include <cstddef>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -568,6 +570,66 @@ TEST_F(Backend, TheJobsLineCountsTheCardsTheServiceSawDelivered)
         EXPECT_EQ(status, c.status);
         const std::size_t at = said.find("ERROR: ");
         EXPECT_EQ(at == std::string::npos ? std::string() : said.substr(at), c.reason) << said;
+    }
+}
+
+// The service gone as the second card of three was on its way: the job's
+// line counts what the service's card record of the CUPS job says (the
+// cards delivered, and those whose feed the printer was asked for), not the
+// last answer: a card whose feed never went did not print, and one that the
+// service's stop finished did. A record that others could have written
+// counts for nothing.
+TEST_F(Backend, TheJobsLineCountsWhatTheCardRecordSays)
+{
+    const std::string uuid = "urn:uuid:4d2c8f3e-95b1-3a7c-6e0f-1b2a3c4d5e6f";
+    const std::string key = "4d2c8f3e-95b1-3a7c-6e0f-1b2a3c4d5e6f";
+    const std::string record = root_.real("/opt/nuvara/var/lib/nuvservice/jobs/" + key);
+    const Bytes face = bundle(7, std::string(30, 'F'));
+    struct Case
+    {
+        const char* name;
+        const char* counts; // the record's lines after its uuid
+        mode_t mode;
+        const char* counted;
+    };
+    const Case cases[] = {
+        {"card 2's feed never asked", "printed 1\nstate printing\nfed 1\n", 0644, "1 of 3 cards printed"},
+        {"card 2 fed, not seen out", "printed 1\nstate printing\nfed 2\n", 0644,
+         "1 of 3 cards printed (card 2 may have printed too)"},
+        {"card 2 finished by the service's stop", "printed 2\nstate printing\nfed 2\n", 0644,
+         "2 of 3 cards printed"},
+        {"an older service's record, the feeds not counted", "printed 1\nstate printing\n", 0644,
+         "1 of 3 cards printed (card 2 may have printed too)"},
+        {"a record others could have written", "printed 2\nstate printing\nfed 2\n", 0666,
+         "1 of 3 cards printed (card 2 may have printed too)"},
+    };
+    std::filesystem::create_directories(std::filesystem::path(record).parent_path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service_.clearScripts();
+        service_.clearRequests();
+        SetUp();
+        std::atomic<int> faces{0};
+        service_.handle("PrintSlice.PrintFace", [&faces](const ServiceRequest&) {
+            if (++faces == 2) {
+                return ServiceAnswer::hangUp();
+            }
+            Poco::JSON::Object::Ptr answer = content("OK");
+            answer->set("printedCards", 1);
+            return ServiceAnswer::result(answer);
+        });
+        std::ofstream(record, std::ios::trunc) << "nuvara-job-cards 1\nuuid " << key << "\n" << c.counts;
+        ASSERT_EQ(::chmod(record.c_str(), c.mode), 0);
+        testing::internal::CaptureStderr();
+        const int status =
+            run(join({serviceBundles(), pageHeader(false), face, face, face}), 1 << 20, "card.pdf", uuid);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, driver::backend::kBackendHold);
+        const std::size_t at = said.find("ERROR: The job");
+        EXPECT_EQ(at == std::string::npos ? std::string() : said.substr(at),
+                  std::string("ERROR: The job stopped with ") + c.counted +
+                      ": job held, so that no card is printed twice\n")
+            << said;
     }
 }
 

@@ -8,10 +8,13 @@
 #include "signals/Signals.h"
 #include "util/SystemPath.h"
 
+#include <nuvservice/slice/print/JobCardText.h>
+
 #include <cups/raster.h>
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -94,7 +97,48 @@ BackendJob::Progress BackendJob::progress() const
     out.printed = printed_;
     out.handed = handed_;
     out.delivered = delivered_;
+    out.fed = fed_;
     return out;
+}
+
+void BackendJob::readRecord()
+{
+    const std::string key = slice::print::JobCardText::Key(info_.jobUuid);
+    if (key.empty()) {
+        return;
+    }
+    if (serviceLost_ && servicePid_ > 0) {
+        // The service records a card it finishes as it stops (it takes no
+        // request then): its record is whole once its process has ended. A
+        // service that takes requests is not stopping.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kServiceEndMs);
+        ServiceChannel probe;
+        while (!(::kill(static_cast<pid_t>(servicePid_), 0) != 0 && errno == ESRCH) &&
+               !probe.open(printSocket_)) {
+            if (std::chrono::steady_clock::now() >= deadline || signals::isPrintJobCanceled()) {
+                NuvLog::print(LOG_WARNING_T,
+                              "[BackendJob::readRecord] [The service has not ended: its record "
+                              "read as it stands]");
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(kCancelRetryMs));
+        }
+    }
+    const std::string path = util::systemPath(slice::print::JobCardText::kFolder) + "/" + key;
+    slice::print::JobCardText::Entry entry;
+    std::string why;
+    if (!slice::print::JobCardText::Load(path, key, &entry, &why)) {
+        if (!why.empty()) {
+            NuvLog::print(LOG_WARNING_T, "[BackendJob::readRecord] [The record %s is not trusted: %s]",
+                          path.c_str(), why.c_str());
+        }
+        return;
+    }
+    delivered_ = entry.printed;
+    fed_ = entry.fed;
+    NuvLog::print(LOG_INFO_T, "[BackendJob::readRecord] [Job %s: %u cards printed, %s fed]",
+                  trmxJobId_.c_str(), entry.printed,
+                  entry.fed ? std::to_string(*entry.fed).c_str() : "unknown");
 }
 
 BackendJob::Outcome BackendJob::take(const bundle::Bundle& bundle, const std::string& printServer,
@@ -133,6 +177,7 @@ BackendJob::Outcome BackendJob::start(const std::string& printServer, const std:
                       printSocket_.c_str(), std::strerror(errno));
         return Outcome::Failed;
     }
+    servicePid_ = service_.peerPid();
     resourceSocket_ = util::systemPath(resourceServer);
     std::string params = "{\"contentMap\":[" + pair("DeviceName", info_.printer) + "," +
                          pair("DocumentName", info_.title) + "," + pair("OsJobId", info_.jobId) + "," +
@@ -292,6 +337,7 @@ BackendJob::Outcome BackendJob::call(const char* method, const std::string& para
     if (!service_.call(method, params, reply,
                        stop != nullptr ? *stop : std::function<bool()>(signals::isPrintJobCanceled))) {
         NuvLog::print(LOG_ERROR_T, "[BackendJob::call] [%s: no answer from the service]", method);
+        serviceLost_ = serviceLost_ || !signals::isPrintJobCanceled();
         return Outcome::Failed;
     }
     bool succeeded = false;

@@ -206,6 +206,7 @@ private:
     bool languageMonitorReady_ = false;
     unsigned int cardsRecorded_ = 0; // the cards counted, as last recorded
     unsigned int endsRecorded_ = 0;  // the cards whose end may have gone, as last recorded
+    unsigned int fedRecorded_ = 0;   // the cards whose feed went, as last recorded
 };
 
 } // namespace slice::print::job

@@ -143,6 +143,8 @@ int MontaroLanguageMonitor::StartDoc()
     cardsEnded_ = 0;
     cardsOut_ = 0;
     firstFeedAhead_ = true;
+    cardsFed_ = 0;
+    cardFed_ = false;
     notifyObservers(kSessionOpening, nullptr, nullptr);
     checkpoint::CheckpointHandler::StatusMap* status =
         checkpoint::CheckpointHandler::getDeviceStatus(checkpointContext_);
@@ -392,6 +394,13 @@ int MontaroLanguageMonitor::treatCommandItem(unsigned char* content, unsigned in
     // The print command that ends the card: once the printer took it, the
     // card is printed.
     const bool endsCard = inCard_ && letter == '>' && (!turned_ || frontOut_);
+    // The card's feed: from then on the card may print.
+    if (inCard_ && !cardFed_ && letter == '@') {
+        cardFed_ = true;
+        ++cardsFed_;
+        if (cardFeedListener_)
+            cardFeedListener_();
+    }
     bool acknowledged = false;
     const int result = sendCommand(content, length, &acknowledged);
     const std::string size = std::to_string(length);
@@ -561,6 +570,7 @@ int MontaroLanguageMonitor::treatDefineItem(unsigned char* content, unsigned int
     if (text == token(8) || text == token(11)) {
         // The commands of the card being sent, should the printer lose it.
         inCard_ = text == token(8);
+        cardFed_ = false;
         card_.clear();
         turned_ = false;
         frontOut_ = false;

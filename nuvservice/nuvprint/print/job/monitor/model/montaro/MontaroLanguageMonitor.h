@@ -3,6 +3,7 @@
 #include "nuvprint/print/job/monitor/AbstractLanguageMonitor.h"
 #include <nuvcore/type/print/EventType.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,6 +51,11 @@ public:
     // normal printing, whose after-card checkpoint waits for each card to
     // come out.
     std::optional<unsigned int> cardsDelivered() const override;
+    std::optional<unsigned int> cardsFed() const override { return cardsFed_; }
+    void setCardFeedListener(std::function<void()> listener) override
+    {
+        cardFeedListener_ = std::move(listener);
+    }
 
     int treatItem();
     // Sends one command item: 0 once the printer acknowledged it. A refused
@@ -129,6 +135,11 @@ private:
     // than one card of the job.
     unsigned int cardsEnded_ = 0;
     unsigned int cardsOut_ = 0;
+    // The cards whose feed ("@1.") went, and whether the card being sent
+    // has had its feed.
+    unsigned int cardsFed_ = 0;
+    bool cardFed_ = false;
+    std::function<void()> cardFeedListener_;
 };
 
 } // namespace nuvprint::job::monitor::model::montaro

@@ -29,6 +29,7 @@ constexpr std::uint32_t kCard = 5;
 constexpr std::uint32_t kCardEnd = 6;
 constexpr std::uint32_t kBinary = 7;
 constexpr std::uint32_t kMag = 9;
+constexpr std::uint32_t kFace = 11;
 constexpr std::uint32_t kOption = 14;
 
 const char* itemName(std::uint32_t id)
@@ -127,6 +128,17 @@ bool singleCounterIn(const std::string& text, long long* count)
                        [](char c) { return c == '\0' || std::isspace(static_cast<unsigned char>(c)) != 0; });
 }
 
+// The card's feed command; the commands of a card before its first face
+// hold no binary data.
+const std::string kFeedCmd = "\x1b"
+                             "Ss\r";
+
+bool carriesFeed(const unsigned char* data, unsigned int length)
+{
+    const char* text = reinterpret_cast<const char*>(data);
+    return std::search(text, text + length, kFeedCmd.begin(), kFeedCmd.end()) != text + length;
+}
+
 std::string range(std::uint32_t offset, std::uint32_t length)
 {
     return "(" + std::to_string(offset) + ":" + std::to_string(length) + ")";
@@ -164,6 +176,9 @@ int NuvaraLanguageMonitor::StartDoc()
     cardsEnded_ = 0;
     cardsDelivered_ = 0;
     endGoing_ = false;
+    cardsFed_ = 0;
+    cardFed_ = false;
+    tagged_ = false;
     untold_ = false;
     const int result = startDocument("NuvaraLanguageMonitor", true);
     cardLeftInside_ = result == ErrorCode::kOk && cardInsideAtStart();
@@ -231,6 +246,7 @@ void NuvaraLanguageMonitor::keep(Chunk chunk, std::uint32_t item)
     if (item == kCard) {
         headDone_ = true;
         inCard_ = true;
+        cardFed_ = false;
         card_.clear();
         card_.push_back(std::move(chunk));
     } else if (!headDone_) {
@@ -555,8 +571,19 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
             "[ParseItem] " + path + " [Send data to WritePort " + range(d.sendOffset, d.chunkLength) + "]";
         line(send);
         const bool whole = result == Parser::ITEM_COMPLETE || result == Parser::ITEM_WITH_PAYLOAD;
+        tagged_ = tagged_ || whole;
         Chunk chunk(data + d.sendOffset, data + d.sendOffset + d.chunkLength);
         const bool endsCard = whole && d.itemId == kCardEnd && d.chunkLength != 0;
+        // The chunk that carries the card's feed ("Ss", among the card's
+        // commands before its first face; the face's start at the latest):
+        // from then on the card may print.
+        if (inCard_ && !cardFed_ && d.chunkLength != 0 &&
+            (carriesFeed(data + d.sendOffset, d.chunkLength) || (whole && d.itemId == kFace))) {
+            cardFed_ = true;
+            ++cardsFed_;
+            if (cardFeedListener_)
+                cardFeedListener_();
+        }
         // The card counter before the card's end goes: should its answer be
         // lost, the counter tells whether the card printed.
         bool endWent = endsCard;

@@ -58,6 +58,16 @@ public:
         cardEndListener_ = std::move(listener);
     }
     std::optional<long long> readCardCounterNow() override;
+    // Nothing for a stream without items (the legacy driver's), whose cards
+    // the monitor does not see.
+    std::optional<unsigned int> cardsFed() const override
+    {
+        return tagged_ ? std::optional<unsigned int>(cardsFed_) : std::nullopt;
+    }
+    void setCardFeedListener(std::function<void()> listener) override
+    {
+        cardFeedListener_ = std::move(listener);
+    }
 
 private:
     using ParsingData = parser::model::nuvara::NuvaraLanguageParser::tagParsingData;
@@ -136,6 +146,12 @@ private:
     // Set while a card's end is about to go (it counts among the ends sent).
     bool endGoing_ = false;
     std::function<void()> cardEndListener_;
+    // The cards whose feed went, and whether the card being sent has had
+    // its feed.
+    unsigned int cardsFed_ = 0;
+    bool cardFed_ = false;
+    bool tagged_ = false; // an item of the stream was seen
+    std::function<void()> cardFeedListener_;
     // The job stopped on a card the printer could not account for: nothing
     // more of the document goes.
     bool untold_ = false;
