@@ -52,6 +52,8 @@ std::function<std::optional<Bytes>(const Bytes&)> printerHolding(const bool& car
         return std::nullopt;
     };
 }
+// The answers follow the flag: a temporary would be gone before they are read.
+std::function<std::optional<Bytes>(const Bytes&)> printerHolding(const bool&&) = delete;
 
 // A print request carrying one escape command.
 std::string printCommand(const std::string& command)
@@ -337,7 +339,8 @@ TEST(MontaroLanguageMonitor, ACardWhoseFeedFedNothingGoesAgainOnceTheJobMayGoOn)
         // The card goes again whole: its start checks the printer again.
         if (c.result == nuvcore::ErrorCode::kPrintCardAgain) {
             EXPECT_EQ(written, stream.size());
-            rig.device.answerOf = printerHolding(true);
+            const bool cardInside = true;
+            rig.device.answerOf = printerHolding(cardInside);
             EXPECT_EQ(rig.write(stream.substr(std::string("D,DOC_BEGIN\n").size())), 0);
             EXPECT_EQ(rig.kinds(),
                       (std::vector<Kind>{Kind::STARTJOB, Kind::BEFORECARDPRINT, Kind::AFTERCARDPRINT,
