@@ -82,7 +82,9 @@ inline void fuzzOne(const std::uint8_t* data, std::size_t size)
                 record[*key] = (flags & 64) ? "x1" : (flags & 128) ? "10" : "3";
             services.record = record;
         }
-        for (int kind = 0; kind <= 49; ++kind) {
+        for (int kind = 0;
+             kind <= static_cast<int>(ue::UnexpectedEventEvaluatorTypeEnum::UEE_NUVARA_CARD_HELD_WARNING);
+             ++kind) {
             std::unique_ptr<ue::IUnexpectedEventEvaluator> chain(ue::UnexpectedEventEvaluatorFactory::Build(
                 family, static_cast<ue::UnexpectedEventEvaluatorTypeEnum>(kind), &printer, &jobData,
                 &services, nullptr));

@@ -256,6 +256,66 @@ protected:
         return listed.out + listed.err;
     }
 
+    // The cards the CUPS job's record counts as printed; 0 while there is none.
+    unsigned int recordedCards() const
+    {
+        const std::filesystem::path folder =
+            service_->service().root().real(slice::print::JobCardRecord::kFolder);
+        std::error_code error;
+        for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
+            if (file.path().extension() == ".new")
+                continue;
+            std::ifstream in(file.path());
+            std::string line;
+            while (std::getline(in, line)) {
+                if (line.rfind("printed ", 0) == 0)
+                    return static_cast<unsigned int>(std::stoul(line.substr(8)));
+            }
+        }
+        return 0;
+    }
+
+    // Watches, from its making to its end, that at no exchange with the
+    // printer the CUPS job's record counts a card the printer has not
+    // delivered, so that a run of the job again would not skip a card
+    // missing; each such miscount once.
+    class RecordWatch
+    {
+    public:
+        explicit RecordWatch(CupsPrintRoadRetrying& road) : printer_(&road.service_->printer())
+        {
+            auto seen = seen_;
+            printer_->setObserver([seen, &road](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
+                const unsigned int recorded = road.recordedCards();
+                if (recorded > static_cast<unsigned int>(state.job.cardsDelivered)) {
+                    std::lock_guard<std::mutex> guard(seen->lock);
+                    seen->miscounts.insert(std::to_string(recorded) + " recorded with " +
+                                           std::to_string(state.job.cardsDelivered) + " delivered");
+                }
+            });
+        }
+        ~RecordWatch() { printer_->setObserver(nullptr); }
+        RecordWatch(const RecordWatch&) = delete;
+        RecordWatch& operator=(const RecordWatch&) = delete;
+
+        std::set<std::string> miscounts() const
+        {
+            std::lock_guard<std::mutex> guard(seen_->lock);
+            return seen_->miscounts;
+        }
+
+    private:
+        // Shared with the observer, which a reply in flight may still call
+        // after it is taken off.
+        struct Seen
+        {
+            std::mutex lock; // the emulator's serving threads call the observer
+            std::set<std::string> miscounts;
+        };
+        nuvemu::Printer* printer_;
+        std::shared_ptr<Seen> seen_ = std::make_shared<Seen>();
+    };
+
     // Waits until the job waits on an event that offers CANCEL; the event's name.
     std::string eventOfferingCancel()
     {
@@ -1325,25 +1385,6 @@ protected:
     // The test starts the service with its printer.
     void SetUp() override {}
 
-    // The cards the CUPS job's record counts as printed; 0 while there is none.
-    unsigned int recordedCards() const
-    {
-        const std::filesystem::path folder =
-            service_->service().root().real(slice::print::JobCardRecord::kFolder);
-        std::error_code error;
-        for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
-            if (file.path().extension() == ".new")
-                continue;
-            std::ifstream in(file.path());
-            std::string line;
-            while (std::getline(in, line)) {
-                if (line.rfind("printed ", 0) == 0)
-                    return static_cast<unsigned int>(std::stoul(line.substr(8)));
-            }
-        }
-        return 0;
-    }
-
     // The job of three cards waits on `event` (its name); once the cards
     // are in, the operator answers it with `answer` through
     // SUPERVISION.SetEvent, or not at all when it is empty (the event ends
@@ -1352,21 +1393,7 @@ protected:
     {
         nuvemu::Printer* const emulated = &service_->printer();
         emulated->loadCards(1, 50);
-        auto mutex = std::make_shared<std::mutex>();
-        auto miscounts = std::make_shared<std::set<std::string>>();
-        emulated->setObserver([=, this](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
-            const unsigned int recorded = recordedCards();
-            if (recorded > static_cast<unsigned int>(state.job.cardsDelivered)) {
-                std::lock_guard<std::mutex> guard(*mutex);
-                miscounts->insert(std::to_string(recorded) + " recorded with " +
-                                  std::to_string(state.job.cardsDelivered) + " delivered");
-            }
-        });
-        struct Unobserve
-        {
-            nuvemu::Printer* printer;
-            ~Unobserve() { printer->setObserver(nullptr); }
-        } unobserve{emulated};
+        const RecordWatch watch(*this);
         const int job = lp({"copies=3"});
         ASSERT_GT(job, 0);
         EXPECT_EQ(eventOfferingCancel(), event) << service_->sliceLog();
@@ -1384,8 +1411,7 @@ protected:
         const auto ledger = emulated->state().job.ledger;
         EXPECT_EQ(ledger.size(), 3u);
         EXPECT_EQ(deliveredInLedger(ledger), 3) << service_->sliceLog();
-        std::lock_guard<std::mutex> guard(*mutex);
-        EXPECT_EQ(*miscounts, std::set<std::string>{}) << service_->sliceLog();
+        EXPECT_EQ(watch.miscounts(), std::set<std::string>{}) << service_->sliceLog();
     }
 };
 
@@ -1409,6 +1435,164 @@ TEST_F(CupsPrintRoadFeederEmpty, AStandardCardWaitingForCardsPrintsOnceTheyAreIn
     startRoad(true);
     ASSERT_NE(service_, nullptr);
     feederEmptyBeforeCardTwo("DEF_FEEDER_EMPTY", "");
+}
+
+// The printer stops before the last card of a job (its cover opened, its
+// feeder empty, or on a Montaro printer its cover-open error) once it has
+// the card's data: the job waits on the printer's event, as it does at any
+// other card, instead of ending with the card missing. Once the operator
+// closes the cover or puts cards in (or answers RETRY where the event offers
+// it) the printer prints the card and the job completes, every card
+// delivered once; CANCEL ends the job canceled, its message counting the
+// cards delivered, and no card comes after it. Meanwhile the job's record
+// counts only the cards the printer delivered.
+class CupsPrintRoadLastCardHeld : public CupsPrintRoadRetrying
+{
+protected:
+    // The test starts the service with each printer.
+    void SetUp() override {}
+};
+
+TEST_F(CupsPrintRoadLastCardHeld, TheJobWaitsOnTheEventAndPrintsTheCardOnce)
+{
+    const nuvtest::CupsPrintRoute::Printer corvel{};
+    const nuvtest::CupsPrintRoute::Printer talmo{
+        "talmo2-expert", std::string(NUVSERVICE_SHIPPED_PPD_DIR) + "/nuvara-talmo2expert.ppd",
+        NUVARA_MODEL_TALMO_2_EXPERT};
+    const nuvtest::CupsPrintRoute::Printer montaro{"montaro", "nuvara-montaro.ppd", NUVARA_MODEL_MONTARO};
+    struct Case
+    {
+        const char* name;
+        nuvtest::CupsPrintRoute::Printer printer;
+        std::vector<std::string> options;
+        int cards;
+        const char* condition;
+        const char* event;
+        const char* answer;       // "": the operator closes the cover and puts cards in
+        const char* message = ""; // the job's message once canceled
+        int feederCards = 100;    // the cards in the feeder as the job comes
+    };
+    const Case cases[] = {
+        {"Corvel 2, cover opened before card 3 of 3",
+         corvel,
+         {"copies=3"},
+         3,
+         "raise WAR_COVER_OPEN before card 3",
+         "DEF_COVER_OPEN",
+         ""},
+        {"Corvel 2 two-sided, cover opened before card 3 of 3",
+         corvel,
+         {"copies=3", "sides=two-sided-long-edge"},
+         3,
+         "raise WAR_COVER_OPEN before card 3",
+         "DEF_COVER_OPEN",
+         ""},
+        {"Talmo 2 Expert, cover opened before card 3 of 3",
+         talmo,
+         {"copies=3"},
+         3,
+         "raise WAR_COVER_OPEN before card 3",
+         "DEF_COVER_OPEN",
+         ""},
+        {"Corvel 2, cover opened before the one card",
+         corvel,
+         {},
+         1,
+         "raise WAR_COVER_OPEN before card 1",
+         "DEF_COVER_OPEN",
+         ""},
+        {"Corvel 2, feeder empty before card 3 of 3",
+         corvel,
+         {"copies=3"},
+         3,
+         "",
+         "DEF_FEEDER_EMPTY",
+         "",
+         "",
+         2},
+        {"Montaro, cover-open error before card 3 of 3, RETRY",
+         montaro,
+         {"copies=3"},
+         3,
+         "raise montaro 298 before card 3",
+         "MONTARO_ERR_COVER_OPEN",
+         "RETRY"},
+        {"Corvel 2, cover opened before card 3 of 3, CANCEL",
+         corvel,
+         {"copies=3"},
+         3,
+         "raise WAR_COVER_OPEN before card 3",
+         "DEF_COVER_OPEN",
+         "CANCEL",
+         "Job canceled by the operator at the printer's event DEF_COVER_OPEN, 2 of 3 cards printed (card 3 "
+         "may have printed too)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nuvtest::CupsPrintRoute::startService(service_, c.printer, [](ManagedPrinterService& service) {
+            service.cupsd().setErrorPolicy("retry-job", std::chrono::seconds(kRetrySeconds));
+        });
+        if (HasFatalFailure())
+            return;
+        nuvemu::Printer* const emulated = &service_->printer();
+        emulated->loadCards(c.feederCards, 50);
+        if (*c.condition != '\0') {
+            std::string error;
+            const std::optional<nuvemu::Condition> condition = nuvemu::Condition::parse(c.condition, &error);
+            ASSERT_TRUE(condition) << error;
+            emulated->schedule(*condition);
+        }
+        const bool canceled = std::string(c.answer) == "CANCEL";
+        {
+            const RecordWatch watch(*this);
+            const int job = lp(c.options);
+            ASSERT_GT(job, 0);
+            // The event, or the job's end without one.
+            std::string event;
+            ManagedPrinterService::pollEvery([&] {
+                event = ManagedPrinterService::resultText(
+                    service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})"));
+                return event.find("CANCEL") != std::string::npos ||
+                       nuvtest::CupsPrintRoute::jobState(job) >= IPP_JSTATE_CANCELED;
+            });
+            EXPECT_EQ(event.substr(0, event.find(':')), c.event)
+                << nuvtest::CupsPrintRoute::jobState(job) << "\n"
+                << service_->sliceLog();
+            EXPECT_EQ(cardsDelivered(), c.cards - 1);
+            EXPECT_EQ(recordedCards(), static_cast<unsigned int>(c.cards - 1));
+            if (*c.answer == '\0') {
+                emulated->closeCover();
+                emulated->loadCards(100, 50);
+            } else {
+                EXPECT_EQ(ManagedPrinterService::resultText(service_->ask(
+                              "SUPERVISION.SetEvent",
+                              R"({"device":"P","action":")" + std::string(c.event) + ":" + c.answer + "\"}")),
+                          "OK");
+            }
+            EXPECT_EQ(finalJobState(job), canceled ? IPP_JSTATE_CANCELED : IPP_JSTATE_COMPLETED)
+                << service_->cupsd().errorLog() << service_->sliceLog();
+            EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
+            if (canceled) {
+                EXPECT_EQ(jobMessage(job), c.message) << service_->cupsd().errorLog();
+            }
+            EXPECT_EQ(watch.miscounts(), std::set<std::string>{}) << service_->sliceLog();
+        }
+        // No card after the operator's cancel, also once the cover is closed.
+        emulated->closeCover();
+        emulated->loadCards(100, 50);
+        const int delivered = canceled ? c.cards - 1 : c.cards;
+        EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() >= delivered; }))
+            << service_->sliceLog();
+        const std::vector<nuvemu::CardRecord> ledger = emulated->state().job.ledger;
+        EXPECT_EQ(deliveredInLedger(ledger), delivered) << service_->sliceLog();
+        EXPECT_EQ(cardsDelivered(), delivered);
+        EXPECT_EQ(ledger.size(), static_cast<std::size_t>(delivered)) << "each card fed once";
+        if (canceled)
+            leaveQuickly();
+        service_.reset();
+        if (HasFailure())
+            return;
+    }
 }
 
 // The service killed while a Montaro printer holds the second card of three

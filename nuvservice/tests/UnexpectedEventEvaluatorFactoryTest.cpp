@@ -104,6 +104,18 @@ TEST_F(UnexpectedEventEvaluatorFactoryTest, EveryChainOfEveryFamily)
           "NuvaraPrinterBeforeAfterCardPrintError"}},
         {2, 10, true, false, {M, R, "NuvaraUnsupportedFeature", "NuvaraPrinterBeforeAfterCardPrintError"}},
         {2, 10, false, true, {M, R, "NuvaraUnsupportedFeature", "NuvaraPrinterBeforeAfterCardPrintError"}},
+        {2,
+         50,
+         true,
+         true,
+         {M, R, "NuvaraUnsupportedFeature", "NuvaraLamBeforeAfterCardPrintError",
+          "NuvaraPrinterBeforeAfterCardPrintError", "NuvaraCardHeldWarning"}},
+        {2,
+         50,
+         false,
+         false,
+         {M, R, "NuvaraUnsupportedFeature", "NuvaraPrinterBeforeAfterCardPrintError",
+          "NuvaraCardHeldWarning"}},
         {2, 12, false, false, {M, "DeviceInternalError"}},
         {2, 14, false, false, {M, R}},
         {2, 15, false, false, {M, R}},
@@ -164,19 +176,19 @@ TEST_F(UnexpectedEventEvaluatorFactoryTest, EveryChainOfEveryFamily)
 
 TEST_F(UnexpectedEventEvaluatorFactoryTest, FamiliesWithoutAChainGetNone)
 {
-    const std::vector<int> trivial = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17};
+    const std::vector<int> trivial = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 50};
     for (int kind : trivial)
         EXPECT_EQ(build(1, kind), nullptr) << kind;
     for (int kind : {1, 3, 7, 11, 13, 17})
         EXPECT_EQ(build(2, kind), nullptr) << kind;
-    for (int kind : {4, 5, 8, 9, 15})
+    for (int kind : {4, 5, 8, 9, 15, 50})
         EXPECT_EQ(build(3, kind), nullptr) << kind;
     for (int kind : {0, 6, 16})
         EXPECT_EQ(build(0, kind), nullptr) << kind;
     // A link of the other family, and types out of range.
     EXPECT_EQ(build(3, 23), nullptr);
     EXPECT_EQ(build(2, 37), nullptr);
-    EXPECT_EQ(build(2, 50), nullptr);
+    EXPECT_EQ(build(2, 52), nullptr);
     EXPECT_EQ(build(2, -1), nullptr);
     EXPECT_NE(build(1, 22), nullptr) << "the common links are built for every family";
 

@@ -179,6 +179,52 @@ TEST(CheckpointHandler, WaitingForTheOperatorsAnswer)
     }
 }
 
+// The end of a standard document while the printer may still hold one of
+// its cards (the monitor marks it): the end waits on what keeps the printer
+// from printing that card, a warning before a card as much as an error,
+// until the operator clears it; the printer's information is no reason to
+// wait. Without the mark the end goes on at once.
+TEST(CheckpointHandler, TheEndOfADocumentWaitsOnWhatHoldsACardInside)
+{
+    struct Case
+    {
+        const char* name;
+        bool cardInside;
+        int state; // raised until the third turn of a wait
+        E waited;  // NONE: the end goes on at once
+    };
+    const Case cases[] = {
+        {"cover open", true, 124, E::DEF_COVER_OPEN},
+        {"feeder empty", true, 119, E::DEF_FEEDER_EMPTY},
+        {"a mechanical error", true, 136, E::ERR_MECHANICAL},
+        {"clear unknown, information only", true, 183, E::NONE},
+        {"cover open with every card out", false, 124, E::NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nuvtest::ManualClock clock;
+        MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
+        rig.device.states[c.state] = true;
+        E waiting = E::NONE;
+        rig.notifier.onEvent = [&](nuvcore::print::IJobEvent& event) {
+            if (static_cast<int>(event.getType()) != 6 || waiting != E::NONE)
+                return;
+            std::vector<nuvcore::type::ActionEventTypeEnum> answers;
+            rig.manager.GetEventActions(&waiting, &answers);
+        };
+        clock.at(clock.time() + 2 * CheckpointHandler::kWaitTurn + std::chrono::milliseconds(1),
+                 [&] { rig.device.states[c.state] = false; });
+        std::map<std::string, std::string> data = {{"DEV_COM_SESSION_CLIENT_ID_TOKEN", "id"}};
+        if (c.cardInside)
+            data[nuvprint::job::monitor::CARD_INSIDE] = "true";
+        const CheckpointHandlerOutput output = run(rig, Kind::ENDDOC, data, &rig.interrupt);
+        EXPECT_EQ(waiting, c.waited);
+        EXPECT_TRUE(output.pass);
+        EXPECT_EQ(output.resultCode, 0);
+        EXPECT_EQ(clock.sleeps() > 0, c.waited != E::NONE);
+    }
+}
+
 // A printer that answers every status read but takes none of the job's data
 // has no condition of its own: the lost send's checkpoint without the link
 // mark raises INTERNALERROR for the operator, and every turn of its wait

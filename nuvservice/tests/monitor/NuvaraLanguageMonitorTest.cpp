@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -191,6 +192,56 @@ TEST(NuvaraLanguageMonitor, ACardCountsAsDeliveredOnceThePrinterCounterShowsIt)
         ASSERT_EQ(rig.monitor->StartDoc(), 0);
         EXPECT_EQ(rig.monitor->cardsDelivered(), std::optional<unsigned int>(0u));
         ASSERT_EQ(rig.monitor->EndDoc(), 0);
+    }
+}
+
+// The document's end while the printer has not shown every card out (its
+// last one held behind its open cover, say) is marked for its checkpoint,
+// which then waits on what holds the card; cancelled there, the document
+// ends with the cancel's code (the job is not done), the service's stop
+// with its own. With every card seen out the end is as before.
+TEST(NuvaraLanguageMonitor, TheDocumentsEndWaitsOnACardThePrinterHasNotShownOut)
+{
+    const std::string stream =
+        "<HEADER></HEADER><DOC Duplex=0><CARD><FACE>aa</FACE></CARD><CARD><FACE>bb</FACE></CARD></DOC><END>";
+    struct Case
+    {
+        const char* name;
+        std::vector<long long> counter; // as in ACardCountsAsDeliveredOnceThePrinterCounterShowsIt
+        bool marked;
+        int endCode; // the end checkpoint's cancel code; 0: it goes on
+        int endDoc;
+    };
+    const Case cases[] = {
+        {"every card seen out", {5, 6, 6, 7}, false, 0, 0},
+        {"every card seen out, the end cancelled", {5, 6, 6, 7}, false, 62, 0},
+        {"the last card not seen out", {5, 6, 6, 6}, true, 0, 0},
+        {"the last card not seen out, the operator's cancel", {5, 6, 6, 6}, true, 62, 62},
+        {"the last card not seen out, the service stops", {5, 6, 6, 6}, true, 1, 1},
+        {"no card counter", {}, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
+        answerCounter(rig, c.counter, false);
+        if (c.endCode != 0) {
+            rig.verdict = [](Kind kind) { return kind != Kind::ENDDOC; };
+            rig.cancelCode = c.endCode;
+        }
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        rig.write(stream);
+        EXPECT_EQ(rig.monitor->EndDoc(), c.endDoc);
+        std::map<Kind, std::map<std::string, std::string>> data;
+        for (const auto& checkpoint : rig.checkpoints)
+            data[checkpoint.kind] = checkpoint.data;
+        ASSERT_EQ(data.count(Kind::ENDDOC), 1u);
+        EXPECT_EQ(data[Kind::ENDDOC].count("CARD_INSIDE") != 0, c.marked);
+        if (c.marked) {
+            EXPECT_EQ(data[Kind::ENDDOC].at("CARD_INSIDE"), "true");
+        }
+        // The mark is the end checkpoint's alone.
+        EXPECT_EQ(data[Kind::ENDJOB].count("CARD_INSIDE"), 0u);
+        EXPECT_EQ(data.count(Kind::END), c.endCode == 0 ? 1u : 0u);
     }
 }
 

@@ -65,6 +65,8 @@ IUnexpectedEventEvaluator* buildLink(int deviceType, T type, const std::string* 
             return link<nv::NuvaraLamBeforeAfterCardPrintErrorUnEventEvaluator>(name, s, next);
         case T::UEE_NUVARA_BEFORE_CARD_PRINT_WARN_RIBBON_MGT:
             return link<nv::NuvaraBeforeCardPrintWarnRibbonMgtUnEventEvaluator>(name, s, next);
+        case T::UEE_NUVARA_CARD_HELD_WARNING:
+            return link<nv::NuvaraCardHeldWarningUnEventEvaluator>(name, s, next);
         case T::UEE_NUVARA_PRINTER_BEFORE_AFTER_CARD_PRINT_ERROR:
             return link<nv::NuvaraPrinterBeforeAfterCardPrintErrorUnEventEvaluator>(name, s, next);
         case T::UEE_NUVARA_LAM_BEFORE_CARD_PRINT_INFORMATION:
@@ -158,11 +160,17 @@ Chain standardChain(T kind, bool l1, bool sync)
     case T::UEE_BEFORE_FACE_PRINT:
     case T::UEE_AFTER_FACE_PRINT:
         return {mgmt, raw, T::UEE_NUVARA_RETRANSFER_WARNING};
-    case T::UEE_AFTER_CARD_PRINT: {
+    case T::UEE_AFTER_CARD_PRINT:
+    case T::UEE_END_DOC_CARD_INSIDE: {
         Chain chain = {mgmt, raw, T::UEE_NUVARA_UNSUPPORTED_FEATURE};
         if (l1 && sync)
             chain.push_back(T::UEE_NUVARA_LAM_BEFORE_AFTER_CARD_PRINT_ERROR);
         chain.push_back(T::UEE_NUVARA_PRINTER_BEFORE_AFTER_CARD_PRINT_ERROR);
+        // The printer may still hold the document's last card: what keeps it
+        // from printing that card is waited on as the next card's start
+        // would have waited on it.
+        if (kind == T::UEE_END_DOC_CARD_INSIDE)
+            chain.push_back(T::UEE_NUVARA_CARD_HELD_WARNING);
         return chain;
     }
     case T::UEE_RAW_COMMAND_ERROR:
@@ -276,7 +284,7 @@ UnexpectedEventEvaluatorFactory::Build(int deviceType, UnexpectedEventEvaluatorT
     if (deviceName == nullptr || jobData == nullptr || services == nullptr)
         return nullptr;
     const auto value = static_cast<std::int32_t>(type);
-    if (value > static_cast<std::int32_t>(T::UEE_END_JOB_WO_ERROR))
+    if (value > static_cast<std::int32_t>(T::UEE_END_JOB_WO_ERROR) && type != T::UEE_END_DOC_CARD_INSIDE)
         return buildLink(deviceType, type, deviceName, jobData, services, next);
     if (value < 0)
         return nullptr;

@@ -20,12 +20,12 @@ namespace nuvprint::job::unexpected {
 class UnexpectedEventEvaluatorFactory
 {
 public:
-    // The chain of a checkpoint kind (types 0 to 17) or one link (18 to 49)
-    // for the device type (1 trivial, 2 standard, 3 Montaro), ahead of
-    // `next`; the caller owns the head. Null for a missing name, job data or
-    // services, and for a type the family has no chain or link for (`next`
-    // then stays the caller's). deviceName, jobData and services are
-    // borrowed by the chain.
+    // The chain of a checkpoint kind (types 0 to 17, and 50 of the standard
+    // family) or one link (18 to 49, 51) for the device type (1 trivial, 2
+    // standard, 3 Montaro), ahead of `next`; the caller owns the head. Null
+    // for a missing name, job data or services, and for a type the family
+    // has no chain or link for (`next` then stays the caller's). deviceName,
+    // jobData and services are borrowed by the chain.
     static IUnexpectedEventEvaluator* Build(int deviceType, UnexpectedEventEvaluatorTypeEnum type,
                                             const std::string* deviceName,
                                             nuvcore::type::dictionary::StringStringDictionary* jobData,

@@ -4,7 +4,9 @@
 
 namespace nuvprint::job::unexpected {
 
-// 0 to 17: the chain of one kind of checkpoint; 18 to 49: one link.
+// 0 to 17: the chain of one kind of checkpoint; 18 to 49: one link; 50 the
+// chain of a document's end while the printer may hold a card of it, 51
+// the link of that chain's warnings.
 enum class UnexpectedEventEvaluatorTypeEnum : std::int32_t
 {
     UEE_STARTJOB = 0,
@@ -57,6 +59,8 @@ enum class UnexpectedEventEvaluatorTypeEnum : std::int32_t
     UEE_MONTARO_LAM_WAIT_CARD_INSERT = 47,
     UEE_MONTARO_LAM_RESULT_RAW_DATA_NOT_SYNCH = 48,
     UEE_MONTARO_LAM_SPE_ERROR_WARNING = 49,
+    UEE_END_DOC_CARD_INSIDE = 50,
+    UEE_NUVARA_CARD_HELD_WARNING = 51,
 };
 
 } // namespace nuvprint::job::unexpected

@@ -141,12 +141,13 @@ std::string rawDataText(int number)
     }
 }
 
-bool linkLost(Poco::Any* data)
+// Whether the checkpoint data map marks `key` "true".
+bool marked(Poco::Any* data, const std::string& key)
 {
     const std::map<std::string, std::string>* map = checkpointMap(data);
     if (map == nullptr)
         return false;
-    const auto found = map->find(LINK_LOST);
+    const auto found = map->find(key);
     return found != map->end() && found->second == "true";
 }
 
@@ -259,8 +260,13 @@ void CheckpointHandler::handleUnexpectedEvent(Kind kind, CheckpointHandlerOutput
     auto chainKind = _CstCheckpointEvaluatorMapping.at(kind);
     // A send lost with the printer's link is no printer error: the job waits
     // only while the printer does not answer.
-    if ((kind == K::RAWCOMMANDERROR || kind == K::MAGCOMMANDERROR) && linkLost(context.checkpointData))
+    if ((kind == K::RAWCOMMANDERROR || kind == K::MAGCOMMANDERROR) &&
+        marked(context.checkpointData, LINK_LOST))
         chainKind = U::UEE_DEVICE_MGMT_CONNECTIVITY;
+    // A card the printer holds at the document's end (its cover opened
+    // before it) is no less the job's than one held before the next card.
+    if (kind == K::ENDDOC && marked(context.checkpointData, CARD_INSIDE))
+        chainKind = U::UEE_END_DOC_CARD_INSIDE;
     std::unique_ptr<unexpected::IUnexpectedEventEvaluator> chain(
         unexpected::UnexpectedEventEvaluatorFactory::Build(static_cast<int>(context.deviceType), chainKind,
                                                            &name, context.jobData, &services, nullptr));

@@ -25,6 +25,7 @@ namespace {
 
 // Item ids of the parser's table.
 constexpr std::uint32_t kDoc = 3;
+constexpr std::uint32_t kDocEnd = 4;
 constexpr std::uint32_t kCard = 5;
 constexpr std::uint32_t kCardEnd = 6;
 constexpr std::uint32_t kBinary = 7;
@@ -180,6 +181,7 @@ int NuvaraLanguageMonitor::StartDoc()
     cardFed_ = false;
     tagged_ = false;
     untold_ = false;
+    endCanceled_ = 0;
     const int result = startDocument("NuvaraLanguageMonitor", true);
     cardLeftInside_ = result == ErrorCode::kOk && cardInsideAtStart();
     if (cardLeftInside_)
@@ -196,6 +198,10 @@ int NuvaraLanguageMonitor::EndDoc()
     const int result = endDocument("NuvaraLanguageMonitor");
     if (result == ErrorCode::kOk)
         noteDocumentEnd(deviceName(), whole);
+    // Its end waited on a card the printer held and was cancelled there: the
+    // job is not done, its card missing.
+    if (result == ErrorCode::kOk && endCanceled_ != 0)
+        return endCanceled_;
     return result;
 }
 
@@ -485,10 +491,23 @@ bool NuvaraLanguageMonitor::itemCheckpoint(ParsingData& d)
             d.token == _CstNuvaraLanguageMonitorItemOptionDpiValue2)
             line("[High resolution detected (600x300 or 1200x300)]");
     }
+    // The document's end while a card whose end went is not seen out (or
+    // the printer cannot show it): the printer may hold it, and the end
+    // waits on what holds it.
+    const bool cardInside = d.itemId == kDocEnd && cardsEnded_ > cardsDelivered_;
+    if (cardInside) {
+        setCheckpointValue(CARD_INSIDE, "true");
+        line("[Checkpoint: ENDDOC] [a card may still be in the printer]");
+    }
     const std::string checkpoint = std::string("[Checkpoint: ") + name + "]";
     line(checkpoint);
-    if (!runCheckpoint(kind).pass) {
+    const checkpoint::CheckpointHandlerOutput output = runCheckpoint(kind);
+    if (cardInside)
+        eraseCheckpointValue(CARD_INSIDE);
+    if (!output.pass) {
         line(checkpoint + " [cancel]");
+        if (cardInside)
+            endCanceled_ = output.resultCode != 0 ? output.resultCode : int{ErrorCode::kPrintJobCanceled};
         return false;
     }
     line(checkpoint + " [pass]");

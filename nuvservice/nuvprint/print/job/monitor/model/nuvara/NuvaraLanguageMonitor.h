@@ -27,7 +27,9 @@ public:
     int Initialize() override;
     // 0, 1 not initialised, 62 the start checkpoint cancelled.
     int StartDoc() override;
-    // 0, or 1 without an open document.
+    // 0, or 1 without an open document. The code of the cancel (62, or 1 for
+    // the service's stop) when the document's end waited on a card the
+    // printer held and was cancelled there.
     int EndDoc() override;
     // 0 with written = length: the buffer was parsed and sent. 0 with
     // written 0: writing is stopped (a cancel earlier in the document). 62
@@ -157,6 +159,9 @@ private:
     bool untold_ = false;
     // A card left inside, to be given up before the document goes.
     bool cardLeftInside_ = false;
+    // The cancel's code where the document's end was cancelled while the
+    // printer held a card of it; 0 otherwise.
+    int endCanceled_ = 0;
 };
 
 } // namespace nuvprint::job::monitor::model::nuvara

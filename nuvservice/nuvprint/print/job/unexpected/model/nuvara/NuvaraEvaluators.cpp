@@ -199,7 +199,10 @@ E NuvaraPrinterBeforeAfterCardPrintErrorUnEventEvaluator::evaluateOwn(const Devi
                         {DSE_STDNUVARA_DEF_CARD_ON_EJECT, E::DEF_CARD_ON_EJECT}});
 }
 
-E NuvaraBeforeCardPrintWarnRibbonMgtUnEventEvaluator::evaluateOwn(const DeviceStatusMap& m, Filtered& f)
+namespace {
+
+// The warnings before a card that keep the printer from printing one.
+E cardHeldWarning(const DeviceStatusMap& m, const AbstractUnEventEvaluator::Filtered& f)
 {
     E e = firstRaised(m, f,
                       {{DSE_STDNUVARA_DEF_COOLING, E::DEF_COOLING},
@@ -230,9 +233,22 @@ E NuvaraBeforeCardPrintWarnRibbonMgtUnEventEvaluator::evaluateOwn(const DeviceSt
     if ((e = raiseIf(m.isRaised(DSE_STDNUVARA_DEF_FEEDER_OPEN) && feedByFeeder && !cardInside,
                      E::DEF_FEEDER_OPEN, f)) != E::NONE)
         return e;
-    if ((e = firstRaised(m, f,
-                         {{DSE_STDNUVARA_DEF_PRINTER_LOCKED, E::DEF_PRINTER_LOCKED},
-                          {DSE_STDNUVARA_INF_CLEAR_UNKNOWN, E::INF_CLEAR_UNKNOWN}})) != E::NONE)
+    return firstRaised(m, f, {{DSE_STDNUVARA_DEF_PRINTER_LOCKED, E::DEF_PRINTER_LOCKED}});
+}
+
+} // namespace
+
+E NuvaraCardHeldWarningUnEventEvaluator::evaluateOwn(const DeviceStatusMap& m, Filtered& f)
+{
+    return cardHeldWarning(m, f);
+}
+
+E NuvaraBeforeCardPrintWarnRibbonMgtUnEventEvaluator::evaluateOwn(const DeviceStatusMap& m, Filtered& f)
+{
+    E e = cardHeldWarning(m, f);
+    if (e != E::NONE)
+        return e;
+    if ((e = firstRaised(m, f, {{DSE_STDNUVARA_INF_CLEAR_UNKNOWN, E::INF_CLEAR_UNKNOWN}})) != E::NONE)
         return e;
 
     try {

@@ -147,6 +147,18 @@ protected:
     Event evaluateOwn(const DeviceStatusMap& statusMap, Filtered& filteredEvents) override;
 };
 
+// Of those, the warnings that keep the printer from printing a card whose
+// data it has (its cover open, no card to feed, no ribbon...), without the
+// ribbon and clear information: what a card held at a document's end waits on.
+class NuvaraCardHeldWarningUnEventEvaluator : public NuvaraUnEventEvaluator
+{
+public:
+    using NuvaraUnEventEvaluator::NuvaraUnEventEvaluator;
+
+protected:
+    Event evaluateOwn(const DeviceStatusMap& statusMap, Filtered& filteredEvents) override;
+};
+
 // Cleaning reminders.
 class NuvaraPrinterMaintenanceActionsUnEventEvaluator : public NuvaraUnEventEvaluator
 {
