@@ -250,10 +250,16 @@ int TRMXService::_mainLoop()
             delete slot.entryPoint;
             slot.entryPoint = nullptr;
         };
+        // The print jobs first: the Server slice's end waits for the requests
+        // in progress, and a job's face waits for its printer (an event, a
+        // printer switched off) until its stop. Past it a job finishes at
+        // most the card the printer is taking, and is left as a kill leaves it.
+        if (print.entryPoint != nullptr)
+            static_cast<nuvcore::slice::IInSliceEntryPoint*>(print.entryPoint)->InterruptCommunication();
         // Add-on programs still running would hold their connections open.
         sliceServer::AddOnService::stopAllPrograms(2000);
         removeAndDelete(server);
-        for (SliceSlot* slot : {&reporting, &print, &device}) {
+        for (SliceSlot* slot : {&reporting, &device}) {
             if (slot->entryPoint != nullptr)
                 static_cast<nuvcore::slice::IInSliceEntryPoint*>(slot->entryPoint)->InterruptCommunication();
         }

@@ -268,7 +268,35 @@ protected:
     void killHoldAndRelease(int job, const std::string& held, const std::function<void()>& whileDown = {},
                             const std::function<void()>& beforeRelease = {})
     {
-        service_->kill();
+        endHoldAndRelease(End::Kill, job, held, whileDown, beforeRelease);
+    }
+
+    // How the service ends mid-job: killed, as a crash ends it, or stopped
+    // with SIGTERM, as the system's service manager stops it.
+    enum class End
+    {
+        Kill,
+        Stop,
+    };
+    // killHoldAndRelease, the service ended as `end` says. A stop must end
+    // the service whatever the printer does (the hang guard leaves it more
+    // than twice its 10 s, but less than the 30 s in which a printer command
+    // goes unanswered) and leave the job as a kill leaves it: held with its
+    // count, its record on disk.
+    void endHoldAndRelease(End end, int job, const std::string& held, const std::function<void()>& whileDown,
+                           const std::function<void()>& beforeRelease)
+    {
+        if (end == End::Kill) {
+            service_->kill();
+        } else {
+            std::string stacks;
+            ASSERT_EQ(service_->stop(&stacks, std::chrono::seconds(25)), 0) << stacks << "\n"
+                                                                            << service_->sliceLog();
+            const std::string records =
+                service_->service().root().real("/opt/nuvara/var/lib/nuvservice/jobs");
+            std::error_code error;
+            EXPECT_FALSE(std::filesystem::is_empty(records, error)) << records << ": " << error.message();
+        }
         if (whileDown)
             whileDown();
         const std::string failure = service_->startAgain();
@@ -734,6 +762,43 @@ TEST_F(CupsPrintRoadRetrying, JobHeldAfterItsFirstCardThenReleasedPrintsTheRestO
     killHoldAndRelease(job,
                        "The job stopped with 1 of 3 cards printed (card 2 may have printed too): job held",
                        [&] { service_->printer().clearFaults(); });
+}
+
+// The printer switched off as it takes the second card of three, and the
+// service stopped with SIGTERM while the job waits for the printer: the stop
+// ends the service, the printer still silent, and leaves the job as a kill
+// would. Switched on again and the service started, the printer is
+// supervised again; the job, released, prints its second and third cards only.
+TEST_F(CupsPrintRoadRetrying, AStopWhileTheJobWaitsForASwitchedOffPrinterHoldsTheJob)
+{
+    nuvemu::Printer* const emulated = &service_->printer();
+    const auto off = std::make_shared<std::atomic<bool>>(false);
+    emulated->setObserver([=](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
+        if (state.job.ledger.size() >= 2 && !off->exchange(true))
+            emulated->setPowered(false);
+    });
+    const int job = lp({"copies=3"});
+    ASSERT_GT(job, 0);
+    EXPECT_EQ(eventOfferingCancel(), "PRINTER_OFFLINE") << service_->sliceLog();
+    emulated->setObserver(nullptr);
+    ASSERT_EQ(cardsDelivered(), 1);
+    // The printer still reads the card the power cut broke; the restarted
+    // service's supervision start must not go to it as more of that card.
+    std::size_t restartedAt = 0;
+    endHoldAndRelease(
+        End::Stop, job, "The job stopped with 1 of 3 cards printed",
+        [&] {
+            restartedAt = emulated->exchangeCount();
+            emulated->setPowered(true);
+        },
+        [&] {
+            const std::vector<nuvemu::Exchange> all = emulated->exchanges();
+            for (std::size_t i = restartedAt; i < all.size(); ++i) {
+                for (const nuvemu::Frame& frame : all[i].frames)
+                    EXPECT_FALSE(frame.kind == nuvemu::Frame::Kind::Command && frame.reply.empty())
+                        << "unanswered, taken for print data: " << frame.bytes;
+            }
+        });
 }
 
 // The service killed while the printer prints the second card of three,

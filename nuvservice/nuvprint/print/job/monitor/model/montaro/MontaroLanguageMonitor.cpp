@@ -171,6 +171,8 @@ int MontaroLanguageMonitor::EndDoc()
     log("[NuvPrint] [MontaroLanguageMonitor::EndDoc] [deviceName: %s]");
     if (state_ != kDocumentOpen)
         return ErrorCode::kFailed;
+    if (leftAtStop("MontaroLanguageMonitor"))
+        return ErrorCode::kFailed;
     notifyObservers(kSessionClosing, nullptr, nullptr);
     const std::string prefix = std::string("[NuvPrint] [MontaroLanguageMonitor::EndDoc] [Checkpoint: ") +
                                (parallelPrinting_ ? "ENDJOB_WO_ERROR" : "ENDJOB") + "]";
@@ -215,6 +217,16 @@ int MontaroLanguageMonitor::Write(unsigned char* data, unsigned int length, unsi
     MtarParserData* record = Poco::AnyCast<MtarParserData*>(any);
     int parsed = parser_->ParseItem();
     while (parsed == parser::ILanguageParser::ITEM_COMPLETE) {
+        // Past the service's stop only the rest of the card the printer is
+        // taking goes: no next card, no document's end.
+        if (!cardGoesOn()) {
+            log("[NuvPrint] [MontaroLanguageMonitor::Write] [the service stops: the job is left as it is] "
+                "[deviceName: %s]");
+            record->clear();
+            stopped_ = true;
+            *written = 0;
+            return ErrorCode::kFailed;
+        }
         const int result = treatItem();
         record->clear();
         if (result != 0) {
