@@ -11,6 +11,7 @@
 
 #include <nuvtest/ChildProcess.h>
 #include <nuvtest/Files.h>
+#include <nuvtest/Poll.h>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <pwd.h>
@@ -800,6 +802,80 @@ TEST_F(CupsPrintRoadRetrying, AStopWhileTheJobWaitsForASwitchedOffPrinterHoldsTh
             }
         });
 }
+
+// SIGTERM as the printer takes the second card of three, every answer of
+// the printer 150 ms late, at another moment of that card in each round (the
+// `n`th exchange since the printer fed it): the service ends, the card
+// finished only where the stop leaves the time for it, and the job is held;
+// released, it delivers every card once.
+class CupsPrintRoadStopMidCard : public CupsPrintRoadRetrying,
+                                 public ::testing::WithParamInterface<std::tuple<bool, int>>
+{
+protected:
+    // The test starts the service with its printer.
+    void SetUp() override {}
+};
+
+TEST_P(CupsPrintRoadStopMidCard, EveryCardIsDeliveredOnceAfterRelease)
+{
+    const auto [montaro, exchangesIn] = GetParam();
+    const nuvtest::CupsPrintRoute::Printer printer =
+        montaro ? nuvtest::CupsPrintRoute::Printer{"montaro", "nuvara-montaro.ppd", NUVARA_MODEL_MONTARO}
+                : nuvtest::CupsPrintRoute::Printer{};
+    nuvtest::CupsPrintRoute::startService(service_, printer, [](ManagedPrinterService& service) {
+        service.cupsd().setErrorPolicy("retry-job", std::chrono::seconds(kRetrySeconds));
+        service.printer().update([](nuvemu::PrinterState& s) { s.montaro.restartMs = 0; });
+    });
+    ASSERT_NE(service_, nullptr);
+    nuvemu::Printer* const emulated = &service_->printer();
+    emulated->faultAlways(nuvemu::Fault::delay(std::chrono::milliseconds(150)));
+    struct Watch
+    {
+        std::atomic<int> since{0};
+        std::atomic<bool> reached{false};
+    };
+    const auto watch = std::make_shared<Watch>();
+    const int wanted = exchangesIn;
+    emulated->setObserver([=](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
+        if (state.job.ledger.size() >= 2 && watch->since++ >= wanted)
+            watch->reached = true;
+    });
+    const int job = lp({"copies=3"});
+    ASSERT_GT(job, 0);
+    ASSERT_TRUE(nuvtest::pollUntil([&] { return watch->reached.load(); }, std::chrono::seconds(60)))
+        << service_->sliceLog();
+    endHoldAndRelease(
+        End::Stop, job, "The job stopped with ",
+        [&] {
+            emulated->setObserver(nullptr);
+            emulated->clearFaults();
+            // The stop ran none of the job's end on the printer: no end of its
+            // document, and a Montaro printer still reserved for it. The
+            // service let the printer's supervision go all the same, and the
+            // printer answered that (it did not take it for the rest of the
+            // job's print data).
+            if (montaro) {
+                EXPECT_TRUE(emulated->state().montaro.reserved);
+            } else {
+                EXPECT_EQ(emulated->state().job.streamReceived.find("<END>"), std::string::npos);
+                const std::vector<nuvemu::Exchange> all = emulated->exchanges();
+                const auto release = std::find_if(all.rbegin(), all.rend(), [](const nuvemu::Exchange& e) {
+                    const std::vector<std::string> commands = e.commands();
+                    return std::find(commands.begin(), commands.end(), "Psmgr;0") != commands.end();
+                });
+                ASSERT_NE(release, all.rend());
+                EXPECT_FALSE(release->replyText.empty()) << release->received;
+            }
+        },
+        {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, CupsPrintRoadStopMidCard,
+                         ::testing::Combine(::testing::Bool(), ::testing::Range(0, 20, 2)),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, int>>& info) {
+                             return std::string(std::get<0>(info.param) ? "Montaro" : "Corvel2") + "After" +
+                                    std::to_string(std::get<1>(info.param)) + "Exchanges";
+                         });
 
 // The service killed while the printer prints the second card of three,
 // the card's end taken but its answer late: the service never saw the card
