@@ -803,6 +803,36 @@ TEST_F(CupsPrintRoadRetrying, AStopWhileTheJobWaitsForASwitchedOffPrinterHoldsTh
         });
 }
 
+// The printer goes silent as it takes the second card of three: it answers
+// no exchange any more, holding each unanswered. The service stopped with
+// SIGTERM ends all the same, the exchanges on their way given up, and leaves
+// the job as a kill would. The printer answering again and the service
+// started, the job, released, prints its second and third cards only.
+TEST_F(CupsPrintRoadRetrying, AStopEndsTheServiceWhenThePrinterGoesSilentMidCard)
+{
+    nuvemu::Printer* const emulated = &service_->printer();
+    const auto silent = std::make_shared<std::atomic<bool>>(false);
+    emulated->setObserver([=](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
+        if (state.job.ledger.size() >= 2 && !silent->exchange(true))
+            emulated->faultAlways(nuvemu::Fault::noAnswer(std::chrono::minutes(10)));
+    });
+    const int job = lp({"copies=3"});
+    ASSERT_GT(job, 0);
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return silent->load(); })) << service_->sliceLog();
+    // The next exchange of the job is held unanswered.
+    const std::size_t silentFrom = emulated->exchangeCount();
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return emulated->exchangeCount() > silentFrom + 1; }));
+    ASSERT_EQ(cardsDelivered(), 1);
+    endHoldAndRelease(End::Stop, job, "The job stopped with 1 of 3 cards printed",
+                      [&] {
+                          emulated->setObserver(nullptr);
+                          emulated->clearFaults();
+                          // The exchanges held unanswered end.
+                          emulated->advanceClock(std::chrono::minutes(11));
+                      },
+                      {});
+}
+
 // SIGTERM as the printer takes the second card of three, every answer of
 // the printer 150 ms late, at another moment of that card in each round (the
 // `n`th exchange since the printer fed it): the service ends, the card
