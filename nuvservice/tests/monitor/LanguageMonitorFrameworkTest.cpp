@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -210,6 +212,74 @@ TEST(LanguageMonitorFramework, PastTheServicesStopOnlyTheCardBeingTakenGoesOn)
             EXPECT_NE(rig.checkpoints[i].kind, Kind::BEFORECARDPRINT);
             EXPECT_NE(rig.checkpoints[i].kind, Kind::ENDJOB);
         }
+    }
+}
+
+// Past the service's stop a card whose end went as the stop's time for it ran
+// out is still seen through, kStopCardEndTime more: its end checkpoint runs,
+// so that the job counts a card its end may have printed, and nothing of a
+// next card goes. Past that time as well, the end checkpoint does not run.
+TEST(LanguageMonitorFramework, PastTheServicesStopACardWhoseEndWentIsSeenThrough)
+{
+    const std::string ack = std::string("\x1C\x50\x00\x00\x00\x00", 6);
+    const std::string print = std::string("\x1C\x50\x00\x00\x00\x02\x1B>", 8);
+    struct Case
+    {
+        const char* name;
+        DeviceTypeEnum family;
+        std::string before;  // written before the stop
+        std::string end;     // the card's end, and the next card
+        std::string endSent; // the print data that ends the card
+        bool endTimeOver;    // the card's end took its own time too
+    };
+    const Case cases[] = {
+        {"standard", DeviceTypeEnum::DT_NUVARA,
+         "<DOC Duplex=0><CARD><FACE><BINARY Size=4>abcd</BINARY></FACE>", "</CARD><CARD><FACE>", "</CARD>",
+         false},
+        {"standard, past its end's time", DeviceTypeEnum::DT_NUVARA,
+         "<DOC Duplex=0><CARD><FACE><BINARY Size=4>abcd</BINARY></FACE>", "</CARD><CARD><FACE>", "</CARD>",
+         true},
+        {"Montaro", DeviceTypeEnum::DT_MONTARO, "D,DOC_BEGIN\nD,CARD_BEGIN\n",
+         "B,8," + print + "\nD,CARD_END\nD,CARD_BEGIN\n", print, false},
+        {"Montaro, past its end's time", DeviceTypeEnum::DT_MONTARO, "D,DOC_BEGIN\nD,CARD_BEGIN\n",
+         "B,8," + print + "\nD,CARD_END\nD,CARD_BEGIN\n", print, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nuvtest::ManualClock clock;
+        MonitorRig rig(c.family);
+        // The stop's time for the card runs out as the card's end goes.
+        const auto passes =
+            c.endTimeOver ? AbstractLanguageMonitor::kStopCardTime + AbstractLanguageMonitor::kStopCardEndTime
+                          : AbstractLanguageMonitor::kStopCardTime;
+        const std::string endSent = c.endSent;
+        rig.device.onWrite = [&clock, endSent, passes](const unsigned char* data, std::size_t length) {
+            if (std::string(reinterpret_cast<const char*>(data), length) == endSent)
+                clock.advance(passes);
+        };
+        rig.device.answerOf =
+            [&clock, endSent, passes,
+             ack](const nuvtest::monitor::Bytes& request) -> std::optional<nuvtest::monitor::Bytes> {
+            if (std::string(request.begin(), request.end()) == endSent)
+                clock.advance(passes);
+            return nuvtest::monitor::Bytes(ack.begin(), ack.end());
+        };
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        ASSERT_EQ(rig.write(c.before), 0);
+        rig.interrupt.set();
+        Poco::Timer timer;
+        rig.monitor->onReceiveInterruptExecutionTimeoutTimer(timer);
+        const std::size_t checkpoints = rig.checkpoints.size();
+        EXPECT_EQ(rig.write(c.end), 1);
+        std::vector<Kind> after;
+        for (std::size_t i = checkpoints; i < rig.checkpoints.size(); ++i)
+            after.push_back(rig.checkpoints[i].kind);
+        EXPECT_EQ(after, c.endTimeOver ? std::vector<Kind>{} : std::vector<Kind>{Kind::AFTERCARDPRINT});
+        const bool endSentOnce =
+            std::count_if(rig.device.sends.begin(), rig.device.sends.end(), [&](const auto& send) {
+                return std::string(send.data.begin(), send.data.end()) == c.endSent;
+            }) == 1;
+        EXPECT_TRUE(endSentOnce);
     }
 }
 

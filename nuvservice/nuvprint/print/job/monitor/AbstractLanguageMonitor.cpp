@@ -122,9 +122,10 @@ bool AbstractLanguageMonitor::cardGoesOn(long long* leftMs)
     if (!stopping())
         return true;
     const nuvcore::Clock::time_point seen{nuvcore::Clock::duration{stopSeenAt_.load()}};
+    const auto until =
+        seen + kStopCardTime + (cardEndWent() ? kStopCardEndTime : std::chrono::milliseconds(0));
     const long long left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(seen + kStopCardTime - nuvcore::Clock::now())
-            .count();
+        std::chrono::duration_cast<std::chrono::milliseconds>(until - nuvcore::Clock::now()).count();
     if (leftMs != nullptr)
         *leftMs = left;
     return takingCard() && left > 0;

@@ -45,8 +45,11 @@ public:
     static constexpr long kInterruptPeriodMs = 50;
     // How long after the service's stop the card the printer is taking may
     // still be finished: the service ends within 10 s of its stop, and the
-    // rest of its end needs what is left.
+    // rest of its end needs what is left. A card whose end went by then is
+    // followed kStopCardEndTime more, until the service saw it through: its
+    // end may have printed it, and a card left uncounted would print twice.
     static constexpr std::chrono::milliseconds kStopCardTime{4000};
+    static constexpr std::chrono::milliseconds kStopCardEndTime{2000};
 
     // States.
     static constexpr std::int32_t kNotInitialized = 0;
@@ -165,13 +168,17 @@ protected:
     // moment is noted the first time it is seen.
     bool stopping();
     // Whether the job may go on: before the service's stop, always; past it,
-    // only while the printer is taking a card (takingCard) and within
-    // kStopCardTime of the stop, *leftMs (when given) then the time left.
+    // only while the printer is taking a card (takingCard), within
+    // kStopCardTime of the stop, or kStopCardEndTime more once the card's end
+    // went (cardEndWent); *leftMs (when given) then the time left.
     bool cardGoesOn(long long* leftMs = nullptr);
     // The family's part of cardGoesOn: the printer is taking a card, from
     // the card's start on the printer until the service has seen the card's
     // end answered.
     virtual bool takingCard() const { return false; }
+    // The end of the card the printer is taking went, and the service has not
+    // yet seen the card through.
+    virtual bool cardEndWent() const { return false; }
     // The end of an open document past the service's stop: the document
     // closes (the monitor is ready again) without its end on the printer;
     // false, and nothing done, before the stop.

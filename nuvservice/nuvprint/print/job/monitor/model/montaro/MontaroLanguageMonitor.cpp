@@ -131,6 +131,7 @@ int MontaroLanguageMonitor::StartDoc()
     card_.clear();
     turned_ = false;
     frontOut_ = false;
+    endWent_ = false;
     untold_ = false;
     stopped_ = false;
     cardsEnded_ = 0;
@@ -432,6 +433,7 @@ int MontaroLanguageMonitor::treatCommandItem(unsigned char* content, unsigned in
     }
     if (acknowledged) {
         if (inCard_) {
+            endWent_ = endWent_ || endsCard;
             card_.emplace_back(content, content + length);
             if (letter == 'T')
                 turned_ = true;
@@ -513,6 +515,7 @@ int MontaroLanguageMonitor::treatDefineItem(unsigned char* content, unsigned int
         card_.clear();
         turned_ = false;
         frontOut_ = false;
+        endWent_ = false;
     }
     log("[NuvPrint] [MontaroLanguageMonitor::treatDefineItem] [exit] [deviceName: %s]");
     return result;

@@ -72,6 +72,8 @@ private:
     using Command = std::vector<unsigned char>;
     // From the card's start checkpoint passed to its end checkpoint done.
     bool takingCard() const override { return inCard_; }
+    // The print command that ends the card was acknowledged.
+    bool cardEndWent() const override { return inCard_ && endWent_; }
     // Sends one print command request; the Device slice's code, and in
     // *acknowledged whether the printer answered it with ACK_PRINT_CMD.
     int sendCommand(const unsigned char* content, unsigned int length, bool* acknowledged);
@@ -104,6 +106,8 @@ private:
     // or the one after its front, ends the card's print.
     bool turned_ = false;
     bool frontOut_ = false;
+    // The card's print command that ends it was acknowledged.
+    bool endWent_ = false;
     // The job stopped on a card the printer could not account for: nothing
     // more of the document goes.
     bool untold_ = false;

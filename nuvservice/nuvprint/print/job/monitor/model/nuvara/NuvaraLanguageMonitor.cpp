@@ -561,7 +561,11 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
         // The card's end went: the card is the printer's until its
         // checkpoint and the counter have seen it through.
         endChecked_ = endsCard;
-        const int verdict = whole ? itemCheckpoint(d) : int{ErrorCode::kOk};
+        // Past the service's stop an item's checkpoint runs only while the
+        // card it belongs to may still be seen through.
+        const int verdict = !whole         ? int{ErrorCode::kOk}
+                            : cardGoesOn() ? itemCheckpoint(d)
+                                           : int{ErrorCode::kFailed};
         if (verdict != ErrorCode::kOk) {
             endChecked_ = false;
             d.stopWriting = true;

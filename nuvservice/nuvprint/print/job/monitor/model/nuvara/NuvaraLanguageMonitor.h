@@ -106,6 +106,7 @@ private:
     // From the sent <CARD> until the service saw the card's </CARD> answered
     // (its checkpoint and counter read done).
     bool takingCard() const override { return inCard_ || endChecked_; }
+    bool cardEndWent() const override { return endChecked_; }
     void line(const std::string& text) const;
 
     // The document's start (its chunks before the first card), the chunks
