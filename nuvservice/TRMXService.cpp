@@ -99,7 +99,8 @@ void TRMXService::initialize(Poco::Util::Application& self)
     try {
         loadConfiguration(configFilePath(), 0);
     } catch (const Poco::Exception& error) {
-        // Reported by main() with exit code 70 whatever the command, --help included.
+        // Reported by main() with exit code 70 whatever the command; --help
+        // still shows the help.
         loadError_ = error.displayText();
     }
 }
@@ -165,13 +166,14 @@ void TRMXService::_showHelp()
 
 int TRMXService::main(const std::vector<std::string>& args)
 {
-    if (!loadError_.empty()) {
-        std::fprintf(stderr, "%s\n", loadError_.c_str());
-        return EXIT_SOFTWARE;
-    }
+    // The help needs no properties: it is shown whether or not they load.
     if (helpRequested_) {
         _showHelp();
         return EXIT_OK;
+    }
+    if (!loadError_.empty()) {
+        std::fprintf(stderr, "%s\n", loadError_.c_str());
+        return EXIT_SOFTWARE;
     }
     if (args.empty())
         return _mainLoop();

@@ -1,5 +1,11 @@
 #!/usr/bin/env python3
-"""Prints the results of Google Benchmark JSON files as one table."""
+"""Prints the results of Google Benchmark JSON files as one table.
+
+    scripts/bench-table.py RESULTS.json...   (scripts/bench runs it)
+    scripts/bench-table.py --help            prints this
+
+Exit status 2 for a bad command line (an option other than --help, no file).
+"""
 import json
 import sys
 
@@ -54,4 +60,10 @@ def main(paths):
 
 
 if __name__ == "__main__":
+    if "--help" in sys.argv[1:]:
+        print(__doc__.strip())
+        sys.exit(0)
+    if len(sys.argv) < 2 or any(arg.startswith("-") for arg in sys.argv[1:]):
+        print(__doc__.strip(), file=sys.stderr)
+        sys.exit(2)
     main(sys.argv[1:])

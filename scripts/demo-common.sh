@@ -1,9 +1,12 @@
-# The steps the demos share (sourced by scripts/demo-print and
-# scripts/demo-manager): the build of what is missing, the install into a
-# private NUVARA_ROOT, the printer emulator, a private cupsd with a queue on
-# it, and the service of that install; everything started is stopped on
-# every way out, and when a step fails its logs are kept in the output
-# folder. The sourcing script sets, before it calls any of these:
+# The steps the scripts share. Every script of this folder checks its command
+# line with take_arguments (or, where its arguments go on to another program,
+# answers --help with take_help) before it does anything else. The demos
+# (scripts/demo-print, scripts/demo-manager, scripts/readme-screenshots) use
+# the rest: the build of what is missing, the install into a private
+# NUVARA_ROOT, the printer emulator, a private cupsd with a queue on it, and
+# the service of that install; everything started is stopped on every way
+# out, and when a step fails its logs are kept in the output folder. The
+# sourcing demo sets, before it calls any of these:
 #   demo    its name, the prefix of its messages
 #   top     the top of the checkout
 #   build   the build folder
@@ -17,6 +20,62 @@
 # demo's folders is written: the suite's filter and back end of an installed
 # package are never taken nor changed.
 # shellcheck shell=bash
+
+# The script's usage: the comment lines of its header after the first line.
+usage() { sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; }
+
+# --help among the arguments: the usage on standard output, and the script
+# ends there (0).
+#   take_help ARGUMENT...
+take_help() {
+    local argument
+    for argument in "$@"; do
+        [ "$argument" != --help ] || {
+            usage
+            exit 0
+        }
+    done
+}
+
+# The command line, checked before anything is written: --help as
+# take_help; an option the script does not take (any other argument that
+# begins with "-"), an option without its value, or fewer than MIN or more
+# than MAX other arguments: why, and the usage, on standard error, and the
+# script ends there (2). A folder or file whose name begins with "-" is
+# given as ./-NAME.
+#   take_arguments MIN MAX [OPTION...] -- ARGUMENT...
+# OPTION: --NAME for a switch, --NAME= for an option followed by its value.
+take_arguments() {
+    local min=$1 max=$2 options=" " count=0
+    shift 2
+    while [ "$1" != -- ]; do
+        options+="$1 "
+        shift
+    done
+    shift
+    take_help "$@"
+    while [ $# -gt 0 ]; do
+        case $1 in
+            -*)
+                if [[ $options == *" $1= "* ]]; then
+                    [ $# -ge 2 ] && [[ $2 != -* ]] || refuse_arguments "$1 needs a value"
+                    shift
+                elif [[ $options != *" $1 "* ]]; then
+                    refuse_arguments "no option $1"
+                fi
+                ;;
+            *) count=$((count + 1)) ;;
+        esac
+        shift
+    done
+    [ "$count" -ge "$min" ] || refuse_arguments "too few arguments"
+    [ "$count" -le "$max" ] || refuse_arguments "too many arguments"
+}
+refuse_arguments() {
+    echo "${0##*/}: $*" >&2
+    usage >&2
+    exit 2
+}
 
 fail() {
     echo "$demo: $*" >&2
@@ -49,6 +108,16 @@ install_programs="nuvmanager/Entry/nuvmanager nuvmanager/PermissionsCheck/permis
 install_targets=(nuvmanager permissions_check nuvservice nuvnotify nuvupdate nuvcom nuvsettings nuvprn_program
     nuvrasterizer nuvsrv nuvcommon_font_resources)
 
+# Configures the build folder, with the packages that takes
+# (scripts/install-deps), when it is not configured yet.
+configure_build() {
+    [ ! -f "$build/CMakeCache.txt" ] || return 0
+    say "configuring the build in $build"
+    "$top/scripts/install-deps"
+    cmake -G Ninja -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null ||
+        fail "configuring the build failed"
+}
+
 # Builds the targets when one of the programs (paths below the build folder)
 # is missing.
 #   build_missing "PROGRAM..." TARGET...
@@ -59,9 +128,8 @@ build_missing() {
         [ -e "$build/$program" ] || missing=1
     done
     if [ $missing = 1 ]; then
+        configure_build
         say "building the suite in $build"
-        "$top/scripts/install-deps"
-        cmake -G Ninja -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
         cmake --build "$build" -j "$(nproc)" --target "$@" || fail "the build failed"
     fi
 }

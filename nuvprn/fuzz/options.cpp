@@ -34,7 +34,7 @@ public:
     {
         require(location >= 0 && location < 8);
         require(data != nullptr && size > 0 && size <= option::ExternalInterSettings::kMaxSize + 64);
-        require(persistence == 0 || persistence == 1);
+        require(persistence >= 0 && persistence <= 2);
         volatile unsigned char sum = 0;
         for (int i = 0; i < size; ++i) {
             sum = sum + data[i];

@@ -38,6 +38,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nuvtest::monitor {
@@ -262,9 +263,9 @@ class MonitorRig
 public:
     // interruptTimerMs 0: the test calls the interrupt tick itself.
     explicit MonitorRig(nuvcore::type::DeviceTypeEnum family, bool recordCheckpoints = true,
-                        long interruptTimerMs = 0)
-        : registry(nullptr), provider(nullptr), bus(nullptr, nullptr), device(&registry), manager(&provider),
-          family(static_cast<int>(family))
+                        long interruptTimerMs = 0, std::string printerName = "printer")
+        : printer(std::move(printerName)), registry(nullptr), provider(nullptr), bus(nullptr, nullptr),
+          device(&registry), manager(&provider), family(static_cast<int>(family))
     {
         registry.Initialize();
         provider.Initialize();
@@ -281,6 +282,9 @@ public:
         if (recordCheckpoints)
             monitor->setCheckpointRunner([this, m = monitor.get()](Kind kind, auto& output, auto& context) {
                 checkpoints.push_back({kind, m->checkpointData(), device.sends.size()});
+                if (readStates)
+                    nuvprint::job::monitor::checkpoint::CheckpointHandler::deleteDeviceStatus(
+                        nuvprint::job::monitor::checkpoint::CheckpointHandler::getDeviceStatus(context));
                 // An operator's wait in which the monitor's lost data may go
                 // through again: one try per turn, until one is taken.
                 if (context.dataTakenAgain) {
@@ -328,7 +332,7 @@ public:
         return result;
     }
 
-    std::string printer = "printer";
+    std::string printer;
     interslice::com::object::MapObjectManager registry;
     nuvcore::transversal::TransversalObjectProvider provider;
     interslice::com::ComManager bus;
@@ -351,6 +355,9 @@ public:
     // verdict, and the tries made.
     int waitTurns = 0;
     int dataTries = 0;
+    // The recording runner reads the printer's states first, as the
+    // handler does, so that the monitor sees what the printer showed.
+    bool readStates = false;
 };
 
 // What a document written into a monitor produced.

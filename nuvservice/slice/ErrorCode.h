@@ -66,6 +66,10 @@ enum ErrorCode : std::int32_t
     // convert, such as a magnetic track that its format cannot hold).
     kPrintProcessingError = 61,
     kPrintJobCanceled = 62,
+    // The card did not print and goes again from its start: the print-data
+    // processor sends its data again (a card the printer spoiled, one whose
+    // feed fed nothing).
+    kPrintCardAgain = 63,
     kPrintError = 64,               // the job's state or data does not allow the operation
     kPrintNoEventWaiting = 65,      // no unexpected event waits for an action
     kPrintEventActionNotFound = 66, // the action is not offered for the waiting event

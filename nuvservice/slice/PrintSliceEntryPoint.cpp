@@ -126,6 +126,7 @@ const std::string PrintSliceEntryPoint::_CstDataIdParamToken = "DataId";
 const std::string PrintSliceEntryPoint::_CstAutoDeleteParamToken = "AutoDelete";
 const std::string PrintSliceEntryPoint::_CstDataParamToken = "Data";
 const std::string PrintSliceEntryPoint::_CstTrackNbParamToken = "TrackNb";
+const std::string PrintSliceEntryPoint::_CstCopyOfFirstCardParamToken = "CopyOfFirstCard";
 const std::string PrintSliceEntryPoint::_CstActionParamToken = "Action";
 const std::string PrintSliceEntryPoint::_CstUnexpectedEventParamToken = "Event";
 

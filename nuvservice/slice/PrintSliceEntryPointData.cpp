@@ -109,14 +109,17 @@ struct InlineBuffer
 int PrintSliceEntryPoint::setData(int method, const TextMap& parameters, Poco::Any* out, int* reached)
 {
     const SetMethod& set = setMethods().at(method);
-    const bool byResource = parameters.size() >= 2 && parameters.size() <= 3 &&
-                            parameters.count(_CstTRMXJobIdParamToken) != 0 &&
+    // A face's bitmap may tell that its card is a copy of the job's first card.
+    const auto copyMark = method == nuvcore::slice::PrintSlice_SetBitmap
+                              ? parameters.find(_CstCopyOfFirstCardParamToken)
+                              : parameters.end();
+    const std::size_t keys = parameters.size() - (copyMark != parameters.end() ? 1 : 0);
+    const bool byResource = keys >= 2 && keys <= 3 && parameters.count(_CstTRMXJobIdParamToken) != 0 &&
                             parameters.count(_CstDataIdParamToken) != 0 &&
-                            (parameters.size() == 2 || parameters.count(_CstAutoDeleteParamToken) != 0);
+                            (keys == 2 || parameters.count(_CstAutoDeleteParamToken) != 0);
     const bool magnetic = method == nuvcore::slice::PrintSlice_SetMagneticData;
     const std::size_t inlineKeys = magnetic ? 3 : 2;
-    const bool inlineForm = parameters.size() == inlineKeys &&
-                            parameters.count(_CstTRMXJobIdParamToken) != 0 &&
+    const bool inlineForm = keys == inlineKeys && parameters.count(_CstTRMXJobIdParamToken) != 0 &&
                             parameters.count(_CstDataParamToken) != 0 &&
                             (!magnetic || parameters.count(_CstTrackNbParamToken) != 0);
     if (!byResource && !inlineForm) {
@@ -135,6 +138,9 @@ int PrintSliceEntryPoint::setData(int method, const TextMap& parameters, Poco::A
         result = (lent.get()->*set.byResource)(&parameters.at(_CstDataIdParamToken), deleteAfter);
     } else {
         result = setInlineData(method, *lent.get(), parameters);
+    }
+    if (result == 0 && copyMark != parameters.end() && copyMark->second == _CstAnswerValueTrue) {
+        result = lent.get()->MarkCopyOfFirstCard();
     }
     *reached = result;
     if (result == 0) {

@@ -273,9 +273,9 @@ TEST_F(CupsOwnJob, APrinterSwitchedOffAndOnAfterTheFirstCardGetsItsJobBack)
 // card's end never got in. The printer's answers cannot tell these apart;
 // its card counter, read before the card's end went and again once the
 // printer is back, does: three cards delivered, each once, and the job
-// completes. A printer that gives no card counter cannot tell: the job is
-// held, naming the card that may have printed, and that card never goes
-// again.
+// completes. Older firmware's single card counter tells as well. A printer
+// that gives no card counter cannot tell: the job is held, naming the card
+// that may have printed, and that card never goes again.
 TEST_F(CupsOwnJob, APowerCutAsACardEndsAsksThePrinterWhetherTheCardPrinted)
 {
     enum class Cut
@@ -287,17 +287,27 @@ TEST_F(CupsOwnJob, APowerCutAsACardEndsAsksThePrinterWhetherTheCardPrinted)
     {
         const char* name;
         Cut cut;
-        bool counters; // the printer answers "Rco;card"
+        std::string profile; // the emulator's; "old-firmware" has only the single counters
+        bool counter = true; // the printer answers its card counter
     };
     const std::vector<Case> cases = {
-        {"printed before the cut", Cut::AfterThePrint, true},
-        {"not printed", Cut::BeforeTheEndGotIn, true},
-        {"printed before the cut, no card counter", Cut::AfterThePrint, false},
+        {"printed before the cut", Cut::AfterThePrint, ""},
+        {"not printed", Cut::BeforeTheEndGotIn, ""},
+        {"printed before the cut, older firmware", Cut::AfterThePrint, "old-firmware"},
+        {"printed before the cut, no card counter", Cut::AfterThePrint, "old-firmware", false},
     };
+    std::string running; // the profile of the printer behind the service
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!c.counters)
-            printer().setReply("Rco;card", "ERR UNKNOWN COMMAND");
+        if (c.profile != running) {
+            service_.reset();
+            nuvtest::CupsPrintRoute::startService(service_, nuvtest::CupsPrintRoute::Printer{c.profile});
+            if (HasFatalFailure() || IsSkipped())
+                return;
+            running = c.profile;
+        }
+        if (!c.counter)
+            printer().setReply("Rco;c", "ERR UNKNOWN COMMAND");
         const std::size_t before = printer().state().job.ledger.size();
         const int deliveredBefore = delivered();
         struct Watch
@@ -350,7 +360,7 @@ TEST_F(CupsOwnJob, APowerCutAsACardEndsAsksThePrinterWhetherTheCardPrinted)
             return out;
         };
         const std::string d = nuvemu::JobState::kDelivered;
-        if (c.counters) {
+        if (c.counter) {
             EXPECT_TRUE(waitForJobState(job, IPP_JSTATE_COMPLETED)) << trail(job);
             EXPECT_EQ(delivered(), deliveredBefore + 3);
             // A card that printed is never sent again; one whose end never
@@ -371,7 +381,7 @@ TEST_F(CupsOwnJob, APowerCutAsACardEndsAsksThePrinterWhetherTheCardPrinted)
             EXPECT_EQ(cards(), (std::vector<std::string>{d, d})) << service_->sliceLog();
         }
         EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return !reports("PRINTER_OFFLINE"); }));
-        if (HasFailure() || !c.counters) {
+        if (HasFailure() || !c.counter) {
             // The service's stop would wait for a job that never ends.
             nuvtest::runProgram("/usr/bin/cancel", {std::to_string(job)});
             if (HasFailure())

@@ -6,8 +6,10 @@
 #include "CupsPrintRoute.h"
 #include "ManagedPrinterService.h"
 #include "ReportingLog.h"
+#include "slice/print/JobCardRecord.h"
 
 #include "nuvemu/Condition.h"
+#include "nuvemu/StatusFlags.h"
 
 #include <nuvtest/ChildProcess.h>
 #include <nuvtest/Files.h>
@@ -19,17 +21,24 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -41,12 +50,12 @@ class CupsPrintRoad : public ::testing::Test
 protected:
     void SetUp() override { startRoad(false); }
 
-    // The service and its queue; with `retrying`, the scheduler sends a job
-    // whose back end failed again after kRetrySeconds, as Debian's does
-    // after its own interval ("ErrorPolicy retry-job").
-    void startRoad(bool retrying)
+    // The service and its queue, `printer` behind it; with `retrying`, the
+    // scheduler sends a job whose back end failed again after kRetrySeconds,
+    // as Debian's does after its own interval ("ErrorPolicy retry-job").
+    void startRoad(bool retrying, const nuvtest::CupsPrintRoute::Printer& printer = {})
     {
-        nuvtest::CupsPrintRoute::startService(service_, [&](ManagedPrinterService& service) {
+        nuvtest::CupsPrintRoute::startService(service_, printer, [&](ManagedPrinterService& service) {
             if (retrying)
                 service.cupsd().setErrorPolicy("retry-job", std::chrono::seconds(kRetrySeconds));
         });
@@ -262,45 +271,12 @@ protected:
         return event.substr(0, event.find(':'));
     }
 
-    // The service killed mid-job (`whileDown` right after) and started
-    // again: the job is held, its message in `lpstat -l` beginning with
-    // `held`. Released with `lp -i JOB -H resume` once the printer answers
-    // (and `beforeRelease` ran), it completes, the printer's three cards of
-    // the job delivered, each once.
-    void killHoldAndRelease(int job, const std::string& held, const std::function<void()>& whileDown = {},
-                            const std::function<void()>& beforeRelease = {})
+    // The service ended by `stop`, which gives the start of the held job's
+    // message, and started again: the job is held, its message in `lpstat -l`
+    // beginning with that text, and the service supervises its printer again.
+    void stopAndHold(int job, const std::function<std::string()>& stop)
     {
-        endHoldAndRelease(End::Kill, job, held, whileDown, beforeRelease);
-    }
-
-    // How the service ends mid-job: killed, as a crash ends it, or stopped
-    // with SIGTERM, as the system's service manager stops it.
-    enum class End
-    {
-        Kill,
-        Stop,
-    };
-    // killHoldAndRelease, the service ended as `end` says. A stop must end
-    // the service whatever the printer does (the hang guard leaves it more
-    // than twice its 10 s, but less than the 30 s in which a printer command
-    // goes unanswered) and leave the job as a kill leaves it: held with its
-    // count, its record on disk.
-    void endHoldAndRelease(End end, int job, const std::string& held, const std::function<void()>& whileDown,
-                           const std::function<void()>& beforeRelease)
-    {
-        if (end == End::Kill) {
-            service_->kill();
-        } else {
-            std::string stacks;
-            ASSERT_EQ(service_->stop(&stacks, std::chrono::seconds(25)), 0) << stacks << "\n"
-                                                                            << service_->sliceLog();
-            const std::string records =
-                service_->service().root().real("/opt/nuvara/var/lib/nuvservice/jobs");
-            std::error_code error;
-            EXPECT_FALSE(std::filesystem::is_empty(records, error)) << records << ": " << error.message();
-        }
-        if (whileDown)
-            whileDown();
+        const std::string held = stop();
         const std::string failure = service_->startAgain();
         ASSERT_TRUE(failure.empty()) << failure;
         std::string listed;
@@ -313,6 +289,29 @@ protected:
         ASSERT_TRUE(ManagedPrinterService::pollEvery([&] {
             return ManagedPrinterService::errorCode(service_->ask("CMD.GetStatus", R"({"device":"P"})")) == 0;
         })) << service_->sliceLog();
+    }
+
+    // stopAndHold() with the service killed mid-job (`whileDown` right after).
+    void killAndHold(int job, const std::string& held, const std::function<void()>& whileDown = {})
+    {
+        stopAndHold(job, [&] {
+            service_->kill();
+            if (whileDown)
+                whileDown();
+            return held;
+        });
+    }
+
+    // stopAndHold(), then released with `lp -i JOB -H resume` once the
+    // printer answers (and `beforeRelease` ran), the job completes, the
+    // printer's three cards of the job delivered, each once (`delivered`:
+    // the printer's cards delivered then, those of earlier jobs included).
+    void stopHoldAndRelease(int job, const std::function<std::string()>& stop,
+                            const std::function<void()>& beforeRelease = {}, int delivered = 3)
+    {
+        stopAndHold(job, stop);
+        if (HasFatalFailure())
+            return;
         if (beforeRelease)
             beforeRelease();
 
@@ -321,11 +320,53 @@ protected:
         ASSERT_EQ(released.exitCode, 0) << released.err;
         EXPECT_EQ(finalJobState(job), IPP_JSTATE_COMPLETED)
             << service_->cupsd().errorLog() << service_->sliceLog();
-        EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() >= 3; }))
+        EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() >= delivered; }))
             << service_->sliceLog();
         EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
-        EXPECT_EQ(cardsDelivered(), 3) << service_->cupsd().errorLog() << service_->sliceLog();
-        EXPECT_EQ(deliveredInLedger(service_->printer().state().job.ledger), 3);
+        EXPECT_EQ(cardsDelivered(), delivered) << service_->cupsd().errorLog() << service_->sliceLog();
+        EXPECT_EQ(deliveredInLedger(service_->printer().state().job.ledger), delivered);
+    }
+
+    // stopHoldAndRelease() with the service killed mid-job (`whileDown`
+    // right after); the held job's message begins with `held`.
+    void killHoldAndRelease(int job, const std::string& held, const std::function<void()>& whileDown = {},
+                            const std::function<void()>& beforeRelease = {}, int delivered = 3)
+    {
+        stopHoldAndRelease(
+            job,
+            [&] {
+                service_->kill();
+                if (whileDown)
+                    whileDown();
+                return held;
+            },
+            beforeRelease, delivered);
+    }
+
+    // stopHoldAndRelease() with the service stopped with SIGTERM mid-job, as
+    // the system's service manager stops it (`whileDown` right after): the
+    // stop must end the service whatever the printer does (the hang guard
+    // leaves it more than twice its 10 s, but less than the 30 s in which a
+    // printer command goes unanswered) and leave the job as a kill leaves it,
+    // its record on disk; the held job's message begins with `held`.
+    void sigtermHoldAndRelease(int job, const std::string& held, const std::function<void()>& whileDown = {},
+                               const std::function<void()>& beforeRelease = {})
+    {
+        stopHoldAndRelease(
+            job,
+            [&] {
+                std::string stacks;
+                EXPECT_EQ(service_->stop(&stacks, std::chrono::seconds(25)), 0) << stacks << "\n"
+                                                                                << service_->sliceLog();
+                const std::string records =
+                    service_->service().root().real("/opt/nuvara/var/lib/nuvservice/jobs");
+                std::error_code error;
+                EXPECT_FALSE(std::filesystem::is_empty(records, error)) << records << ": " << error.message();
+                if (whileDown)
+                    whileDown();
+                return held;
+            },
+            beforeRelease);
     }
 
     // The printer lost (`lose`) after the first card of three, the operator
@@ -488,6 +529,76 @@ TEST_F(CupsPrintRoadRetrying, APrinterThatTakesNoDataForAWhileGetsTheWholeJob)
             return;
         }
     }
+    leaveQuickly();
+}
+
+// The printer resets every data write from the first card of three on, while
+// it answers every status read, until the job waits for the operator, who
+// answers CANCEL: the job's release is reset too, so the printer is left
+// holding the job's session and claim. Once the printer takes data again the
+// service gives both back by itself, on the first of its status rounds (one
+// status read every 250 ms) that finds the printer taking data, without a
+// new job: the printer free and not claimed, and the service shows it ready.
+TEST_F(CupsPrintRoadRetrying, APrinterWhoseReleaseWasResetIsReleasedOnceItTakesDataAgain)
+{
+    nuvemu::Printer* const emulated = &service_->printer();
+    const auto faulted = std::make_shared<std::atomic<bool>>(false);
+    emulated->setObserver([=](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
+        if (state.job.cardsDelivered == 1 && !faulted->exchange(true))
+            emulated->faultAlways(nuvemu::Fault::dropWhileWriting(1));
+    });
+    const int job = lp({"copies=3"});
+    ASSERT_GT(job, 0);
+    const std::string event = eventOfferingCancel();
+    emulated->setObserver(nullptr);
+    EXPECT_EQ(ManagedPrinterService::resultText(service_->ask(
+                  "SUPERVISION.SetEvent", R"({"device":"P","action":")" + event + ":CANCEL\"}")),
+              "OK");
+    EXPECT_EQ(finalJobState(job), IPP_JSTATE_CANCELED) << service_->cupsd().errorLog();
+    ASSERT_TRUE(service_->service().waitForLog("[ReleaseDeviceActionHandler::Handle] [handled]"))
+        << service_->sliceLog();
+    const auto claimed = [&] {
+        return nuvemu::StatusFlags::find(nuvemu::StatusFlags::kClaim)->isOn(emulated->state().status);
+    };
+    ASSERT_EQ(emulated->session(), 2) << "the resets let the job's release through";
+    ASSERT_TRUE(claimed());
+    const auto state = [&] {
+        try {
+            const auto infos = Poco::JSON::Parser()
+                                   .parse(service_->ask("SUPERVISION.GetInfos", R"({"device":"P"})"))
+                                   .extract<Poco::JSON::Object::Ptr>()
+                                   ->getObject("result")
+                                   ->getObject("P");
+            return infos->getValue<std::string>("major") + "," + infos->getValue<std::string>("minor");
+        } catch (const std::exception&) {
+            return std::string();
+        }
+    };
+    const std::size_t cards = emulated->state().job.ledger.size();
+    const std::size_t from = emulated->exchangeCount();
+    emulated->clearFaults();
+
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return state() == "READY,PRINTER_READY"; }))
+        << state() << "\n"
+        << service_->sliceLog();
+    EXPECT_EQ(emulated->session(), 0);
+    EXPECT_FALSE(claimed());
+    // The status reads before the release: the round's own (one a round) and
+    // the release's (three at most, those of an attempt the printer reset as
+    // the data came back besides). Any more would be rounds that found the
+    // printer taking data and left it claimed.
+    const std::vector<nuvemu::Exchange> exchanges = emulated->exchanges();
+    int reads = 0;
+    bool released = false;
+    for (std::size_t i = from; i < exchanges.size() && !released; ++i) {
+        const std::vector<std::string> commands = exchanges[i].commands();
+        released = std::any_of(commands.begin(), commands.end(),
+                               [](const std::string& command) { return command.rfind("Psid;0;", 0) == 0; });
+        reads += exchanges[i].frames.empty() ? 1 : 0;
+    }
+    EXPECT_TRUE(released);
+    EXPECT_LE(reads, 6) << "the release waited for more rounds than the printer needed";
+    EXPECT_EQ(emulated->state().job.ledger.size(), cards) << "no card after the operator's cancel";
     leaveQuickly();
 }
 
@@ -717,6 +828,216 @@ TEST_F(CupsPrintRoadRetrying, JobInterruptedAfterACardByACrashIsHeldWithItsPrint
     leaveQuickly();
 }
 
+// The back end's status lines on their way to the scheduler, through the
+// test: the back end writes them into a FIFO that the test reads and hands
+// on to the back end's own standard error (the scheduler's status pipe)
+// through a second FIFO. Once held, nothing is handed on: the back end
+// sees its lines unread, as it would with a scheduler slow to read them.
+class StatusRelay
+{
+public:
+    // The two FIFOs in `folder`: "from-backend" and "to-scheduler".
+    explicit StatusRelay(const std::string& folder)
+        : from_(folder + "/from-backend"), to_(folder + "/to-scheduler")
+    {
+        ok_ = ::mkfifo(from_.c_str(), 0666) == 0 && ::mkfifo(to_.c_str(), 0666) == 0 &&
+              ::chmod(from_.c_str(), 0666) == 0 && ::chmod(to_.c_str(), 0666) == 0;
+        // Open now, so that the back end's opening does not wait for us.
+        in_ = ok_ ? ::open(from_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+        if (in_ >= 0)
+            thread_ = std::thread([this] { run(); });
+    }
+    ~StatusRelay()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        if (in_ >= 0)
+            ::close(in_);
+    }
+    bool ok() const { return ok_ && in_ >= 0; }
+    const std::string& fromBackend() const { return from_; }
+    const std::string& toScheduler() const { return to_; }
+
+    void hold() { held_ = true; }
+    void release() { held_ = false; }
+    // What the back end wrote that is held, copied out without taking it.
+    std::string held() const
+    {
+        std::string out;
+        int copy[2];
+        if (::pipe2(copy, O_NONBLOCK | O_CLOEXEC) != 0)
+            return out;
+        ::fcntl(copy[1], F_SETPIPE_SZ, kPipeSize);
+        const ssize_t n = ::tee(in_, copy[1], kPipeSize, SPLICE_F_NONBLOCK);
+        out.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+        out.resize(std::max<ssize_t>(::read(copy[0], out.data(), out.size()), 0));
+        ::close(copy[0]);
+        ::close(copy[1]);
+        return out;
+    }
+    // Hands on a copy of what is held, the back end still seeing it unread.
+    void handOnCopy()
+    {
+        const std::string copy = held();
+        std::lock_guard<std::mutex> lock(mutex_);
+        pending_ += copy;
+        copied_ += copy.size();
+        seen_ = seen_ || !copy.empty();
+    }
+    // Takes what handOnCopy() handed on out of the FIFO, as read, and hands
+    // on as before.
+    void takeCopiedAndRelease()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            std::string drop(copied_, '\0');
+            std::size_t got = 0;
+            while (got < drop.size()) {
+                const ssize_t n = ::read(in_, drop.data() + got, drop.size() - got);
+                if (n <= 0)
+                    break;
+                got += static_cast<std::size_t>(n);
+            }
+            copied_ = 0;
+        }
+        release();
+    }
+
+private:
+    static constexpr int kPipeSize = 1 << 20;
+
+    void run()
+    {
+        int out = -1;
+        char piece[4096];
+        while (!stop_) {
+            if (out < 0) {
+                out = ::open(to_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (out >= 0)
+                    ::fcntl(out, F_SETFL, 0); // blocking writes from here
+            }
+            std::string send;
+            bool ended = false;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                send.swap(pending_);
+                if (!held_ && copied_ == 0) {
+                    const ssize_t n = ::read(in_, piece, sizeof piece);
+                    if (n > 0) {
+                        send.append(piece, static_cast<std::size_t>(n));
+                        seen_ = true;
+                    }
+                    // The back end closed its end, all it wrote handed on.
+                    ended = n == 0 && seen_ && send.empty();
+                }
+            }
+            if (ended)
+                break;
+            if (!send.empty() && out >= 0) {
+                if (::write(out, send.data(), send.size()) < 0)
+                    break;
+            } else {
+                if (!send.empty()) {
+                    std::lock_guard<std::mutex> lock(mutex_);
+                    pending_.insert(0, send);
+                }
+                // Also while no writer has the FIFO open, which poll does not wait for.
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        if (out >= 0)
+            ::close(out);
+    }
+
+    std::string from_;
+    std::string to_;
+    bool ok_ = false;
+    int in_ = -1;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> held_{false};
+    std::mutex mutex_;
+    std::string pending_;
+    std::size_t copied_ = 0;
+    bool seen_ = false; // the back end wrote something
+    std::thread thread_;
+};
+
+// CUPS shows as a job's message the first error it takes in: the back
+// end's reason line, or a filter that ended failed ("Filter failed") before
+// the scheduler read that line. The back end ends only once the scheduler
+// has read its reason, so a filter failing after the back end's end leaves
+// the held job's reason in `lpstat -l`. Here the back end's status lines
+// reach the scheduler through the test, which holds them from the service's
+// kill on, the back end holds the job, and the filter fails once the back
+// end has ended. What is held goes on once the scheduler has seen that
+// filter end, or once the back end waits for its reason to be read; then
+// the back end sees it read only once the scheduler has logged it.
+TEST_F(CupsPrintRoadRetrying, TheHeldReasonStaysWhenAFilterFailsAfterTheBackEnd)
+{
+    nuvtest::PrivateCupsd& cupsd = service_->cupsd();
+    const std::string order = cupsd.folder() + "/order";
+    ASSERT_TRUE(std::filesystem::create_directory(order));
+    // The filter and the back end run as lp.
+    ASSERT_EQ(::chmod(order.c_str(), 0777), 0);
+    StatusRelay relay(order);
+    ASSERT_TRUE(relay.ok()) << std::strerror(errno);
+    const std::string root = service_->service().root().root();
+    const std::string filter = cupsd.folder() + "/failing-nuvrasterizer.sh";
+    nuvtest::writeFile(filter, "#!/bin/sh\n[ $# -eq 0 ] && exec " + std::string(NUVSERVICE_RASTERIZER) +
+                                   "\nNUVARA_ROOT=" + root + " " + NUVSERVICE_RASTERIZER +
+                                   " \"$@\"\nexec >&-\ni=0\n"
+                                   "while [ ! -e " +
+                                   order +
+                                   "/backend.ended ] && [ $i -lt 2400 ]; do sleep 0.05; "
+                                   "i=$((i+1)); done\nexit 1\n");
+    const std::string backend = cupsd.folder() + "/relayed-nuvsrv.sh";
+    nuvtest::writeFile(backend, "#!/bin/sh\n[ $# -eq 0 ] && exec " + std::string(NUVSERVICE_BACKEND) +
+                                    "\ncat " + relay.toScheduler() + " >&2 &\nNUVARA_ROOT=" + root + " " +
+                                    NUVSERVICE_BACKEND + " \"$@\" 2>" + relay.fromBackend() +
+                                    "\nstatus=$?\n: > " + order + "/backend.ended\nwait\nexit $status\n");
+    cupsd.installFilter("nuvrasterizer", filter);
+    cupsd.installBackend("nuvsrv", backend);
+
+    const int job = lp({"copies=3"});
+    ASSERT_GT(job, 0);
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() >= 1; })) << cupsd.errorLog();
+    relay.hold();
+    service_->kill();
+    const std::string tag = "[Job " + std::to_string(job) + "] ";
+    const std::string filterFailed =
+        "(" + cupsd.folder() + "/serverbin/filter/nuvrasterizer) stopped with status 1";
+    const std::string waits = "DEBUG: nuvsrv waits until the scheduler has read the job's reason\n";
+    bool waiting = false;
+    const bool ordered = ManagedPrinterService::pollEvery([&] {
+        waiting = relay.held().find(waits) != std::string::npos;
+        return waiting || cupsd.errorLog().find(filterFailed) != std::string::npos;
+    });
+    if (waiting) {
+        relay.handOnCopy();
+        EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+            return cupsd.errorLog().find(tag + "The job stopped with ") != std::string::npos;
+        })) << cupsd.errorLog();
+        relay.takeCopiedAndRelease();
+    } else {
+        relay.release();
+    }
+    ASSERT_TRUE(ordered) << relay.held() << cupsd.errorLog();
+    EXPECT_TRUE(waitForJobState(job, IPP_JSTATE_HELD)) << cupsd.errorLog();
+    // The filter failed, after the back end.
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+        return cupsd.errorLog().find(filterFailed) != std::string::npos;
+    })) << cupsd.errorLog();
+    const std::string said = jobMessage(job);
+    EXPECT_TRUE(
+        std::regex_match(said, std::regex("The job stopped with [0-2] of 3 cards printed( \\(card [1-3] "
+                                          "may have printed too\\))?: job held, so that no card is "
+                                          "printed twice")))
+        << said << "\n"
+        << cupsd.errorLog();
+    leaveQuickly();
+}
+
 // cupsd stopped as a shutdown or an update stops it (SIGTERM) after the
 // first card of three, then started again: the scheduler runs the job again,
 // which goes on from its first card not printed; each card is printed once
@@ -787,8 +1108,8 @@ TEST_F(CupsPrintRoadRetrying, AStopWhileTheJobWaitsForASwitchedOffPrinterHoldsTh
     // The printer still reads the card the power cut broke; the restarted
     // service's supervision start must not go to it as more of that card.
     std::size_t restartedAt = 0;
-    endHoldAndRelease(
-        End::Stop, job, "The job stopped with 1 of 3 cards printed",
+    sigtermHoldAndRelease(
+        job, "The job stopped with 1 of 3 cards printed",
         [&] {
             restartedAt = emulated->exchangeCount();
             emulated->setPowered(true);
@@ -823,14 +1144,12 @@ TEST_F(CupsPrintRoadRetrying, AStopEndsTheServiceWhenThePrinterGoesSilentMidCard
     const std::size_t silentFrom = emulated->exchangeCount();
     ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return emulated->exchangeCount() > silentFrom + 1; }));
     ASSERT_EQ(cardsDelivered(), 1);
-    endHoldAndRelease(End::Stop, job, "The job stopped with 1 of 3 cards printed",
-                      [&] {
-                          emulated->setObserver(nullptr);
-                          emulated->clearFaults();
-                          // The exchanges held unanswered end.
-                          emulated->advanceClock(std::chrono::minutes(11));
-                      },
-                      {});
+    sigtermHoldAndRelease(job, "The job stopped with 1 of 3 cards printed", [&] {
+        emulated->setObserver(nullptr);
+        emulated->clearFaults();
+        // The exchanges held unanswered end.
+        emulated->advanceClock(std::chrono::minutes(11));
+    });
 }
 
 // SIGTERM as the printer takes the second card of three, every answer of
@@ -874,30 +1193,27 @@ TEST_P(CupsPrintRoadStopMidCard, EveryCardIsDeliveredOnceAfterRelease)
     ASSERT_GT(job, 0);
     ASSERT_TRUE(nuvtest::pollUntil([&] { return watch->reached.load(); }, std::chrono::seconds(60)))
         << service_->sliceLog();
-    endHoldAndRelease(
-        End::Stop, job, "The job stopped with ",
-        [&] {
-            emulated->setObserver(nullptr);
-            emulated->clearFaults();
-            // The stop ran none of the job's end on the printer: no end of its
-            // document, and a Montaro printer still reserved for it. The
-            // service let the printer's supervision go all the same, and the
-            // printer answered that (it did not take it for the rest of the
-            // job's print data).
-            if (montaro) {
-                EXPECT_TRUE(emulated->state().montaro.reserved);
-            } else {
-                EXPECT_EQ(emulated->state().job.streamReceived.find("<END>"), std::string::npos);
-                const std::vector<nuvemu::Exchange> all = emulated->exchanges();
-                const auto release = std::find_if(all.rbegin(), all.rend(), [](const nuvemu::Exchange& e) {
-                    const std::vector<std::string> commands = e.commands();
-                    return std::find(commands.begin(), commands.end(), "Psmgr;0") != commands.end();
-                });
-                ASSERT_NE(release, all.rend());
-                EXPECT_FALSE(release->replyText.empty()) << release->received;
-            }
-        },
-        {});
+    sigtermHoldAndRelease(job, "The job stopped with ", [&] {
+        emulated->setObserver(nullptr);
+        emulated->clearFaults();
+        // The stop ran none of the job's end on the printer: no end of its
+        // document, and a Montaro printer still reserved for it. The
+        // service let the printer's supervision go all the same, and the
+        // printer answered that (it did not take it for the rest of the
+        // job's print data).
+        if (montaro) {
+            EXPECT_TRUE(emulated->state().montaro.reserved);
+        } else {
+            EXPECT_EQ(emulated->state().job.streamReceived.find("<END>"), std::string::npos);
+            const std::vector<nuvemu::Exchange> all = emulated->exchanges();
+            const auto release = std::find_if(all.rbegin(), all.rend(), [](const nuvemu::Exchange& e) {
+                const std::vector<std::string> commands = e.commands();
+                return std::find(commands.begin(), commands.end(), "Psmgr;0") != commands.end();
+            });
+            ASSERT_NE(release, all.rend());
+            EXPECT_FALSE(release->replyText.empty()) << release->received;
+        }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Rounds, CupsPrintRoadStopMidCard,
@@ -911,29 +1227,48 @@ INSTANTIATE_TEST_SUITE_P(Rounds, CupsPrintRoadStopMidCard,
 // the card's end taken but its answer late: the service never saw the card
 // printed. Started again, the job held, then released: the printer's card
 // counter shows the card printed, so the release prints the third card only.
-TEST_F(CupsPrintRoadRetrying, ACardPrintedAsTheServiceWasKilledIsNotPrintedAgainOnRelease)
+// Older firmware's single card counter shows it as well.
+class CupsPrintRoadCounters : public CupsPrintRoadRetrying
 {
-    std::atomic<bool> printing{false};
-    service_->printer().faultOn("Se", nuvemu::Fault::delay(std::chrono::milliseconds(4000)), 2);
-    service_->printer().setObserver([&](const nuvemu::Exchange& exchange, const nuvemu::PrinterState& state) {
-        const bool carriesEnd =
-            std::any_of(exchange.frames.begin(), exchange.frames.end(), [](const nuvemu::Frame& f) {
-                return f.kind == nuvemu::Frame::Kind::Command && f.bytes == "Se";
+protected:
+    // The test starts the service with each printer.
+    void SetUp() override {}
+};
+
+TEST_F(CupsPrintRoadCounters, ACardPrintedAsTheServiceWasKilledIsNotPrintedAgainOnRelease)
+{
+    for (const char* profile : {"", "old-firmware"}) {
+        SCOPED_TRACE(std::string("profile ") + profile);
+        service_.reset();
+        startRoad(true, nuvtest::CupsPrintRoute::Printer{profile});
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        std::atomic<bool> printing{false};
+        service_->printer().faultOn("Se", nuvemu::Fault::delay(std::chrono::milliseconds(4000)), 2);
+        service_->printer().setObserver(
+            [&](const nuvemu::Exchange& exchange, const nuvemu::PrinterState& state) {
+                const bool carriesEnd =
+                    std::any_of(exchange.frames.begin(), exchange.frames.end(), [](const nuvemu::Frame& f) {
+                        return f.kind == nuvemu::Frame::Kind::Command && f.bytes == "Se";
+                    });
+                if (carriesEnd && state.job.cardsDelivered == 1)
+                    service_->printer().advanceClock(std::chrono::seconds(5)); // the first card's answer goes
+                else if (carriesEnd && state.job.cardsDelivered == 2)
+                    printing = true;
             });
-        if (carriesEnd && state.job.cardsDelivered == 1)
-            service_->printer().advanceClock(std::chrono::seconds(5)); // the first card's answer goes
-        else if (carriesEnd && state.job.cardsDelivered == 2)
-            printing = true;
-    });
-    const int job = lp({"copies=3"});
-    ASSERT_GT(job, 0);
-    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return printing.load(); })) << service_->sliceLog();
-    killHoldAndRelease(
-        job, "The job stopped with 1 of 3 cards printed (card 2 may have printed too): job held", [&] {
-            service_->printer().setObserver(nullptr);
-            service_->printer().clearFaults();
-            EXPECT_EQ(cardsDelivered(), 2);
-        });
+        const int job = lp({"copies=3"});
+        ASSERT_GT(job, 0);
+        ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return printing.load(); }))
+            << service_->sliceLog();
+        killHoldAndRelease(
+            job, "The job stopped with 1 of 3 cards printed (card 2 may have printed too): job held", [&] {
+                service_->printer().setObserver(nullptr);
+                service_->printer().clearFaults();
+                EXPECT_EQ(cardsDelivered(), 2);
+            });
+        if (HasFailure())
+            return;
+    }
 }
 
 // The cover opened before the second card of three is fed: the printer took
@@ -955,10 +1290,115 @@ TEST_F(CupsPrintRoadRetrying, ACardThePrinterTookButHeldIsPrintedWhenItsHeldJobI
     eventOfferingCancel();
     ASSERT_EQ(cardsDelivered(), 1);
     // Its message counts what the record counts: the held card may have
-    // printed, and so may the next one, whose answer the kill cut off.
-    killHoldAndRelease(
-        job, "The job stopped with 1 of 3 cards printed (cards 2 to 3 may have printed too): job held", {},
-        [&] { service_->printer().closeCover(); });
+    // printed; the next one, whose feed the printer was never asked for as
+    // the job waited at the cover's event, did not.
+    killHoldAndRelease(job,
+                       "The job stopped with 1 of 3 cards printed (card 2 may have printed too): job held",
+                       {}, [&] { service_->printer().closeCover(); });
+}
+
+// A PDF of three CR80 pages, each of one colour of its own: three different cards.
+std::string threeCardsPdf()
+{
+    std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>", ""};
+    std::string kids;
+    for (const char* colour : {"0.8 0.1 0.1", "0.1 0.6 0.2", "0.1 0.2 0.8"}) {
+        const std::string draw = std::string(colour) + " rg 0 0 243.84 155.52 re f";
+        objects.push_back("<< /Length " + std::to_string(draw.size()) + " >>\nstream\n" + draw +
+                          "\nendstream");
+        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 243.84 155.52] /Contents " +
+                          std::to_string(objects.size()) + " 0 R >>");
+        kids += std::to_string(objects.size()) + " 0 R ";
+    }
+    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count 3 >>";
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(pdf.size());
+        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const std::size_t xref = pdf.size();
+    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const std::size_t at : offsets) {
+        const std::string number = std::to_string(at);
+        pdf += std::string(10 - number.size(), '0') + number + " 00000 n \n";
+    }
+    return pdf + "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           std::to_string(xref) + "\n%%EOF\n";
+}
+
+// The magnetic tracks of a job (tracks 1 to 3) go with its first card and
+// with every copy of it, the copies CUPS makes of `-n 2` included, and a run
+// that begins at a later card encodes what the job uninterrupted encodes:
+// both copies of one card, and of three different cards the first only. The
+// run is cut after card 1 as the printer is lost when it feeds card 2 (every
+// exchange reset); the service killed while the job waits for the printer,
+// started again, and the held job released once the printer answers. The
+// printer's ledger tells the tracks each card got.
+TEST_F(CupsPrintRoadRetrying, EveryCopyOfTheFirstCardIsEncodedWhereverARunOfTheJobBegins)
+{
+    struct Case
+    {
+        const char* name;
+        int copies;
+        bool threeCards; // three different cards, else our card
+        bool killed;     // after card 1, then released
+        std::vector<bool> encoded;
+    };
+    const Case cases[] = {
+        {"two copies of a card", 2, false, false, {true, true}},
+        {"two copies of a card, killed after card 1 and released", 2, false, true, {true, true}},
+        {"three different cards, killed after card 1 and released", 1, true, true, {true, false, false}},
+    };
+    const std::map<int, std::string> tracks = {{1, "NUVARA42"}, {2, "1234567890"}, {3, "987654321"}};
+    const std::string three = service_->cupsd().folder() + "/three-cards.pdf";
+    nuvtest::writeFile(three, threeCardsPdf());
+    nuvemu::Printer* const emulated = &service_->printer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = emulated->state().job.ledger.size();
+        const int deliveredBefore = cardsDelivered();
+        const int cards = static_cast<int>(c.encoded.size());
+        const auto lost = std::make_shared<std::atomic<bool>>(false);
+        if (c.killed) {
+            emulated->setObserver([=](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
+                if (state.job.ledger.size() >= before + 2 && !lost->exchange(true))
+                    emulated->faultAlways(nuvemu::Fault::reset());
+            });
+        }
+        std::string error;
+        const int job = nuvtest::CupsPrintRoute::lp(
+            {"copies=" + std::to_string(c.copies), "GMagT1Encoding=ISO1", "GMagT2Encoding=ISO2",
+             "GMagT3Encoding=ISO3", "Track1Data=" + tracks.at(1), "Track2Data=" + tracks.at(2),
+             "Track3Data=" + tracks.at(3)},
+            &error, c.threeCards ? three : NUVSERVICE_CARD_PDF);
+        ASSERT_GT(job, 0) << error;
+        if (c.killed) {
+            eventOfferingCancel();
+            emulated->setObserver(nullptr);
+            ASSERT_EQ(cardsDelivered(), deliveredBefore + 1) << service_->sliceLog();
+            killHoldAndRelease(
+                job, "The job stopped with 1 of " + std::to_string(cards) + " cards printed",
+                [&] { emulated->clearFaults(); }, {}, deliveredBefore + cards);
+        } else {
+            EXPECT_EQ(finalJobState(job), IPP_JSTATE_COMPLETED) << service_->cupsd().errorLog();
+            EXPECT_TRUE(ManagedPrinterService::pollEvery([&] {
+                return cardsDelivered() >= deliveredBefore + cards;
+            })) << service_->sliceLog();
+        }
+        // A card given up as the printer was lost is none of the job's.
+        std::vector<bool> encoded;
+        const std::vector<nuvemu::CardRecord> ledger = emulated->state().job.ledger;
+        for (std::size_t i = before; i < ledger.size(); ++i) {
+            if (ledger[i].outcome == nuvemu::JobState::kDelivered) {
+                EXPECT_TRUE(ledger[i].tracks.empty() || ledger[i].tracks == tracks) << "card " << i + 1;
+                encoded.push_back(!ledger[i].tracks.empty());
+            }
+        }
+        EXPECT_EQ(encoded, c.encoded) << service_->sliceLog();
+        if (HasFailure())
+            return;
+    }
 }
 
 // A Montaro printer in parallel printing goes on printing a card after the
@@ -1028,12 +1468,366 @@ TEST_F(CupsPrintRoadParallelMontaro, AJobKilledWithACardInsidePrintsThatCardWhen
     ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return cardStateReads(held) >= 3; }))
         << service_->sliceLog();
     EXPECT_EQ(cardsDelivered(), 1);
-    killHoldAndRelease(job, "The job stopped with 1 of 3 cards printed (card", [&] {
-        emulated->update([](nuvemu::PrinterState& s) { s.montaro.setState(204, true); });
-    });
+    // The card inside may have printed; the third, never fed, did not.
+    killHoldAndRelease(
+        job, "The job stopped with 1 of 3 cards printed (card 2 may have printed too): job held",
+        [&] { emulated->update([](nuvemu::PrinterState& s) { s.montaro.setState(204, true); }); });
     emulated->setObserver(nullptr);
     const auto ledger = emulated->state().job.ledger;
     EXPECT_EQ(ledger.size(), 4u) << "the card left inside, and each card of the job once";
+}
+
+// The feeder of the printer runs empty before the second card of three: the
+// printer's feed of that card feeds nothing. Once the operator has put
+// cards in and answered the job's event, the job completes: three cards
+// delivered, each once. At no exchange with the printer does the job's
+// record count a card the printer has not delivered, so that a run of the
+// job again (a kill, a hold and release) would not skip a card missing.
+class CupsPrintRoadFeederEmpty : public CupsPrintRoadRetrying
+{
+protected:
+    // The test starts the service with its printer.
+    void SetUp() override {}
+
+    // The cards the CUPS job's record counts as printed; 0 while there is none.
+    unsigned int recordedCards() const
+    {
+        const std::filesystem::path folder =
+            service_->service().root().real(slice::print::JobCardRecord::kFolder);
+        std::error_code error;
+        for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
+            if (file.path().extension() == ".new")
+                continue;
+            std::ifstream in(file.path());
+            std::string line;
+            while (std::getline(in, line)) {
+                if (line.rfind("printed ", 0) == 0)
+                    return static_cast<unsigned int>(std::stoul(line.substr(8)));
+            }
+        }
+        return 0;
+    }
+
+    // The job of three cards waits on `event` (its name); once the cards
+    // are in, the operator answers it with `answer` through
+    // SUPERVISION.SetEvent, or not at all when it is empty (the event ends
+    // with its condition).
+    void feederEmptyBeforeCardTwo(const std::string& event, const std::string& answer)
+    {
+        nuvemu::Printer* const emulated = &service_->printer();
+        emulated->loadCards(1, 50);
+        auto mutex = std::make_shared<std::mutex>();
+        auto miscounts = std::make_shared<std::set<std::string>>();
+        emulated->setObserver([=, this](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
+            const unsigned int recorded = recordedCards();
+            if (recorded > static_cast<unsigned int>(state.job.cardsDelivered)) {
+                std::lock_guard<std::mutex> guard(*mutex);
+                miscounts->insert(std::to_string(recorded) + " recorded with " +
+                                  std::to_string(state.job.cardsDelivered) + " delivered");
+            }
+        });
+        struct Unobserve
+        {
+            nuvemu::Printer* printer;
+            ~Unobserve() { printer->setObserver(nullptr); }
+        } unobserve{emulated};
+        const int job = lp({"copies=3"});
+        ASSERT_GT(job, 0);
+        EXPECT_EQ(eventOfferingCancel(), event) << service_->sliceLog();
+        EXPECT_EQ(cardsDelivered(), 1);
+        emulated->loadCards(100, 50);
+        if (!answer.empty()) {
+            EXPECT_EQ(
+                ManagedPrinterService::resultText(service_->ask(
+                    "SUPERVISION.SetEvent", R"({"device":"P","action":")" + event + ":" + answer + "\"}")),
+                "OK");
+        }
+        EXPECT_EQ(finalJobState(job), IPP_JSTATE_COMPLETED)
+            << service_->cupsd().errorLog() << service_->sliceLog();
+        EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
+        const auto ledger = emulated->state().job.ledger;
+        EXPECT_EQ(ledger.size(), 3u);
+        EXPECT_EQ(deliveredInLedger(ledger), 3) << service_->sliceLog();
+        std::lock_guard<std::mutex> guard(*mutex);
+        EXPECT_EQ(*miscounts, std::set<std::string>{}) << service_->sliceLog();
+    }
+};
+
+TEST_F(CupsPrintRoadFeederEmpty, AMontaroCardFedNothingIsSentAgainOnceRetried)
+{
+    const nuvtest::CupsPrintRoute::Printer montaro{"montaro", "nuvara-montaro.ppd", NUVARA_MODEL_MONTARO};
+    nuvtest::CupsPrintRoute::startService(service_, montaro, [](ManagedPrinterService& service) {
+        service.cupsd().setErrorPolicy("retry-job", std::chrono::seconds(kRetrySeconds));
+    });
+    ASSERT_NE(service_, nullptr);
+    feederEmptyBeforeCardTwo("MONTARO_ERR_FEEDER_EMPTY", "RETRY");
+    const std::vector<std::string> sent = service_->printer().state().montaro.passThrough;
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "@1."), 4) << "card 2's feed went again";
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "Z"), 1);
+}
+
+// The standard family's printer keeps the card that it could not feed and
+// prints it once cards are in: the operator's answer is the cards put in.
+TEST_F(CupsPrintRoadFeederEmpty, AStandardCardWaitingForCardsPrintsOnceTheyAreIn)
+{
+    startRoad(true);
+    ASSERT_NE(service_, nullptr);
+    feederEmptyBeforeCardTwo("DEF_FEEDER_EMPTY", "");
+}
+
+// The service killed while a Montaro printer holds the second card of three
+// with its front transferred and its back not yet printed: started again,
+// the printer shows a card of the job inside (state 206 down). Before its
+// first feed a job gives that card up (the printer's cancel), so that it
+// never comes out half printed: the held job released prints its second and
+// third cards; cancelled in CUPS, a new job of one card prints that card.
+// Every card that comes out is whole, each once.
+class CupsPrintRoadMontaroKilled : public CupsPrintRoadRetrying, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override {}
+
+    // A card of two faces for lp, one CR80 page each (a colour front, a
+    // black back), written into `folder`; its path.
+    static std::string twoFacedCard(const std::string& folder)
+    {
+        const std::vector<std::string> contents = {"1 0 0 rg 0 0 243.84 155.52 re f\n",
+                                                   "0 0 0 rg 20 20 120 60 re f\n"};
+        std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>",
+                                            "<< /Type /Pages /Kids [3 0 R 5 0 R] /Count 2 >>"};
+        for (std::size_t page = 0; page < contents.size(); ++page) {
+            objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 243.84 155.52] /Contents " +
+                              std::to_string(4 + 2 * page) + " 0 R /Resources << >> >>");
+            objects.push_back("<< /Length " + std::to_string(contents[page].size()) + " >>\nstream\n" +
+                              contents[page] + "endstream");
+        }
+        std::string pdf = "%PDF-1.4\n";
+        std::vector<std::size_t> offsets;
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            offsets.push_back(pdf.size());
+            pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+        }
+        const std::size_t xref = pdf.size();
+        pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+        for (std::size_t offset : offsets) {
+            const std::string number = std::to_string(offset);
+            pdf += std::string(10 - number.size(), '0') + number + " 00000 n \n";
+        }
+        pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+               std::to_string(xref) + "\n%%EOF\n";
+        const std::string path = folder + "/two-faced.pdf";
+        nuvtest::writeFile(path, pdf);
+        return path;
+    }
+
+    // The cards of the ledger from `from` on that came out, each with the
+    // faces of a whole card; "dropped" for one given up.
+    static std::vector<std::string> outcomesFrom(const std::vector<nuvemu::CardRecord>& ledger,
+                                                 std::size_t from, const nuvemu::CardRecord& whole)
+    {
+        std::vector<std::string> out;
+        for (std::size_t i = from; i < ledger.size(); ++i) {
+            const nuvemu::CardRecord& card = ledger[i];
+            const bool faces = card.front == whole.front && card.back == whole.back;
+            out.push_back(card.outcome == nuvemu::JobState::kDelivered && !faces ? "delivered, not whole"
+                                                                                 : card.outcome);
+        }
+        return out;
+    }
+};
+
+TEST_P(CupsPrintRoadMontaroKilled, ACardLeftHalfPrintedIsGivenUpBeforeTheNextFeed)
+{
+    const bool release = GetParam();
+    const nuvtest::CupsPrintRoute::Printer montaro{"montaro", "nuvara-montaro.ppd", NUVARA_MODEL_MONTARO};
+    nuvtest::CupsPrintRoute::startService(service_, montaro, [](ManagedPrinterService& service) {
+        service.cupsd().setErrorPolicy("retry-job", std::chrono::seconds(kRetrySeconds));
+        service.printer().update([](nuvemu::PrinterState& s) { s.montaro.restartMs = 0; });
+    });
+    ASSERT_NE(service_, nullptr);
+    nuvemu::Printer* const emulated = &service_->printer();
+    // Card 2's front went out onto its film: the next print request (its
+    // back's first) is answered late, so that the service is killed with the
+    // card turned in the printer.
+    auto turned = std::make_shared<std::atomic<bool>>(false);
+    emulated->setObserver([=](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
+        const std::vector<std::string>& sent = state.montaro.passThrough;
+        if (!*turned && state.job.ledger.size() == 2 && state.job.printing && state.job.onBack &&
+            !sent.empty() && sent.back() == ">" && state.job.ledger.back().back.empty()) {
+            *turned = true;
+            emulated->faultOn("P", nuvemu::Fault::delay(std::chrono::seconds(60)));
+        }
+    });
+    const std::string card = twoFacedCard(service_->cupsd().folder());
+    std::string error;
+    const int job = nuvtest::CupsPrintRoute::lp({"copies=3", "sides=two-sided-long-edge"}, &error, card);
+    ASSERT_GT(job, 0) << error;
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return turned->load(); })) << service_->sliceLog();
+    killAndHold(job, "The job stopped with 1 of 3 cards printed", [&] {
+        emulated->setObserver(nullptr);
+        emulated->clearFaults();
+        emulated->advanceClock(std::chrono::seconds(61));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    const nuvemu::CardRecord whole = emulated->state().job.ledger.front();
+    ASSERT_FALSE(whole.back.empty()) << "card 1 has both faces";
+    EXPECT_TRUE(emulated->state().job.printing) << "card 2 is still in the printer";
+
+    if (release) {
+        const nuvtest::ProgramResult released =
+            nuvtest::runProgram("/usr/bin/lp", {"-i", std::to_string(job), "-H", "resume"});
+        ASSERT_EQ(released.exitCode, 0) << released.err;
+        EXPECT_EQ(finalJobState(job), IPP_JSTATE_COMPLETED)
+            << service_->cupsd().errorLog() << service_->sliceLog();
+    } else {
+        const nuvtest::ProgramResult canceled = nuvtest::runProgram("/usr/bin/cancel", {std::to_string(job)});
+        ASSERT_EQ(canceled.exitCode, 0) << canceled.err;
+        EXPECT_EQ(finalJobState(job), IPP_JSTATE_CANCELED) << service_->cupsd().errorLog();
+        const int next = nuvtest::CupsPrintRoute::lp({"sides=two-sided-long-edge"}, &error, card);
+        ASSERT_GT(next, 0) << error;
+        EXPECT_EQ(finalJobState(next), IPP_JSTATE_COMPLETED)
+            << service_->cupsd().errorLog() << service_->sliceLog();
+    }
+    EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
+    const std::vector<std::string> expected =
+        release ? std::vector<std::string>{"dropped", "delivered", "delivered"}
+                : std::vector<std::string>{"dropped", "delivered"};
+    EXPECT_EQ(outcomesFrom(emulated->state().job.ledger, 1, whole), expected) << service_->sliceLog();
+    EXPECT_EQ(cardsDelivered(), release ? 3 : 2);
+    const std::vector<std::string> sent = emulated->state().montaro.passThrough;
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "@2,1."), 1) << "the card given up once";
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldJob, CupsPrintRoadMontaroKilled, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Released" : "CancelledThenANewJob");
+                         });
+
+// The service ended at a moment of the second card of three: the held
+// job's message, as `lpstat -l` shows it, counts the cards the printer's
+// record shows delivered, and names as cards that may have printed exactly
+// those whose feed ("Ss") the printer was asked for past them; a card that
+// the service's stop finished counts printed. Released, the job prints the
+// rest: three cards, each once. (A card whose end went unanswered, and a
+// Montaro card still inside in parallel printing, have their own tests
+// above.)
+class CupsPrintRoadStopMoments : public CupsPrintRoadRetrying
+{
+protected:
+    // Each moment starts the service with a printer of its own.
+    void SetUp() override {}
+
+    // The held job's message for what the printer's record shows since
+    // `from` exchanges and `ledgerFrom` cards: the cards delivered, and
+    // those fed past them.
+    std::string heldAsRecorded(std::size_t from, std::size_t ledgerFrom) const
+    {
+        const std::vector<nuvemu::Exchange> all = service_->printer().exchanges();
+        int fed = 0;
+        for (std::size_t i = from; i < all.size(); ++i) {
+            const std::vector<std::string> commands = all[i].commands();
+            fed += static_cast<int>(std::count(commands.begin(), commands.end(), std::string("Ss")));
+        }
+        const std::vector<nuvemu::CardRecord> ledger = service_->printer().state().job.ledger;
+        const int printed = static_cast<int>(std::count_if(
+            ledger.begin() + static_cast<long>(ledgerFrom), ledger.end(),
+            [](const nuvemu::CardRecord& card) { return card.outcome == nuvemu::JobState::kDelivered; }));
+        std::string text = "The job stopped with " + std::to_string(printed) + " of 3 cards printed";
+        if (fed == printed + 1)
+            text += " (card " + std::to_string(fed) + " may have printed too)";
+        else if (fed > printed + 1)
+            text += " (cards " + std::to_string(printed + 1) + " to " + std::to_string(fed) +
+                    " may have printed too)";
+        return text + ": job held, so that no card is printed twice";
+    }
+};
+
+TEST_F(CupsPrintRoadStopMoments, TheHeldJobsMessageNamesTheCardsThePrinterWasAskedToFeed)
+{
+    using Check = std::function<bool(const nuvemu::Exchange&)>;
+    const auto carries = [](const char* command) -> Check {
+        return [command](const nuvemu::Exchange& exchange) {
+            const std::vector<std::string> commands = exchange.commands();
+            return std::find(commands.begin(), commands.end(), command) != commands.end();
+        };
+    };
+    const auto held = std::chrono::seconds(60);
+    struct Case
+    {
+        const char* name;
+        // Once card 1 is out: the fault that holds the service at the moment.
+        std::function<void(nuvemu::Printer&)> arm;
+        // The exchange that shows the service held there.
+        Check reached;
+        // SIGTERM, the held exchange answered once the service's stop began
+        // (the stop may finish the card); else SIGKILL.
+        bool stopped;
+    };
+    const Case cases[] = {
+        {"killed between cards, card 2 not yet at the printer",
+         [](nuvemu::Printer& p) { p.faultAlways(nuvemu::Fault::dropWhileWriting(1), "Psync;5;1"); },
+         [](const nuvemu::Exchange& exchange) {
+             return exchange.fault && exchange.fault->kind == nuvemu::FaultKind::DropWhileWriting;
+         },
+         false},
+        {"killed just before card 2, only its start sent",
+         [held](nuvemu::Printer& p) { p.faultOn("Psync;5;1", nuvemu::Fault::delay(held)); },
+         carries("Psync;5;1"), false},
+        {"killed as card 2 is fed",
+         [held](nuvemu::Printer& p) { p.faultOn("Ss", nuvemu::Fault::delay(held)); }, carries("Ss"), false},
+        {"stopped (SIGTERM) as card 2 is fed",
+         [held](nuvemu::Printer& p) { p.faultOn("Ss", nuvemu::Fault::delay(held)); }, carries("Ss"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nuvtest::CupsPrintRoute::startService(service_, [](ManagedPrinterService& service) {
+            service.cupsd().setErrorPolicy("retry-job", std::chrono::seconds(kRetrySeconds));
+        });
+        ASSERT_NE(service_, nullptr);
+        nuvemu::Printer* const emulated = &service_->printer();
+        const std::size_t from = emulated->exchangeCount();
+        const std::size_t ledgerFrom = emulated->state().job.ledger.size();
+        struct Watch
+        {
+            std::atomic<bool> armed{false};
+            std::atomic<bool> reached{false};
+        };
+        const auto watch = std::make_shared<Watch>();
+        const std::function<void(nuvemu::Printer&)> arm = c.arm;
+        const Check reached = c.reached;
+        emulated->setObserver([=](const nuvemu::Exchange& exchange, const nuvemu::PrinterState& state) {
+            if (!watch->armed && state.job.cardsDelivered == 1) {
+                watch->armed = true;
+                arm(*emulated);
+            } else if (watch->armed && reached(exchange)) {
+                watch->reached = true;
+            }
+        });
+        const int job = lp({"copies=3"});
+        ASSERT_GT(job, 0);
+        ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return watch->reached.load(); }))
+            << service_->sliceLog();
+        stopHoldAndRelease(job, [&] {
+            if (c.stopped) {
+                // The service takes no request once its stop began; then the
+                // card goes on and the service ends.
+                service_->service().signal(SIGTERM);
+                EXPECT_TRUE(ManagedPrinterService::pollEvery(
+                    [&] { return !nuvtest::Client::unix(service_->socketPath()).connected(); }));
+                emulated->advanceClock(held + std::chrono::seconds(1));
+                EXPECT_EQ(service_->service().wait(), 0) << service_->sliceLog();
+            } else {
+                service_->kill();
+            }
+            emulated->setObserver(nullptr);
+            emulated->clearFaults();
+            return heldAsRecorded(from, ledgerFrom);
+        });
+        leaveQuickly();
+        service_.reset();
+        if (HasFailure())
+            return;
+    }
 }
 
 // A job that can never print ends at once, canceled with its reason in the

@@ -36,10 +36,10 @@ public:
     static constexpr const char* kProperties =
         "TRMXService.enableTelemetry = false\nResourceServer.pipeaddr = NuvCmdServerResources00\n";
 
-    // Prepares the printer and starts the supervising service, then puts
-    // the filter and the back end on its queue. Empty on success, else what
-    // went wrong. Without `supervised` the service is left to its own
-    // decision on the printer, which may not be taken yet.
+    // Prepares the printer, puts the filter and the back end on its queue
+    // and starts the supervising service. Empty on success, else what went
+    // wrong. Without `supervised` the service is left to its own decision on
+    // the printer, which may not be taken yet.
     static std::string start(ManagedPrinterService& service, bool supervised = true)
     {
         service.writeDefaultOptions("GRibbonType\nRC_YMCKO\n");
@@ -49,29 +49,11 @@ public:
             if (!service.printer().raiseFlag(flag))
                 return std::string("the emulator refused the flag ") + flag;
         }
-        std::string failure = supervised ? service.startSupervised() : service.start();
-        if (!failure.empty())
-            return failure;
-
-        const TestRoot& root = service.service().root();
-        // Our PPD names the service "Trmx2Server" "00": its sockets under
-        // those names lead to the fixture's service.
-        const std::string run = root.real("/var/run/");
-        std::filesystem::create_symlink(run + ManagedPrinterService::kPipe + std::string(".sock"),
-                                        run + "Trmx2Server00.sock");
-        std::filesystem::create_symlink(run + "NuvCmdServerResources00.sock",
-                                        run + "Trmx2ServerResources00.sock");
-        // CUPS runs filters and back ends as lp: the way to the sockets must let it through.
-        for (const std::string& folder : {root.base(), root.root(), root.real("/var"), run})
-            ::chmod(folder.c_str(), 0711);
-
-        PrivateCupsd& cupsd = service.cupsd();
-        cupsd.installFilter("nuvrasterizer", wrapper(service, "nuvrasterizer.sh", NUVSERVICE_RASTERIZER));
-        cupsd.installBackend("nuvsrv", wrapper(service, "nuvsrv.sh", NUVSERVICE_BACKEND));
-        const ProgramResult changed =
-            runProgram("/usr/sbin/lpadmin",
-                       {"-p", ManagedPrinterService::kPrinter, "-v", "nuvsrv:/" + service.emulator().uri()});
-        return changed.exitCode == 0 ? std::string() : "lpadmin failed: " + changed.err;
+        // The road is made before the service starts: the service's first
+        // settings work writes the queue's PPD, which an lpadmin beside it
+        // would overwrite with the copy it read before.
+        const auto road = [&service] { return makeRoad(service); };
+        return supervised ? service.startSupervised(road) : service.start(road);
     }
 
     // For a fixture's SetUp: `service` made for the real service program,
@@ -178,6 +160,32 @@ public:
     }
 
 private:
+    // The queue's back end and filter, and the service's sockets under the
+    // names our PPD gives them. Empty on success, else what went wrong.
+    static std::string makeRoad(ManagedPrinterService& service)
+    {
+        const TestRoot& root = service.service().root();
+        // Our PPD names the service "Trmx2Server" "00": its sockets under
+        // those names lead to the fixture's service.
+        const std::string run = root.real("/var/run/");
+        std::filesystem::create_directories(run);
+        std::filesystem::create_symlink(run + ManagedPrinterService::kPipe + std::string(".sock"),
+                                        run + "Trmx2Server00.sock");
+        std::filesystem::create_symlink(run + "NuvCmdServerResources00.sock",
+                                        run + "Trmx2ServerResources00.sock");
+        // CUPS runs filters and back ends as lp: the way to the sockets must let it through.
+        for (const std::string& folder : {root.base(), root.root(), root.real("/var"), run})
+            ::chmod(folder.c_str(), 0711);
+
+        PrivateCupsd& cupsd = service.cupsd();
+        cupsd.installFilter("nuvrasterizer", wrapper(service, "nuvrasterizer.sh", NUVSERVICE_RASTERIZER));
+        cupsd.installBackend("nuvsrv", wrapper(service, "nuvsrv.sh", NUVSERVICE_BACKEND));
+        const ProgramResult changed =
+            runProgram("/usr/sbin/lpadmin",
+                       {"-p", ManagedPrinterService::kPrinter, "-v", "nuvsrv:/" + service.emulator().uri()});
+        return changed.exitCode == 0 ? std::string() : "lpadmin failed: " + changed.err;
+    }
+
     // A script that runs `program` inside the service's root (CUPS gives its
     // helpers a clean environment).
     static std::string wrapper(ManagedPrinterService& service, const std::string& name,

@@ -2,9 +2,13 @@
 
 #include "DeviceSupportTest.h"
 
+#include "slice/device/SupervisionRecord.h"
 #include <nuvara/c/nuvara_rc.h>
 #include <nuvcore/type/dictionary/GenericKeyValueList.h>
 #include <nuvservice/slice/device/ExtendedStatusFlags.h>
+
+#include "nuvemu/Fault.h"
+#include "nuvemu/StatusFlags.h"
 
 #include <nuvtest/CountingRibbonTypeStore.h>
 
@@ -424,6 +428,112 @@ TEST_F(DeviceManagerTest, AJobClaimingAgainWaitsForTheSupervisionWhenThePrinterD
         if (c.otherSession != 0)
             printer().releaseSession();
         m->Release(job);
+    }
+}
+
+// A print job's release that the printer does not take (it resets data
+// writes while it answers status reads) leaves the printer holding the job's
+// hardware claim and, when its session's release was reset too, its session:
+// owed until the printer takes data again. An attempt while the writes still
+// reset, or while another program holds the printer, gives nothing and
+// changes nothing; the first one the printer takes gives both back, and
+// nobody holds the printer any more. A later job's claim takes the debt
+// over, and what it leaves is its own.
+TEST_F(DeviceManagerTest, AJobsReleaseThePrinterDidNotTakeIsGivenOnceItTakesData)
+{
+    using slice::device::SupervisionRecord;
+    struct Case
+    {
+        const char* name;
+        // Every write reset until the printer takes data again, else only
+        // the job's release of its claim.
+        bool everyWrite;
+        bool sessionTimesOut;       // the printer times the job's session out meanwhile
+        std::uint16_t otherSession; // another program's session then, 0 for none
+        bool nextJob;               // a job claims the printer before the debt is settled
+    };
+    const Case cases[] = {
+        {"every write reset", true, false, 0, false},
+        {"every write reset, the session timed out meanwhile", true, true, 0, false},
+        {"every write reset, the session timed out and taken by another program", true, true, 4242, false},
+        {"the claim's release reset, the session's taken", false, false, 0, false},
+        {"every write reset, then the next job", true, false, 0, true},
+    };
+    const auto claimed = [&] {
+        return nuvemu::StatusFlags::find(nuvemu::StatusFlags::kClaim)->isOn(printer().state().status);
+    };
+    const auto sent = [&](const std::string& command) {
+        const auto commands = printer().commands();
+        return std::count(commands.begin(), commands.end(), command);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<DeviceManager> m = makeManager();
+        const QString job("P/job");
+        ASSERT_TRUE(m->Open(job, DeviceManager::Opener::Service));
+        ASSERT_TRUE(m->Claim(job, 2, 180));
+        char reply[8] = {};
+        ASSERT_GT(m->Send(job, "Pcla;1", reply, sizeof reply, 5000), 0);
+        ASSERT_TRUE(claimed());
+        if (c.everyWrite) {
+            printer().faultAlways(nuvemu::Fault::dropWhileWriting(1));
+        } else {
+            printer().faultOn("Pcla", nuvemu::Fault::dropWhileWriting(1));
+        }
+        EXPECT_LT(m->Send(job, "Pcla;0", reply, sizeof reply, 5000), 0);
+        EXPECT_EQ(m->Release(job), !c.everyWrite);
+        m->Close(job);
+        EXPECT_TRUE(m->OwesJobRelease());
+        EXPECT_EQ(printer().session(), c.everyWrite ? 2 : 0);
+        EXPECT_TRUE(claimed());
+
+        if (c.everyWrite) {
+            EXPECT_FALSE(m->SettleJobRelease());
+            EXPECT_TRUE(claimed());
+            EXPECT_EQ(printer().session(), 2);
+            EXPECT_EQ(m->GetCurrentClientId(), job);
+            EXPECT_EQ(SupervisionRecord::JobSession(kName), 2);
+            if (c.sessionTimesOut) {
+                printer().advanceClock(std::chrono::seconds(181));
+                ASSERT_EQ(printer().session(), 0);
+            }
+            printer().clearFaults();
+        }
+        if (c.otherSession != 0) {
+            printer().holdSession(c.otherSession);
+            printer().clearRecord();
+            EXPECT_FALSE(m->SettleJobRelease());
+            EXPECT_EQ(sent("Pcla;0"), 0) << "nothing under another program's session";
+            EXPECT_EQ(printer().session(), c.otherSession);
+            printer().releaseSession();
+        }
+        if (c.nextJob) {
+            const QString next("P/next");
+            ASSERT_TRUE(m->Open(next, DeviceManager::Opener::Service));
+            ASSERT_TRUE(m->Claim(next, 2, 180));
+            EXPECT_FALSE(m->OwesJobRelease());
+            printer().clearRecord();
+            EXPECT_TRUE(m->SettleJobRelease());
+            EXPECT_TRUE(printer().commands().empty()) << "nothing given in the next job's stead";
+            EXPECT_EQ(m->GetCurrentClientId(), next);
+            ASSERT_GT(m->Send(next, "Pcla;0", reply, sizeof reply, 5000), 0);
+            EXPECT_TRUE(m->Release(next));
+            m->Close(next);
+        } else {
+            printer().clearRecord();
+            EXPECT_TRUE(m->SettleJobRelease());
+            EXPECT_EQ(sent("Pcla;0"), 1);
+        }
+        EXPECT_FALSE(claimed());
+        EXPECT_EQ(printer().session(), 0);
+        EXPECT_FALSE(m->OwesJobRelease());
+        EXPECT_TRUE(m->GetCurrentClientId().isEmpty());
+        EXPECT_EQ(SupervisionRecord::JobSession(kName), 0);
+        EXPECT_EQ(m->GetHardwareStatus().sessionId(), 0) << "the status kept is the printer's own";
+        // Nothing more to give: nothing sent.
+        printer().clearRecord();
+        EXPECT_TRUE(m->SettleJobRelease());
+        EXPECT_TRUE(printer().commands().empty());
     }
 }
 

@@ -23,6 +23,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <grp.h>
 #include <memory>
 #include <regex>
@@ -75,9 +76,13 @@ public:
     ManagedPrinterService(const ManagedPrinterService&) = delete;
     ManagedPrinterService& operator=(const ManagedPrinterService&) = delete;
 
-    // Starts cupsd, adds the queue, starts the service and waits until the
-    // service knows the printer. Empty on success, else what went wrong.
-    std::string start()
+    // Starts cupsd, adds the queue, runs `beforeService` (what the queue
+    // still needs; empty on success, else what went wrong), starts the
+    // service and waits until the service knows the printer. Empty on
+    // success, else what went wrong. A change of the queue belongs in
+    // `beforeService`: lpadmin rewrites the queue's PPD from the copy it
+    // read, which undoes a setting the service wrote meanwhile.
+    std::string start(const std::function<std::string()>& beforeService = nullptr)
     {
         try {
             cupsd_.start();
@@ -87,6 +92,11 @@ public:
         const ProgramResult added = addQueue();
         if (added.exitCode != 0)
             return "lpadmin failed: " + added.err;
+        if (beforeService) {
+            const std::string failure = beforeService();
+            if (!failure.empty())
+                return failure;
+        }
         if (service_.start() <= 0)
             return "the service did not start";
         running_ = true;
@@ -95,13 +105,13 @@ public:
         return known ? std::string() : "the service never listed P:\n" + sliceLog();
     }
 
-    // unavailableReason(), start() and supervise(): empty once the service
-    // supervises the printer, else why it does not.
-    std::string startSupervised()
+    // unavailableReason(), start(beforeService) and supervise(): empty once
+    // the service supervises the printer, else why it does not.
+    std::string startSupervised(const std::function<std::string()>& beforeService = nullptr)
     {
         std::string failure = unavailableReason();
         if (failure.empty())
-            failure = start();
+            failure = start(beforeService);
         if (failure.empty())
             failure = supervise();
         return failure;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -98,6 +99,48 @@ TEST_F(MontaroJobProcessTest, CardJamOnCardTwoRetriedSendsTheCardAgain)
               (std::vector<std::string>{nuvemu::JobState::kDelivered, nuvemu::JobState::kSpoiled,
                                         nuvemu::JobState::kDelivered, nuvemu::JobState::kDelivered}));
     EXPECT_EQ(printer().job.cardsSpoiled, 1);
+}
+
+// The feeder runs empty before card 2: its feed feeds nothing, and the job
+// meets the printer's feeder-empty error at the card's end. The operator
+// puts cards in and answers RETRY: the printer recovers (ESC "Z") and the
+// job sends card 2 again, which the printer never fed; three cards
+// delivered, each once, every answer "OK".
+TEST_F(MontaroJobProcessTest, AFeedThatFedNothingRetriedSendsTheCardAgain)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> emptyBeforeCardTwo;
+    };
+    const Case cases[] = {
+        {"the feeder holds one card", [this] { service_->printer().loadCards(1, 50); }},
+        {"the printer's feeder-empty error as card 2 is fed",
+         [this] { schedule("raise montaro 296 before card 2"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!startService() || !beginDuplexSession())
+            return;
+        c.emptyBeforeCardTwo();
+        EXPECT_EQ(ManagedPrinterService::resultText(print().get()), "OK");
+        ASSERT_TRUE(delivered(1)) << service_->sliceLog();
+        std::future<std::string> second = print();
+        EXPECT_EQ(waitForEvent(), "MONTARO_ERR_FEEDER_EMPTY:RETRY,CANCEL") << service_->sliceLog();
+        EXPECT_EQ(printer().job.cardsFed, 1);
+        service_->printer().loadCards(100, 50);
+        EXPECT_EQ(answer("MONTARO_ERR_FEEDER_EMPTY:RETRY"), 0);
+        EXPECT_EQ(ManagedPrinterService::resultText(second.get()), "OK") << service_->sliceLog();
+        ASSERT_TRUE(delivered(2)) << service_->sliceLog();
+        EXPECT_EQ(ManagedPrinterService::resultText(print().get()), "OK");
+        ASSERT_TRUE(delivered(3)) << service_->sliceLog();
+        endSession();
+        EXPECT_EQ(outcomes(), std::vector<std::string>(3, nuvemu::JobState::kDelivered));
+        EXPECT_EQ(countOf("Z"), 1);
+        EXPECT_EQ(countOf("@1."), 4) << "card 2's feed went again";
+        EXPECT_FALSE(printer().montaro.reserved);
+        service_.reset();
+    }
 }
 
 // CANCEL of a waiting event cancels the job at the printer (ESC "@2,1."),

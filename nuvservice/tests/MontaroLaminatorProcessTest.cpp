@@ -7,6 +7,8 @@
 
 #include "MontaroSweep.h"
 
+#include "nuvemu/TestPrintFile.h"
+
 #include <algorithm>
 #include <future>
 #include <string>
@@ -209,6 +211,40 @@ TEST_F(MontaroLaminatorProcessTest, EveryErrorStopsTheCardInTheLaminator)
     EXPECT_EQ(printer().job.cardsFed, cards);
     EXPECT_EQ(countOf("#0."), cards) << "every card went on into the laminator";
     EXPECT_FALSE(printer().montaro.reserved);
+}
+
+// A card printed and left waiting for the laminator in the printer's
+// stand-by by a job that went no further (its service killed there): the
+// printer, still reserved, shows a card of a job inside (206 down). The
+// next job gives that card up (the printer's cancel) before its first feed,
+// so that the card goes to the reject box instead of being pushed out
+// without its lamination; the job's card is printed and goes on into the
+// laminator.
+TEST_F(MontaroLaminatorProcessTest, ACardLeftInTheStandByIsGivenUpBeforeTheNextFeed)
+{
+    if (!startWithLaminator())
+        return;
+    nuvemu::Printer& emulated = service_->printer();
+    emulated.exchange(nuvemu::MontaroProtocol::header('=', 1) + "\x01");
+    for (const std::string& request : nuvemu::TestPrintFile::montaro({{"ymck", ""}}))
+        emulated.exchange(request);
+    ASSERT_TRUE(printer().montaro.isRaised(kStandBy));
+    const long feedsBefore = countOf("@1.");
+
+    ASSERT_TRUE(beginSession(false));
+    EXPECT_EQ(ManagedPrinterService::resultText(print().get()), "OK") << service_->sliceLog();
+    endSession();
+    EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return printer().job.ledger.size() == 2; }));
+    EXPECT_EQ(outcomes(),
+              (std::vector<std::string>{nuvemu::JobState::kSpoiled, nuvemu::JobState::kDelivered}))
+        << service_->sliceLog();
+    const std::vector<std::string> sent = printer().montaro.passThrough;
+    const auto cancel = std::find(sent.begin(), sent.end(), "@2,1.");
+    ASSERT_NE(cancel, sent.end()) << "the card in the stand-by given up";
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "@2,1."), 1);
+    EXPECT_EQ(std::count(sent.begin(), cancel, std::string("@1.")), feedsBefore) << "before the job's feed";
+    EXPECT_EQ(countOf("#0."), 1) << "the job's card went on into the laminator";
+    EXPECT_TRUE(printer().montaro.isRaised(kCardInLaminator));
 }
 
 } // namespace

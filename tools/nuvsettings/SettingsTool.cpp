@@ -148,7 +148,8 @@ Action parseArguments(int argc, char** argv)
         } else if (is(arg, "--set-value-from-bitmap", "-sbmp")) {
             action.action = ACTION_SET;
             take([&](const std::string& v) { action.bitmapAssignments.push_back(v); });
-        } else if (is(arg, "--list", "-")) {
+        } else if (is(arg, "--list", "-l") || std::strcmp(arg, "-") == 0) {
+            // "-l", which the usage shows, and the single dash of older scripts.
             action.action = ACTION_LIST_VALUES;
         } else if (is(arg, "--list-key", "-lk")) {
             action.action = ACTION_LIST_KEYS;

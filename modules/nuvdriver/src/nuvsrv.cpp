@@ -9,6 +9,7 @@
 #include "log/NuvLog.h"
 #include "signals/Signals.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -20,12 +21,26 @@ namespace {
 
 // How long the scheduler may take to tell the job's uuid.
 constexpr int kAskSchedulerMs = 2000;
+// The most copies the scheduler takes (its MaxCopies is 9999 by default).
+constexpr unsigned long kMaxCopies = 1000000;
 
 // The back end's failure, with the reason line that CUPS shows for the job.
 int failed()
 {
     NuvLog::reportFailure();
     return driver::backend::kBackendFailed;
+}
+
+// The job's copies as CUPS names them (a count the scheduler checked); 1
+// for anything else.
+unsigned int copies(const char* text)
+{
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long count = std::strtoul(text, &end, 10);
+    return errno == 0 && end != text && *end == '\0' && count >= 1 && count <= kMaxCopies
+               ? static_cast<unsigned int>(count)
+               : 1;
 }
 
 } // namespace
@@ -68,8 +83,12 @@ int main(int argc, char* argv[])
     // job's uuid, when the options lack it, is asked of no other.
     const bool scheduled = std::getenv("CUPS_SERVER") != nullptr;
     const driver::backend::BackendJob::Info info{
-        printer, argv[1], argv[2], argv[3],
-        driver::backend::CupsJob::uuid(scheduled ? argv[1] : "", argv[5], kAskSchedulerMs)};
+        printer,
+        argv[1],
+        argv[2],
+        argv[3],
+        driver::backend::CupsJob::uuid(scheduled ? argv[1] : "", argv[5], kAskSchedulerMs),
+        copies(argv[4])};
     const int status = driver::backend::runBackendJob(input, info);
     if (input > 0) {
         close(input);

@@ -26,10 +26,12 @@
 #include <cstddef>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -133,7 +135,7 @@ protected:
 
     // Runs the job loop on `stream`, written into a pipe in pieces of `piece` bytes.
     int run(const Bytes& stream, std::size_t piece = 1 << 20, const std::string& title = "card.pdf",
-            const std::string& jobUuid = "")
+            const std::string& jobUuid = "", unsigned int copies = 1)
     {
         int fds[2];
         EXPECT_EQ(::pipe(fds), 0);
@@ -146,7 +148,8 @@ protected:
             }
             ::close(fds[1]);
         });
-        const int status = runBackendJob(fds[0], BackendJob::Info{"Q", "42", "alice", title, jobUuid});
+        const int status =
+            runBackendJob(fds[0], BackendJob::Info{"Q", "42", "alice", title, jobUuid, copies});
         writer.join();
         ::close(fds[0]);
         return status;
@@ -570,6 +573,66 @@ TEST_F(Backend, TheJobsLineCountsTheCardsTheServiceSawDelivered)
     }
 }
 
+// The service gone as the second card of three was on its way: the job's
+// line counts what the service's card record of the CUPS job says (the
+// cards delivered, and those whose feed the printer was asked for), not the
+// last answer: a card whose feed never went did not print, and one that the
+// service's stop finished did. A record that others could have written
+// counts for nothing.
+TEST_F(Backend, TheJobsLineCountsWhatTheCardRecordSays)
+{
+    const std::string uuid = "urn:uuid:4d2c8f3e-95b1-3a7c-6e0f-1b2a3c4d5e6f";
+    const std::string key = "4d2c8f3e-95b1-3a7c-6e0f-1b2a3c4d5e6f";
+    const std::string record = root_.real("/opt/nuvara/var/lib/nuvservice/jobs/" + key);
+    const Bytes face = bundle(7, std::string(30, 'F'));
+    struct Case
+    {
+        const char* name;
+        const char* counts; // the record's lines after its uuid
+        mode_t mode;
+        const char* counted;
+    };
+    const Case cases[] = {
+        {"card 2's feed never asked", "printed 1\nstate printing\nfed 1\n", 0644, "1 of 3 cards printed"},
+        {"card 2 fed, not seen out", "printed 1\nstate printing\nfed 2\n", 0644,
+         "1 of 3 cards printed (card 2 may have printed too)"},
+        {"card 2 finished by the service's stop", "printed 2\nstate printing\nfed 2\n", 0644,
+         "2 of 3 cards printed"},
+        {"an older service's record, the feeds not counted", "printed 1\nstate printing\n", 0644,
+         "1 of 3 cards printed (card 2 may have printed too)"},
+        {"a record others could have written", "printed 2\nstate printing\nfed 2\n", 0666,
+         "1 of 3 cards printed (card 2 may have printed too)"},
+    };
+    std::filesystem::create_directories(std::filesystem::path(record).parent_path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service_.clearScripts();
+        service_.clearRequests();
+        SetUp();
+        std::atomic<int> faces{0};
+        service_.handle("PrintSlice.PrintFace", [&faces](const ServiceRequest&) {
+            if (++faces == 2) {
+                return ServiceAnswer::hangUp();
+            }
+            Poco::JSON::Object::Ptr answer = content("OK");
+            answer->set("printedCards", 1);
+            return ServiceAnswer::result(answer);
+        });
+        std::ofstream(record, std::ios::trunc) << "nuvara-job-cards 1\nuuid " << key << "\n" << c.counts;
+        ASSERT_EQ(::chmod(record.c_str(), c.mode), 0);
+        testing::internal::CaptureStderr();
+        const int status =
+            run(join({serviceBundles(), pageHeader(false), face, face, face}), 1 << 20, "card.pdf", uuid);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, driver::backend::kBackendHold);
+        const std::size_t at = said.find("ERROR: The job");
+        EXPECT_EQ(at == std::string::npos ? std::string() : said.substr(at),
+                  std::string("ERROR: The job stopped with ") + c.counted +
+                      ": job held, so that no card is printed twice\n")
+            << said;
+    }
+}
+
 // A CUPS job run again (after CUPS's restart, or released once held) names
 // itself by its job-uuid; the service answers how many of its cards earlier
 // runs printed, and their faces are read from the stream and counted, never
@@ -652,6 +715,72 @@ TEST_F(Backend, ARunAgainGoesOnAfterThePrintedCards)
         << said;
     // The failed run's removal keeps the record: it names no end.
     EXPECT_EQ(trace(service_).back(), R"(PrintSlice.RemoveJob {"contentMap":[{"TRMXJobId":"JOB000007"}]})");
+}
+
+// The copies CUPS makes of a job are its pages again: a card whose faces are
+// those of the job's first card, in a job of several copies, is a copy of it,
+// and the bitmap of its last face says so ("CopyOfFirstCard"), so that the
+// service gives it the first card's tracks. The first card is known on every
+// run, also one that goes on after it; different cards are never marked, nor
+// the same page twice in a job of one copy. Faces: a letter per page, 'f'/'b'
+// the two faces of a duplex card; `marked`: per face sent.
+TEST_F(Backend, TheCopiesOfTheFirstCardAreMarkedWhereverTheRunBegins)
+{
+    const std::string uuid = "urn:uuid:4d2c8f3e-95b1-3a7c-6e0f-1b2a3c4d5e6f";
+    struct Case
+    {
+        const char* name;
+        unsigned int copies;
+        bool duplex;
+        int printedBefore;
+        std::vector<std::string> faces;
+        std::vector<bool> marked;
+    };
+    const Case cases[] = {
+        {"two copies of a card", 2, false, 0, {"A", "A"}, {false, true}},
+        {"two copies of a card, the first printed before", 2, false, 1, {"A", "A"}, {true}},
+        {"three different cards", 1, false, 0, {"A", "B", "C"}, {false, false, false}},
+        {"the same page twice in one copy", 1, false, 0, {"A", "A"}, {false, false}},
+        {"two uncollated copies of two cards",
+         2,
+         false,
+         0,
+         {"A", "A", "B", "B"},
+         {false, true, false, false}},
+        {"two collated copies of three cards, from card 3",
+         2,
+         false,
+         2,
+         {"A", "B", "C", "A", "B", "C"},
+         {false, true, false, false}},
+        {"two copies of a duplex card", 2, true, 0, {"Af", "Ab", "Af", "Ab"}, {false, false, false, true}},
+        {"a duplex card of the same front and another back",
+         2,
+         true,
+         0,
+         {"Af", "Ab", "Af", "Xb"},
+         {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service_.clearScripts();
+        service_.clearRequests();
+        SetUp();
+        Poco::JSON::Object::Ptr added = content("JOB000007");
+        added->set("printedCards", c.printedBefore);
+        service_.answer("PrintSlice.AddJob", ServiceAnswer::result(added));
+        std::vector<Bytes> parts = {serviceBundles(), pageHeader(c.duplex)};
+        for (const std::string& face : c.faces)
+            parts.push_back(bundle(7, face + std::string(40, 'x')));
+        EXPECT_EQ(run(join(parts), 1 << 20, "card.pdf", uuid, c.copies), driver::backend::kBackendOk);
+        std::vector<bool> marked;
+        for (const ServiceRequest& request : service_.requests("PrintSlice.SetBitmap")) {
+            std::ostringstream params;
+            request.params->stringify(params);
+            marked.push_back(params.str().find(R"({"CopyOfFirstCard":"true"})") != std::string::npos);
+        }
+        EXPECT_EQ(marked, c.marked);
+    }
 }
 
 // A job the operator cancelled at the printer stays cancelled: the service

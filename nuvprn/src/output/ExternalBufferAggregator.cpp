@@ -35,6 +35,7 @@ void ExternalBufferAggregator::cleanUp()
         }
     }
     createAll();
+    trackCard_.clear();
 }
 
 InternalBufferAggregator* ExternalBufferAggregator::get(int tag) const
@@ -48,6 +49,29 @@ void ExternalBufferAggregator::destroy(int tag)
         delete tagged_[tag];
         tagged_[tag] = nullptr;
     }
+}
+
+bool ExternalBufferAggregator::setAsideForTrackCards(int tag, const unsigned char* data, int size,
+                                                     unsigned short weight, bool framed)
+{
+    if (tag < 0 || tag >= type::kPrintingTagsCount || size < 0 || (size > 0 && data == nullptr)) {
+        return false;
+    }
+    trackCard_.push_back(AsideCommand{tag, std::vector<unsigned char>(data, data + size), weight, framed});
+    return true;
+}
+
+bool ExternalBufferAggregator::addTrackCardCommands()
+{
+    bool added = true;
+    for (AsideCommand& command : trackCard_) {
+        InternalBufferAggregator* list = get(command.tag);
+        added = list != nullptr &&
+                list->add(command.bytes.data(), static_cast<int>(command.bytes.size()), command.weight,
+                          type::AggregatePersistence::REMOVED_AFTER_CARD, command.framed) &&
+                added;
+    }
+    return added;
 }
 
 } // namespace nuvprn::processor::raw::output

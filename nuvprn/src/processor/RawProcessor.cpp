@@ -242,6 +242,9 @@ int RawProcessor::setOptions(Bundle* bundle)
         log::PrnLog::removePrnFile();
         documentSupervisor_ = parts_->buildDocumentSupervisor(jobOptions_, readers_, aggregator_,
                                                               &rectangles_, media_, family_);
+        if (documentSupervisor_ != nullptr) {
+            documentSupervisor_->setCardsBefore(cardsBefore_);
+        }
     }
     int copies = 1;
     if (pageHeader_ != nullptr) {
@@ -412,6 +415,24 @@ int RawProcessor::processNewFace()
 unsigned RawProcessor::cardsSent() const
 {
     return documentSupervisor_ != nullptr ? documentSupervisor_->cardsSent() : 0;
+}
+
+void RawProcessor::setCardsBefore(unsigned cards)
+{
+    InternalLog::print(log::DEBUG, L"[RAWPROCESSOR] [RawProcessor::setCardsBefore] [%u cards printed before]",
+                       cards);
+    cardsBefore_ = cards;
+    if (documentSupervisor_ != nullptr) {
+        documentSupervisor_->setCardsBefore(cards);
+    }
+}
+
+void RawProcessor::markCopyOfFirstCard()
+{
+    InternalLog::print(log::DEBUG, L"[RAWPROCESSOR] [RawProcessor::markCopyOfFirstCard]");
+    if (documentSupervisor_ != nullptr) {
+        documentSupervisor_->markCopyOfFirstCard();
+    }
 }
 
 int RawProcessor::addMagneticData(Bundle* bundle)

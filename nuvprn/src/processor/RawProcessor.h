@@ -36,6 +36,8 @@ public:
     int initialize(writer::IWriter<unsigned char*>* writer) override;
     int processNewFace() override;
     unsigned cardsSent() const override;
+    void setCardsBefore(unsigned cards) override;
+    void markCopyOfFirstCard() override;
     int setOptions(bundle::Bundle* bundle) override;
     int setDefaultOptions(std::string* text) override;
     int setBitmap(bundle::Bundle* bundle) override;
@@ -90,6 +92,7 @@ private:
     bundle::Bundle* pageHeader_ = nullptr;
     bool pageHeaderRepeated_ = false;
     int copyCount_ = 0;
+    unsigned cardsBefore_ = 0;
 };
 
 } // namespace nuvprn::processor::raw

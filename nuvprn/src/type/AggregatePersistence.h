@@ -10,6 +10,10 @@ public:
     {
         KEPT = 0,               // sent with every card
         REMOVED_AFTER_CARD = 1, // removed once a card is sent
+        // Kept aside, written only with the cards that carry the job's
+        // magnetic tracks (each as REMOVED_AFTER_CARD): the job's first card
+        // and every copy of it. Never the persistence of a stored chunk.
+        WITH_TRACK_CARDS = 2,
     };
 };
 

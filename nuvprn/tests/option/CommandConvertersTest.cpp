@@ -8,6 +8,7 @@
 #include "output/ExternalBufferAggregator.h"
 #include "output/InternalBufferAggregator.h"
 #include "rectangle/StdLGRectManager.h"
+#include "type/AggregatePersistence.h"
 #include <nuvprn/bundle/Bundle.h>
 
 #include <gtest/gtest.h>
@@ -125,7 +126,7 @@ TEST_F(ConverterTest, StandardMagneticTrackIsFramed)
                                      "</MAG>", command}));
     EXPECT_EQ(weights(front), (Weights{8001, 7999, 8000}));
     for (const Command& c : front) {
-        EXPECT_EQ(c.persistence, 1);
+        EXPECT_EQ(c.persistence, nuvprn::type::AggregatePersistence::WITH_TRACK_CARDS);
     }
     ASSERT_EQ(convert({{"DriverType", "KIVRA"}, {"Track2Data", "1234567890"}}), 0);
     EXPECT_EQ(texts(locations.at(2)), (Strings{command}));
@@ -177,7 +178,7 @@ TEST_F(ConverterTest, MontaroMagneticBlocks)
                                     "B,4,1ABC\n", "D,MAG_JIS_END\n"}));
     EXPECT_EQ(weights(tail), (Weights{14101, 14100, 14099, 14111, 14110, 14109}));
     EXPECT_EQ(tail[0].persistence, 0);
-    EXPECT_EQ(tail[1].persistence, 1);
+    EXPECT_EQ(tail[1].persistence, nuvprn::type::AggregatePersistence::WITH_TRACK_CARDS);
     EXPECT_EQ(tail[2].persistence, 0);
 }
 

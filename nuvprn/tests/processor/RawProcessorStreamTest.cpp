@@ -1,7 +1,8 @@
 // Whole print files from the raw processor over its real stages (options
 // converter, document and card supervisors) with recording face supervisors:
-// the checkpoint sections of both families, copies, magnetic tracks,
-// passthrough data and a refused conversion.
+// the checkpoint sections of both families, copies, magnetic tracks (and the
+// cards that carry those of the options), passthrough data and a refused
+// conversion.
 
 #include "processor/JobBundles.h"
 #include "workflow/RecordingFaces.h"
@@ -178,6 +179,84 @@ TEST_F(RawProcessorStreamTest, FailedConversionRefusesTheOptions)
               1);
     EXPECT_EQ(printFace(1024, 650), 61);
     EXPECT_EQ(finish(), "") << "nothing printed";
+}
+
+// The tracks of the options go with the job's first card and with every copy
+// of it, the processor's own copies and those marked as copies of the first
+// (the copies CUPS makes come as cards of their own), whichever card of the
+// job a run begins at; other cards of the job carry none. A run is told the
+// cards that earlier runs printed before its options. Steps: 'o' options
+// with a track, 'f' a face (a card, or half of a duplex one), 'm' the card
+// being built marked as a copy of the first. `encoded`: per card of the print
+// file, how many times it carries the track.
+TEST_F(RawProcessorStreamTest, TheTracksOfTheOptionsGoWithTheFirstCardAndItsCopiesWhereverARunBegins)
+{
+    using Family = PrinterFamily::PrinterFamilyName;
+    struct Case
+    {
+        const char* name;
+        Family family;
+        unsigned cardsBefore;
+        const char* steps;
+        const char* encoded;
+        std::uint32_t copies = 1; // the processor's own copies (the page header's)
+        bool duplex = false;
+    };
+    constexpr Family kStandard = PrinterFamily::STANDARD_FAMILY;
+    constexpr Family kMontaro = PrinterFamily::MONTARO_FAMILY;
+    const Case cases[] = {
+        {"three different cards", kStandard, 0, "offf", "100"},
+        {"three different cards, the run from card 2", kStandard, 1, "off", "00"},
+        {"one card, two copies of the processor", kStandard, 0, "of", "11", 2},
+        {"a card and its marked copy", kStandard, 0, "ofmf", "11"},
+        {"the marked copy that begins a run", kStandard, 1, "omf", "1"},
+        {"a copy marked twice carries the track once", kStandard, 0, "ofmmf", "11"},
+        {"two copies of three cards, the run from card 3", kStandard, 2, "ofmfff", "0100"},
+        {"a first card and its copy, two copies of the processor each", kStandard, 0, "ofmf", "1111", 2},
+        {"new options after card 1: with card 2", kStandard, 0, "ofof", "11"},
+        {"options twice before the run's first card", kStandard, 1, "oof", "0"},
+        {"duplex, the copy marked before its back", kStandard, 0, "offfmf", "11", 1, true},
+        {"duplex, the run from card 2", kStandard, 1, "offff", "00", 1, true},
+        {"Montaro: three different cards", kMontaro, 0, "offf", "100"},
+        {"Montaro: a card and its marked copy", kMontaro, 0, "ofmf", "11"},
+        {"Montaro: the run from card 2", kMontaro, 1, "of", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool montaro = c.family == kMontaro;
+        sink_ = nuvprn::test::RecordingSink();
+        start(c.family);
+        processor_->setCardsBefore(c.cardsBefore);
+        ASSERT_EQ(processor_->setPublicDevMode(job_.pageHeader(c.copies)), 0);
+        std::vector<std::pair<std::string, std::string>> options = {
+            {"GRibbonType", "RC_YMCKO"}, {"GMagT1Encoding", "ISO1"}, {"Track1Data", "NUVARA42"}};
+        if (c.duplex)
+            options.emplace_back("GDuplexMode", "DUPLEX_CC");
+        for (const char* step = c.steps; *step != '\0'; ++step) {
+            if (*step == 'o')
+                ASSERT_EQ(processor_->setOptions(job_.options(options)), 0);
+            else if (*step == 'm')
+                processor_->markCopyOfFirstCard();
+            else
+                ASSERT_EQ(montaro ? printFace(1024, 650) : printFace(), 0);
+        }
+        const std::string file = finish();
+        const std::string card = montaro ? "D,CARD_BEGIN\n" : "<CARD>";
+        const std::string track = montaro ? std::string("\x1bM0,8.NUVARA42") : ESC + "Dm;1;NUVARA42\r";
+        std::string encoded;
+        for (std::size_t at = file.find(card); at != std::string::npos;) {
+            const std::size_t next = file.find(card, at + 1);
+            encoded += std::to_string(count(file.substr(at, next - at), track));
+            at = next;
+        }
+        EXPECT_EQ(encoded, c.encoded);
+        if (!montaro && encoded.find('1') != std::string::npos) {
+            // Framed as the printer follows it, within the front face.
+            EXPECT_EQ(
+                missingInOrder(file, {"<CARD>", "<FACE>", "<MAG Size=26>", track, "</MAG>", "[panels]"}),
+                std::vector<std::string>{});
+        }
+    }
 }
 
 } // namespace

@@ -24,6 +24,11 @@ constexpr auto kLookupPause = std::chrono::milliseconds(250);
 constexpr auto kClaimRetryPause = std::chrono::milliseconds(100);
 constexpr int kWaitClaimSessionSeconds = 45;
 constexpr unsigned short kForcedSession = 2; // print jobs
+// The printer's hardware claim that a print job's stream raised ("Pcla;1")
+// and its end gives back.
+constexpr const char* kReleaseHwClaim = "Pcla;0";
+constexpr std::size_t kReleaseReplySize = 8;
+constexpr int kSettleCommandTimeoutMs = 5000;
 
 } // namespace
 
@@ -257,6 +262,11 @@ bool DeviceManager::Claim(const QString& clientId, int session, int sessionTimeo
         currentClient_ = clientId;
     }
     _ForgetWrites();
+    // A print job's claim takes over what an earlier job's release left: its
+    // own release gives it back.
+    if (forced) {
+        _ForgetJobRelease();
+    }
     {
         // What was kept belonged to the holder before.
         std::unique_lock<std::shared_mutex> data(dataLock_);
@@ -371,11 +381,17 @@ bool DeviceManager::Release(const QString& clientId)
     if (!_LinkUsable()) {
         return false;
     }
+    // The Montaro family's reservation is the link's own and never fails.
+    const bool job = clientId == jobClient_ && !IsMontaro();
+    bool claimLeft = false;
     {
         std::unique_lock<std::shared_mutex> data(dataLock_);
         if (connection_->releasePrinter(false) < 0) {
             data.unlock();
             _Log(Poco::Message::PRIO_DEBUG, clientId, "Release: error releasing session");
+            if (job) {
+                _OweJobRelease(clientId);
+            }
             return false;
         }
         {
@@ -394,10 +410,106 @@ bool DeviceManager::Release(const QString& clientId)
             _KeepPresses(read, &linkPresses_);
             hwStatus_ = read;
             montaroBlock_ = block;
+            claimLeft = job && read.isOn(NUVARA_INF_CLAIM);
         }
     }
     _ForgetJobSession(true);
     _Log(Poco::Message::PRIO_DEBUG, clientId, "Release: session released");
+    if (claimLeft) {
+        _OweJobRelease(clientId);
+    } else if (job && clientId == owingJob_) {
+        _ForgetJobRelease();
+    }
+    return true;
+}
+
+void DeviceManager::_OweJobRelease(const QString& job)
+{
+    owingJob_ = job;
+    owesJobRelease_ = true;
+    _Log(Poco::Message::PRIO_WARNING, job,
+         "Release: the printer did not take the whole of the job's release; the rest is given once it takes "
+         "data again");
+}
+
+void DeviceManager::_ForgetJobRelease()
+{
+    owingJob_.clear();
+    owesJobRelease_ = false;
+}
+
+bool DeviceManager::SettleJobRelease()
+{
+    std::lock_guard<std::mutex> link(linkLock_);
+    if (!owesJobRelease_) {
+        return true;
+    }
+    const QString holder = GetCurrentClientId();
+    if ((!holder.isEmpty() && holder != owingJob_) || !connection_) {
+        return false;
+    }
+    const ServiceWork own(*connection_->io());
+    if (!_LinkUsable()) {
+        return false;
+    }
+    nuvara::NuvHwStatus read;
+    if (!_ReadFreshStatus(&read)) {
+        return false;
+    }
+    // The printer still holds the job's session unless it timed it out;
+    // another program's session is left to it until it ends.
+    const bool jobsSession = read.sessionId() == kForcedSession;
+    if (!jobsSession && !read.isSessionFree()) {
+        _Log(Poco::Message::PRIO_DEBUG, owingJob_,
+             "SettleJobRelease: the printer is held by session " + std::to_string(read.sessionId()));
+        return false;
+    }
+    // The job's session is the link's again, so that the claim's release
+    // goes under it: the printer shows it, nothing is sent for it. A session
+    // the printer dropped is forgotten by the link, which would otherwise
+    // still write as that session.
+    if (jobsSession ? connection_->reservePrinter(kForcedSession, 0, true) != kForcedSession
+                    : connection_->releasePrinter(false) < 0) {
+        return false;
+    }
+    if (read.isOn(NUVARA_INF_CLAIM)) {
+        char reply[kReleaseReplySize] = {};
+        const int sent =
+            connection_->sendCommand(kReleaseHwClaim, reply, sizeof reply, kSettleCommandTimeoutMs);
+        if (sent <= 0) {
+            _Log(Poco::Message::PRIO_DEBUG, owingJob_,
+                 "SettleJobRelease: the printer did not take the claim's release: " + std::to_string(sent));
+            return false;
+        }
+    }
+    if (jobsSession) {
+        std::unique_lock<std::shared_mutex> data(dataLock_);
+        const int released = connection_->releasePrinter(false);
+        if (released < 0) {
+            data.unlock();
+            _Log(Poco::Message::PRIO_DEBUG, owingJob_,
+                 "SettleJobRelease: the printer did not take the session's release: " +
+                     std::to_string(released));
+            return false;
+        }
+    }
+    if (holder == owingJob_) {
+        std::lock_guard<std::mutex> lock(currentClientLock_);
+        currentClient_.clear();
+    }
+    if (jobClient_ == owingJob_) {
+        jobClient_.clear();
+    }
+    _ForgetWrites();
+    {
+        std::unique_lock<std::shared_mutex> data(dataLock_);
+        _EndJobHold();
+    }
+    _ForgetJobSession(true);
+    _ReadFreshStatus(&read);
+    _Log(Poco::Message::PRIO_INFORMATION, owingJob_,
+         "SettleJobRelease: the job's release given to the printer");
+    _ForgetJobRelease();
     return true;
 }
 

@@ -126,9 +126,10 @@ void DeviceThread::run()
             current.set(NUVARA_ESV_MANAGEMENT_INIT, true);
             managed = wanted;
         }
+        bool answered = false;
         if (managed || current.isOn(NUVARA_ESV_MANAGED) || current.isOn(NUVARA_ESV_MANAGEMENT_INIT)) {
             nuvcore::Clock::time_point attempted;
-            const bool answered = _ReadStatus(connection.get(), previous, &current, &block, &attempted);
+            answered = _ReadStatus(connection.get(), previous, &current, &block, &attempted);
             if (!answered) {
                 unansweredSince = attempted;
             }
@@ -152,6 +153,13 @@ void DeviceThread::run()
             }
         }
         manager_->SetHardwareStatus(current, montaro ? &block : nullptr, &unansweredSince);
+        // A print job's release that the printer did not take: a printer
+        // that resets data writes still answers every status read, so each
+        // round it answers tries again, and the first one that finds it
+        // taking data gives the release.
+        if (answered && manager_->OwesJobRelease()) {
+            manager_->SettleJobRelease();
+        }
         for (const auto& [key, task] : tasks_) {
             if (!task->NeedsToRun(previous, &current, managed)) {
                 continue;

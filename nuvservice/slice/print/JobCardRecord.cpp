@@ -4,12 +4,10 @@
 #include <nuvcore/SystemPaths.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <sstream>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -18,14 +16,7 @@ namespace slice::print {
 
 namespace {
 
-constexpr const char* kMagic = "nuvara-job-cards 1";
-constexpr const char* kUrnPrefix = "urn:uuid:";
 constexpr const char* kTemporarySuffix = ".new";
-constexpr std::size_t kUuidLength = 36;
-// A record is four short lines, and two more with a counter mark.
-constexpr std::size_t kMaxRecord = 1024;
-// The printer's name in a mark: a device name of the service, on one line.
-constexpr std::size_t kMaxPrinterName = 512;
 
 void logLine(Poco::Message::Priority priority, const std::string& text)
 {
@@ -43,109 +34,7 @@ bool syncFolder(const std::string& folder)
     return synced;
 }
 
-const char* stateName(JobCardRecord::State state)
-{
-    return state == JobCardRecord::State::Canceled ? "canceled" : "printing";
-}
-
-// Decimal digits only, at most `digits` of them.
-bool isNumber(const std::string& text, std::size_t digits = 9)
-{
-    return !text.empty() && text.size() <= digits &&
-           text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-bool isPrinterName(const std::string& name)
-{
-    return !name.empty() && name.size() <= kMaxPrinterName &&
-           std::none_of(name.begin(), name.end(),
-                        [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); });
-}
-
-// "counter <at start> ends <sent> base <cards before the run>".
-bool parseMark(const std::string& printer, const std::string& counter, JobCardRecord::CounterMark* mark)
-{
-    if (printer.rfind("printer ", 0) != 0 || !isPrinterName(printer.substr(8))) {
-        return false;
-    }
-    std::istringstream words(counter);
-    std::string counterWord, atStart, endsWord, ends, baseWord, base, rest;
-    if (!(words >> counterWord >> atStart >> endsWord >> ends >> baseWord >> base) || (words >> rest) ||
-        counterWord != "counter" || endsWord != "ends" || baseWord != "base" || !isNumber(atStart, 18) ||
-        !isNumber(ends) || !isNumber(base)) {
-        return false;
-    }
-    mark->printer = printer.substr(8);
-    mark->counterAtStart = std::stoll(atStart);
-    mark->endsSent = static_cast<unsigned int>(std::stoul(ends));
-    mark->base = static_cast<unsigned int>(std::stoul(base));
-    return true;
-}
-
-// The entry of a record's text, refused (false, `why` said) unless it is
-// whole and names `key`.
-bool parse(const std::string& text, const std::string& key, JobCardRecord::Entry* entry, std::string* why)
-{
-    std::istringstream lines(text);
-    std::string magic, uuid, printed, state, printer, counter, rest;
-    if (!std::getline(lines, magic) || magic != kMagic) {
-        *why = "not a record of this service";
-        return false;
-    }
-    if (!std::getline(lines, uuid) || !std::getline(lines, printed) || !std::getline(lines, state) ||
-        text.back() != '\n') {
-        *why = "not whole";
-        return false;
-    }
-    // The mark's two lines, or none.
-    const bool marked = static_cast<bool>(std::getline(lines, printer));
-    if (marked && (!std::getline(lines, counter) || std::getline(lines, rest))) {
-        *why = "not whole";
-        return false;
-    }
-    JobCardRecord::CounterMark mark;
-    if (marked && !parseMark(printer, counter, &mark)) {
-        *why = "no counter mark";
-        return false;
-    }
-    if (uuid != "uuid " + key) {
-        *why = "the record of another job";
-        return false;
-    }
-    const std::string count = printed.rfind("printed ", 0) == 0 ? printed.substr(8) : std::string();
-    if (!isNumber(count)) {
-        *why = "no card count";
-        return false;
-    }
-    if (state != "state printing" && state != "state canceled") {
-        *why = "no job state";
-        return false;
-    }
-    entry->printed = static_cast<unsigned int>(std::stoul(count));
-    entry->state =
-        state == "state canceled" ? JobCardRecord::State::Canceled : JobCardRecord::State::Printing;
-    entry->mark = marked ? std::optional<JobCardRecord::CounterMark>(mark) : std::nullopt;
-    return true;
-}
-
 } // namespace
-
-std::string JobCardRecord::Key(const std::string& jobUuid)
-{
-    std::string key = jobUuid.rfind(kUrnPrefix, 0) == 0 ? jobUuid.substr(std::strlen(kUrnPrefix)) : jobUuid;
-    if (key.size() != kUuidLength) {
-        return {};
-    }
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-        const unsigned char c = static_cast<unsigned char>(key[i]);
-        if (dash ? c != '-' : std::isxdigit(c) == 0) {
-            return {};
-        }
-        key[i] = static_cast<char>(std::tolower(c));
-    }
-    return key;
-}
 
 std::string JobCardRecord::_Path(const std::string& key)
 {
@@ -159,36 +48,14 @@ std::optional<JobCardRecord::Entry> JobCardRecord::Read(const std::string& jobUu
         return std::nullopt;
     }
     const std::string path = _Path(key);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT) {
-            logLine(Poco::Message::PRIO_ERROR,
-                    "record `" + path + "` refused, not trusted: " + std::strerror(errno));
-        }
-        return std::nullopt;
-    }
-    struct stat info = {};
-    std::string why;
-    std::string text;
-    if (::fstat(fd, &info) != 0) {
-        why = std::strerror(errno);
-    } else if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & 022) != 0) {
-        // Anybody but the service could have made it say anything.
-        why = "not the service's own file";
-    } else if (info.st_size <= 0 || static_cast<std::size_t>(info.st_size) > kMaxRecord) {
-        why = "not whole";
-    } else {
-        text.resize(static_cast<std::size_t>(info.st_size));
-        if (::read(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
-            why = "not whole";
-        }
-    }
-    ::close(fd);
     Entry entry;
-    if (why.empty() && parse(text, key, &entry, &why)) {
+    std::string why;
+    if (JobCardText::Load(path, key, &entry, &why)) {
         return entry;
     }
-    logLine(Poco::Message::PRIO_ERROR, "record `" + path + "` refused, not trusted: " + why);
+    if (!why.empty()) {
+        logLine(Poco::Message::PRIO_ERROR, "record `" + path + "` refused, not trusted: " + why);
+    }
     return std::nullopt;
 }
 
@@ -208,13 +75,7 @@ bool JobCardRecord::Write(const std::string& jobUuid, const Entry& entry)
                 "unable to create the folder `" + folder + "`: " + error.message());
         return false;
     }
-    std::string text = std::string(kMagic) + "\nuuid " + key + "\nprinted " + std::to_string(entry.printed) +
-                       "\nstate " + stateName(entry.state) + "\n";
-    if (entry.mark && isPrinterName(entry.mark->printer) && entry.mark->counterAtStart >= 0) {
-        text += "printer " + entry.mark->printer + "\ncounter " + std::to_string(entry.mark->counterAtStart) +
-                " ends " + std::to_string(entry.mark->endsSent) + " base " +
-                std::to_string(entry.mark->base) + "\n";
-    }
+    const std::string text = JobCardText::Format(key, entry);
     const std::string temporary = path + kTemporarySuffix;
     ::unlink(temporary.c_str());
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);

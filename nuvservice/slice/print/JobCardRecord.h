@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nuvservice/slice/print/JobCardText.h>
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -15,7 +17,8 @@ namespace slice::print {
 // end or CUPS was killed. One file per job, written whole or not at all (a
 // new file beside the old one, written to disk, renamed over it). Only the
 // service (root) writes the folder; a record that is not the service's own
-// file, or not whole, is refused (logged) and not trusted.
+// file, or not whole, is refused (logged) and not trusted. The CUPS back end
+// reads the record of its job for the job's message.
 class JobCardRecord
 {
 public:
@@ -35,41 +38,19 @@ public:
     static constexpr const char* kCanceled = "canceled";
 
     // The fixed folder of the records.
-    static constexpr const char* kFolder = "/opt/nuvara/var/lib/nuvservice/jobs";
+    static constexpr const char* kFolder = JobCardText::kFolder;
     // A record left behind (its job removed from CUPS without an end the
     // service saw) is dropped once it is this old.
     static constexpr std::chrono::hours kKeptFor{24 * 30};
 
-    enum class State
-    {
-        Printing, // the job may run again: it goes on after `printed`
-        Canceled, // the operator cancelled it: a run of it again ends canceled
-    };
-    // Where the printer can count its cards, the run in progress keeps what
-    // a later document on the same printer compares the printer's counter
-    // with, should the run end (the service killed) before the counter
-    // showed its cards: the cards printed since `counterAtStart` are this
-    // run's, up to `endsSent` (the cards whose end may have reached the
-    // printer), after the `base` cards of the runs before it.
-    struct CounterMark
-    {
-        std::string printer;
-        long long counterAtStart = 0;
-        unsigned int endsSent = 0;
-        unsigned int base = 0;
-        bool operator==(const CounterMark& other) const = default;
-    };
-    struct Entry
-    {
-        unsigned int printed = 0;
-        State state = State::Printing;
-        std::optional<CounterMark> mark = std::nullopt;
-        bool operator==(const Entry& other) const = default;
-    };
+    // The record's contents (JobCardText).
+    using State = JobCardText::State;
+    using CounterMark = JobCardText::CounterMark;
+    using Entry = JobCardText::Entry;
 
     // The uuid part of a job-uuid ("urn:uuid:" and 36 characters, or the 36
     // alone, lower-cased); "" when `jobUuid` is not one.
-    static std::string Key(const std::string& jobUuid);
+    static std::string Key(const std::string& jobUuid) { return JobCardText::Key(jobUuid); }
 
     // The job's record; nothing when there is none, or when it is refused.
     static std::optional<Entry> Read(const std::string& jobUuid);

@@ -3,6 +3,7 @@
 
 #include "nuvprint/print/job/monitor/model/montaro/MontaroLanguageMonitor.h"
 #include "MonitorDrivers.h"
+#include "slice/ErrorCode.h"
 
 #include <nuvemu/Condition.h>
 #include <nuvemu/Printer.h>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <set>
@@ -50,6 +52,8 @@ std::function<std::optional<Bytes>(const Bytes&)> printerHolding(const bool& car
         return std::nullopt;
     };
 }
+// The answers follow the flag: a temporary would be gone before they are read.
+std::function<std::optional<Bytes>(const Bytes&)> printerHolding(const bool&&) = delete;
 
 // A print request carrying one escape command.
 std::string printCommand(const std::string& command)
@@ -287,6 +291,64 @@ TEST(MontaroLanguageMonitor, BeforeACardGoesAgainThePrinterIsAskedWhatItHolds)
     }
 }
 
+// In normal printing the printer's card state is read right after a card's
+// feed: a printer in error (MERR) that holds no card of the job fed
+// nothing, and once the card's after-card checkpoint lets the job go on,
+// the card goes again from its start (the processor sends it again). Only
+// that: a feed the printer may still be making, or a read unanswered, is no
+// feed that fed nothing, and a cancel stays a cancel.
+TEST(MontaroLanguageMonitor, ACardWhoseFeedFedNothingGoesAgainOnceTheJobMayGoOn)
+{
+    const std::string stream = "D,DOC_BEGIN\n" + [] {
+        std::string items = "D,CARD_BEGIN\n";
+        for (const std::string& command : {printCommand("@1."), printCommand("J"), printCommand(">")})
+            items += "B," + std::to_string(command.size()) + "," + command + "\n";
+        return items + "D,CARD_END\n";
+    }();
+    struct Case
+    {
+        const char* name;
+        std::optional<Bytes> cardState; // the answer to the read after the feed; none: unanswered
+        bool afterCardPasses;
+        int result;
+    };
+    const Bytes inErrorNoCard = {0x1C, 'T', 0, 0, 0, 2, 0x15, 0x03};
+    const Case cases[] = {
+        {"in error, no card inside", inErrorNoCard, true, nuvcore::ErrorCode::kPrintCardAgain},
+        {"in error, the card inside", Bytes{0x1C, 'T', 0, 0, 0, 2, 0x15, 0x01}, true, 0},
+        {"no card inside yet, no error", Bytes{0x1C, 'T', 0, 0, 0, 2, 0x11, 0x03}, true, 0},
+        {"the read unanswered", std::nullopt, true, 0},
+        {"in error, no card inside, the after-card checkpoint cancels", inErrorNoCard, false,
+         nuvcore::ErrorCode::kPrintJobCanceled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MonitorRig rig(DeviceTypeEnum::DT_MONTARO);
+        rig.device.answers = {kAck};
+        rig.device.answerOf = [&c](const Bytes& request) -> std::optional<Bytes> {
+            if (request.size() >= 2 && request[0] == 0x1C && request[1] == 'T')
+                return c.cardState ? *c.cardState : Bytes{0x1C, 0x15, 0, 0, 0, 0};
+            return std::nullopt;
+        };
+        rig.verdict = [&c](Kind kind) { return kind != Kind::AFTERCARDPRINT || c.afterCardPasses; };
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        unsigned int written = 0;
+        EXPECT_EQ(rig.write(stream, &written), c.result);
+        EXPECT_EQ(commandsSent(rig),
+                  (std::vector<std::string>{printCommand("@1."), printCommand("J"), printCommand(">")}));
+        // The card goes again whole: its start checks the printer again.
+        if (c.result == nuvcore::ErrorCode::kPrintCardAgain) {
+            EXPECT_EQ(written, stream.size());
+            const bool cardInside = true;
+            rig.device.answerOf = printerHolding(cardInside);
+            EXPECT_EQ(rig.write(stream.substr(std::string("D,DOC_BEGIN\n").size())), 0);
+            EXPECT_EQ(rig.kinds(),
+                      (std::vector<Kind>{Kind::STARTJOB, Kind::BEFORECARDPRINT, Kind::AFTERCARDPRINT,
+                                         Kind::BEFORECARDPRINT, Kind::AFTERCARDPRINT}));
+        }
+    }
+}
+
 // A Montaro emulator behind the stand-in: every command and card state read
 // goes to it. Its card states are the test's (states 204 and 206 do not
 // follow the job): each card's feed makes the printer show a card inside
@@ -336,12 +398,104 @@ std::string cardItems()
     return items + "D,CARD_END\n";
 }
 
+// Before a document's first feed the printer's card state is looked at, as
+// the first card's checkpoint read it: a card of a job that the printer
+// still holds (state 206 down: a card the service's earlier run left half
+// printed, say) is given up with the printer's cancel, and the printer
+// reserved again after the restart the cancel makes, so that the feed does
+// not push that card out spoiled. A cancel that gets no answer is waited
+// for as a link lost, then sent again. Not when this service's last
+// document on the printer ended whole (in parallel printing its last cards
+// may still be printing), nor for a reading without the printer's own
+// states; the later cards of the document are not looked at again.
+TEST(MontaroLanguageMonitor, ACardLeftInsideIsGivenUpBeforeTheFirstFeed)
+{
+    const std::string feed = printCommand("@1."), panel = printCommand("J"), print = printCommand(">");
+    const std::string cancel = printCommand("@2,1.");
+    const std::string reserve = std::string("\x1C\x3D\x00\x00\x00\x01\x01", 7);
+    const std::string document = "D,DOC_BEGIN\n" + cardItems() + cardItems() + "D,DOC_END\n";
+    const std::vector<std::string> twoCards = {feed, panel, print, feed, panel, print};
+    std::vector<std::string> givenUp = {cancel, reserve};
+    givenUp.insert(givenUp.end(), twoCards.begin(), twoCards.end());
+    enum class Earlier
+    {
+        None,  // the service's first document on the printer
+        Whole, // its last one ended whole, in parallel printing
+        Cut,   // its last one stopped inside a card
+    };
+    struct Case
+    {
+        const char* name;
+        bool cardInside;
+        bool withStates; // the reading holds the printer's own states
+        Earlier earlier;
+        bool unanswered; // the first cancel gets no answer
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {"a card left inside", true, true, Earlier::None, false, givenUp},
+        {"no card inside", false, true, Earlier::None, false, twoCards},
+        {"a reading without the printer's states", true, false, Earlier::None, false, twoCards},
+        {"the last document ended whole", true, true, Earlier::Whole, false, twoCards},
+        {"the last document stopped inside a card", true, true, Earlier::Cut, false, givenUp},
+        {"the cancel unanswered at first", true, true, Earlier::None, true, givenUp},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nuvtest::ManualClock clock;
+        MonitorRig rig(DeviceTypeEnum::DT_MONTARO, true, 0, std::string("Montaro ") + c.name);
+        rig.readStates = true;
+        rig.device.answers = {kAck};
+        // The printer's card state, in its status map and its card state
+        // read; the cancel gives up the card inside.
+        rig.device.answerOf = [&rig](const Bytes& request) -> std::optional<Bytes> {
+            if (request.size() >= 2 && request[0] == 0x1C && request[1] == 'T') {
+                const bool ended = rig.device.states[206];
+                return Bytes{0x1C, 'T', 0, 0, 0, 2, 0x11, static_cast<unsigned char>(ended ? 0x03 : 0x01)};
+            }
+            if (request == Bytes{0x1C, 0x3D, 0, 0, 0, 1, 1})
+                return Bytes{0x1C, 0x3D, 0, 0, 0, 1, 2};
+            return std::nullopt;
+        };
+        rig.device.states[206] = true;
+        if (c.earlier != Earlier::None) {
+            rig.device.states[344] = c.earlier == Earlier::Whole;
+            ASSERT_EQ(rig.monitor->StartDoc(), 0);
+            EXPECT_EQ(rig.write(c.earlier == Earlier::Whole ? document : "D,DOC_BEGIN\nD,CARD_BEGIN\n"), 0);
+            EXPECT_EQ(rig.monitor->EndDoc(), 0);
+            rig.device.sends.clear();
+        }
+        rig.device.states[206] = !c.cardInside;
+        if (!c.withStates)
+            rig.device.states.erase(206);
+        int cancels = 0;
+        const auto answerOf = rig.device.answerOf;
+        rig.device.answerOf = [&, answerOf](const Bytes& request) -> std::optional<Bytes> {
+            if (request != Bytes(cancel.begin(), cancel.end()))
+                return answerOf(request);
+            if (cancels++ == 0 && c.unanswered)
+                return std::nullopt; // the stand-in fails it as a command without answer
+            rig.device.states[206] = true;
+            return kAck;
+        };
+        if (c.unanswered)
+            rig.device.failingCommands = {rig.device.commands};
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        EXPECT_EQ(rig.write(document), 0);
+        EXPECT_EQ(rig.monitor->EndDoc(), 0);
+        EXPECT_EQ(commandsSent(rig), c.sent);
+        const std::vector<Kind> kinds = rig.kinds();
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), Kind::RAWCOMMANDERROR), c.unanswered ? 1 : 0);
+    }
+}
+
 // In parallel printing a card counts as delivered once a read of the
 // printer's card state after its end shows no card of the job inside (state
 // 206): not at its after-card checkpoint, which does not wait for it. The
 // state is read at every card checkpoint and at the end of the document. A
-// read that fails leaves the count; normal printing reads nothing more,
-// its after-card checkpoint having waited for each card.
+// read that fails leaves the count; normal printing counts none, its
+// after-card checkpoint having waited for each card, and reads the state
+// only right after each card's feed (to see that it fed a card).
 TEST(MontaroLanguageMonitor, InParallelPrintingACardCountsOnceThePrinterShowsItOut)
 {
     using Count = std::optional<unsigned int>;
@@ -382,7 +536,7 @@ TEST(MontaroLanguageMonitor, InParallelPrintingACardCountsOnceThePrinterShowsItO
         const nuvemu::JobState job = printer.printer.state().job;
         EXPECT_EQ(job.ledger.size(), 3u) << "each card fed once";
         if (!c.parallel) {
-            EXPECT_EQ(printer.cardStateReads, 0);
+            EXPECT_EQ(printer.cardStateReads, 3);
         }
     }
 }

@@ -43,6 +43,40 @@ nuvtest::monitor::Bytes counterAnswer(long long count)
 }
 
 const std::string kCounterRead = "\x1bRco;card\r";
+const std::string kSingleCounterRead = "\x1bRco;c\r";
+
+// The printer's counter reads answered `counter` in order, the last one
+// repeated; none: every read answered an error. With `single`, firmware
+// without the counter summaries: "Rco;card" answers an error and its single
+// counter ("Rco;c") the count alone.
+void answerCounter(MonitorRig& rig, const std::vector<long long>& counter, bool single)
+{
+    rig.device.answers.clear();
+    for (long long count : counter) {
+        const std::string text = std::to_string(count);
+        rig.device.answers.push_back(single ? nuvtest::monitor::Bytes(text.begin(), text.end())
+                                            : counterAnswer(count));
+    }
+    if (counter.empty())
+        rig.device.answers = {{'E', 'R', 'R'}};
+    if (single) {
+        rig.device.answerOf = [](const nuvtest::monitor::Bytes& command) {
+            const std::string error = "ERR UNKNOWN COMMAND";
+            return std::string(command.begin(), command.end()) == kCounterRead
+                       ? std::optional<nuvtest::monitor::Bytes>(
+                             nuvtest::monitor::Bytes(error.begin(), error.end()))
+                       : std::nullopt;
+        };
+    }
+}
+
+// The counter reads of each kind the monitor sent.
+long counterReads(const MonitorRig& rig, const std::string& read)
+{
+    return std::count_if(rig.device.sends.begin(), rig.device.sends.end(), [&](const auto& send) {
+        return send.action == 0 && std::string(send.data.begin(), send.data.end()) == read;
+    });
+}
 
 TEST(NuvaraLanguageMonitor, StreamSplitAtEveryPositionReachesThePrinterUnchangedWithItsCheckpoints)
 {
@@ -110,8 +144,9 @@ TEST(NuvaraLanguageMonitor, StreamSplitAtEveryPositionReachesThePrinterUnchanged
 
 // A card counts as delivered only once the printer's card counter moved
 // past it: a card whose data the printer took but holds (its cover open)
-// does not, nor does a count the counter moved by for anything else. A
-// printer without the counter cannot tell.
+// does not, nor does a count the counter moved by for anything else. Older
+// firmware's single card counter serves the same way; a printer without
+// any counter cannot tell.
 TEST(NuvaraLanguageMonitor, ACardCountsAsDeliveredOnceThePrinterCounterShowsIt)
 {
     const std::string head = "<HEADER></HEADER><DOC Duplex=0>";
@@ -124,9 +159,11 @@ TEST(NuvaraLanguageMonitor, ACardCountsAsDeliveredOnceThePrinterCounterShowsIt)
         // card's end and after its checkpoint while it is not seen printed.
         std::vector<long long> counter;
         std::optional<unsigned int> delivered;
+        bool single = false; // older firmware: the single counter alone
     };
     const Case cases[] = {
         {"each card seen printed after its end", 2, {5, 6, 6, 7}, 2},
+        {"each card seen printed by older firmware's single counter", 2, {5, 6, 6, 7}, 2, true},
         {"the second card held in the printer", 2, {5, 6, 6, 6}, 1},
         {"no card printed yet", 1, {5}, 0},
         {"a card seen printed only at the next card's end", 2, {5, 5, 6, 7}, 2},
@@ -137,16 +174,18 @@ TEST(NuvaraLanguageMonitor, ACardCountsAsDeliveredOnceThePrinterCounterShowsIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
-        for (long long count : c.counter)
-            rig.device.answers.push_back(counterAnswer(count));
-        if (c.counter.empty())
-            rig.device.answers = {{'E', 'R', 'R'}};
+        answerCounter(rig, c.counter, c.single);
         ASSERT_EQ(rig.monitor->StartDoc(), 0);
         std::string stream = head;
         for (int i = 0; i < c.cards; ++i)
             stream += card;
         ASSERT_EQ(rig.write(stream + "</DOC><END>"), 0);
         EXPECT_EQ(rig.monitor->cardsDelivered(), c.delivered);
+        // Firmware that has no summaries is asked for them once.
+        if (c.single) {
+            EXPECT_EQ(counterReads(rig, kCounterRead), 1);
+            EXPECT_EQ(counterReads(rig, kSingleCounterRead), static_cast<long>(c.counter.size()));
+        }
         ASSERT_EQ(rig.monitor->EndDoc(), 0);
         // A new document counts its own cards: none before its first.
         ASSERT_EQ(rig.monitor->StartDoc(), 0);
@@ -241,7 +280,8 @@ TEST(NuvaraLanguageMonitor, AChunkLostWithTheLinkGoesAgainWithTheCardItBelongsTo
         // The printer's card counter at each read, the last one repeated:
         // before the card's end, its answer, after the loss.
         std::vector<long long> counter = {5};
-        int result = 0; // the write's
+        int result = 0;      // the write's
+        bool single = false; // older firmware: the single counter alone
     };
     const Case cases[] = {
         {"the document's start",
@@ -291,6 +331,22 @@ TEST(NuvaraLanguageMonitor, AChunkLostWithTheLinkGoesAgainWithTheCardItBelongsTo
          {Kind::RAWCOMMANDERROR, Kind::ENDDOC},
          25,
          {5, 6}},
+        {"the chunk after a card's end that printed, older firmware",
+         "</DOC>",
+         head + card + "</DOC>",
+         {Kind::RAWCOMMANDERROR, Kind::ENDDOC},
+         25,
+         {5, 6},
+         0,
+         true},
+        {"a card's end that did not print, older firmware",
+         "</CARD>",
+         head + "<CARD><FACE>aa</FACE>" + head + card + "</DOC>",
+         {Kind::RAWCOMMANDERROR, Kind::AFTERCARDPRINT, Kind::ENDDOC},
+         25,
+         {5},
+         0,
+         true},
         // A printer that gives no card counter cannot tell: the job stops
         // with the bytes sent before the chunk, the card not sent again.
         {"the chunk after a card's end, no counter",
@@ -325,11 +381,7 @@ TEST(NuvaraLanguageMonitor, AChunkLostWithTheLinkGoesAgainWithTheCardItBelongsTo
         ASSERT_GE(failAt, 0) << "no chunk " << c.failing;
         rig.device.failingWrites = {failAt};
         rig.device.failingWriteResult = c.code;
-        rig.device.answers.clear();
-        for (long long count : c.counter)
-            rig.device.answers.push_back(counterAnswer(count));
-        if (c.counter.empty())
-            rig.device.answers = {{'E', 'R', 'R'}};
+        answerCounter(rig, c.counter, c.single);
         unsigned int written = 0;
         EXPECT_EQ(rig.write(stream, &written), c.result);
         if (c.result == 0)
@@ -347,6 +399,77 @@ TEST(NuvaraLanguageMonitor, AChunkLostWithTheLinkGoesAgainWithTheCardItBelongsTo
                   1u);
         EXPECT_EQ(rig.monitor->checkpointData().count("LINK_LOST"), 0u);
         EXPECT_EQ(clock.sleeps(), 0);
+    }
+}
+
+// A card that the printer still holds as a document starts (at its print
+// position, in its flip-over module or at its contactless station, as the
+// start checkpoint read it: a card the service's earlier run left half
+// printed, say) is given up with the printer's cancel before the
+// document's first byte, so that its first feed does not push that card
+// out spoiled. Not a card waiting at the feeder, nor when this service's
+// last document on the printer ended whole (its last card may still be
+// printing). A cancel the printer does not take fails the document's first
+// chunk as a lost link: the cancel goes again before the document does.
+TEST(NuvaraLanguageMonitor, ACardLeftInsideIsGivenUpBeforeTheDocument)
+{
+    const std::string cancel = "\x1bScs\r";
+    enum class Earlier
+    {
+        None,  // the service's first document on the printer
+        Whole, // its last one ended whole
+        Cut,   // its last one stopped inside a card
+    };
+    struct Case
+    {
+        const char* name;
+        int state; // raised at the start (0: none)
+        Earlier earlier;
+        bool refused;                    // the first cancel cannot be sent
+        std::vector<std::string> before; // the cancels sent before the document's first byte
+    };
+    const Case cases[] = {
+        {"a card at the print position", 88, Earlier::None, false, {"taken"}},
+        {"a card in the flip-over module", 85, Earlier::None, false, {"taken"}},
+        {"a card at the contactless station", 86, Earlier::None, false, {"taken"}},
+        {"no card inside", 0, Earlier::None, false, {}},
+        {"a card waiting at the feeder", 84, Earlier::None, false, {}},
+        {"the last document ended whole", 88, Earlier::Whole, false, {}},
+        {"the last document stopped inside a card", 88, Earlier::Cut, false, {"taken"}},
+        {"the cancel not sent at first", 88, Earlier::None, true, {"failed", "taken"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nuvtest::ManualClock clock;
+        MonitorRig rig(DeviceTypeEnum::DT_NUVARA, true, 0, std::string("Corvel ") + c.name);
+        rig.readStates = true;
+        if (c.earlier != Earlier::None) {
+            ASSERT_EQ(rig.monitor->StartDoc(), 0);
+            EXPECT_EQ(rig.write(c.earlier == Earlier::Whole ? kStream
+                                                            : "<HEADER></HEADER><DOC Duplex=1><CARD><FACE>"),
+                      0);
+            EXPECT_EQ(rig.monitor->EndDoc(), 0);
+            rig.device.sends.clear();
+        }
+        if (c.state != 0)
+            rig.device.states[c.state] = true;
+        if (c.refused)
+            rig.device.failingCommands = {rig.device.commands};
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        EXPECT_EQ(rig.write(kStream), 0);
+        EXPECT_EQ(rig.monitor->EndDoc(), 0);
+        std::vector<std::string> before;
+        bool written = false;
+        for (const auto& send : rig.device.sends) {
+            const bool isCancel =
+                send.action == 0 && std::string(send.data.begin(), send.data.end()) == cancel;
+            EXPECT_FALSE(isCancel && written) << "a cancel inside the document";
+            if (isCancel && !written)
+                before.push_back(send.ok ? "taken" : "failed");
+            written = written || (send.action == 1 && send.ok);
+        }
+        EXPECT_EQ(before, c.before);
+        EXPECT_EQ(rig.device.written(), kStream) << "the document reaches the printer once, whole";
     }
 }
 

@@ -107,6 +107,20 @@ TEST_F(JobCardRecordTest, ACounterMarkIsKeptAndFoundByItsPrinter)
     EXPECT_EQ(JobCardRecord::Read(kUuid), (JobCardRecord::Entry{1, State::Printing}));
 }
 
+// The cards whose feed went are kept beside the count and the mark; a
+// record without them (an older service's) reads without them.
+TEST_F(JobCardRecordTest, TheCardsFedAreKeptBesideTheCount)
+{
+    const JobCardRecord::Entry fed{1, State::Printing, JobCardRecord::CounterMark{"P", 7, 2, 0}, 2};
+    ASSERT_TRUE(JobCardRecord::Write(kUuid, fed));
+    EXPECT_EQ(JobCardRecord::Read(kUuid), fed);
+    const std::string key = JobCardRecord::Key(kUuid);
+    EXPECT_EQ(nuvtest::readFile(path(key)),
+              recordText(key, "1", "printing") + "fed 2\nprinter P\ncounter 7 ends 2 base 0\n");
+    nuvtest::writeFile(path(key), recordText(key, "1", "printing"));
+    EXPECT_EQ(JobCardRecord::Read(kUuid), (JobCardRecord::Entry{1, State::Printing}));
+}
+
 TEST_F(JobCardRecordTest, TornOrForeignRecordIsRefusedWithALogLine)
 {
     const std::string key = JobCardRecord::Key(kUuid);
@@ -137,6 +151,9 @@ TEST_F(JobCardRecordTest, TornOrForeignRecordIsRefusedWithALogLine)
          "no counter mark"},
         {"a line after the counter mark", whole + "printer P\ncounter 100 ends 2 base 0\nx\n", 0644,
          "not whole"},
+        {"a count of cards fed that is no number", whole + "fed two\n", 0644, "no count of the cards fed"},
+        {"the cards fed after the counter mark", whole + "printer P\ncounter 100 ends 2 base 0\nfed 2\n",
+         0644, "not whole"},
         {"writable by others", whole, 0666, "not the service's own file"},
     };
     std::filesystem::create_directories(root_.real(JobCardRecord::kFolder));

@@ -41,6 +41,7 @@ public:
     int SetBlackByResource(const std::string*, bool) override { return 0; }
     int SetUvByResource(const std::string*, bool) override { return 0; }
     int SetBitmapByResource(const std::string*, bool) override { return 0; }
+    int MarkCopyOfFirstCard() override { return 0; }
     int SetMagneticData(unsigned char, unsigned char*, unsigned int) override { return 0; }
     int SetMagneticDataByResource(const std::string*, bool) override { return 0; }
     int SetPassthroughData(unsigned char*, unsigned int) override { return 0; }

@@ -190,8 +190,10 @@ TEST_F(JobSupervisorTest, RawDataBecomesBundles)
                     "abc"),
         std::string("processor setOverlay 8 16 \x02\0\0\0\x01\0\0\0\x08\0\0\0UUUU", 42)};
     std::vector<std::string> given;
+    // The document's start told the processor where the job begins.
     for (const std::string& entry : bus.entries("processor "))
-        if (entry.find("initialize") == std::string::npos && entry.find("built") == std::string::npos)
+        if (entry.find("initialize") == std::string::npos && entry.find("built") == std::string::npos &&
+            entry != "processor setCardsBefore 0")
             given.push_back(entry);
     EXPECT_EQ(given, expected);
 }

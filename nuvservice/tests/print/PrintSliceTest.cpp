@@ -213,6 +213,46 @@ TEST_F(PrintSliceTest, AJobNamedByItsCupsJobKeepsItsPrintedCards)
     EXPECT_EQ(JobCardRecord::Read(uuid), (JobCardRecord::Entry{0, JobCardRecord::State::Canceled}));
 }
 
+// A run of a CUPS job tells its processor the cards that earlier runs
+// printed before its first face, so that the job's tracks go by the card's
+// place in the whole job; a bitmap whose card the back end found to be a copy
+// of the job's first card ("CopyOfFirstCard" true) marks that card. Another
+// value marks nothing; the key is refused beside any other data.
+TEST_F(PrintSliceTest, ARunTellsItsProcessorWhereItBeginsAndWhichCardIsACopyOfTheFirst)
+{
+    const std::string uuid = "urn:uuid:4d2c8f3e-95b1-3a7c-6e0f-1b2a3c4d5e6f";
+    const auto setBitmap = [&](const std::string& id, TextMap more) {
+        more["TRMXJobId"] = id;
+        more["DataId"] = bus.store(printtest::makeBundle(nuvcore::Bundle::BITMAP, Bytes(20, 1)));
+        return bus.call(PrintSlice_SetBitmap, more);
+    };
+    std::string id = job("P", {{"JobUuid", uuid}});
+    EXPECT_EQ(setBitmap(id, {}), 0);
+    EXPECT_EQ(bus.call(PrintSlice_PrintFace, std::string(id)), 0);
+    EXPECT_EQ(setBitmap(id, {{"CopyOfFirstCard", "true"}}), 0);
+    EXPECT_EQ(bus.call(PrintSlice_PrintFace, std::string(id)), 0);
+    EXPECT_EQ(setBitmap(id, {{"CopyOfFirstCard", "false"}, {"AutoDelete", "true"}}), 0);
+    EXPECT_EQ(bus.call(PrintSlice_PrintFace, std::string(id)), 0);
+    const std::string overlay = bus.store(printtest::makeBundle(nuvcore::Bundle::OVERLAY, Bytes(20, 1)));
+    EXPECT_EQ(bus.call(PrintSlice_SetOverlay,
+                       TextMap{{"TRMXJobId", id}, {"DataId", overlay}, {"CopyOfFirstCard", "true"}}),
+              51);
+    EXPECT_EQ(bus.call(PrintSlice_RemoveJob, TextMap{{"TRMXJobId", id}}), 0);
+    // Its next run goes on after the three cards printed.
+    id = job("P", {{"JobUuid", uuid}});
+    EXPECT_EQ(bus.call(PrintSlice_RemoveJob, TextMap{{"TRMXJobId", id}, {"JobEnd", "completed"}}), 0);
+
+    std::vector<std::string> seen;
+    for (const std::string& entry : bus.journal->entries()) {
+        if (entry.starts_with("processor setCardsBefore") || entry.starts_with("processor markCopy") ||
+            entry.starts_with("processor processNewFace"))
+            seen.push_back(entry);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"processor setCardsBefore 0", "processor processNewFace",
+                                              "processor markCopyOfFirstCard", "processor processNewFace",
+                                              "processor processNewFace", "processor setCardsBefore 3"}));
+}
+
 // A card counts in the job's record once the printer showed it delivered:
 // one whose data the printer took but still holds does not. Only where the
 // printer cannot show it do the cards whose data it took count.
@@ -338,10 +378,12 @@ TEST_F(PrintSliceTest, AFaceGoesThroughTheProcessorWhichEndsBeforeTheMonitor)
         if (entry.rfind("processor", 0) == 0 || entry == "monitor EndDoc" || entry == "monitor StartDoc")
             order.push_back(entry.substr(0, entry.find(' ', entry.find(' ') + 1)));
     }
+    // The cards printed before the run are told before the options.
     const std::vector<std::string> expected = {
-        "processor built",          "processor initialize", "processor setDefaultOptions",
-        "monitor StartDoc",         "processor setOptions", "processor setBitmap",
-        "processor processNewFace", "processor gone",       "monitor EndDoc",
+        "processor built",     "processor initialize",     "processor setDefaultOptions",
+        "monitor StartDoc",    "processor setCardsBefore", "processor setOptions",
+        "processor setBitmap", "processor processNewFace", "processor gone",
+        "monitor EndDoc",
     };
     EXPECT_EQ(order, expected);
     EXPECT_EQ(bus.entries("processor setDefaultOptions"),

@@ -190,6 +190,7 @@ std::string writeTrack(const std::string& command, PrinterState& state)
         return CommandTable::kBadParameter;
     }
     state.tracks[index] = command.substr(second + 1);
+    JobModel::encodeTrack(state, index + 1, state.tracks[index]);
     return CommandTable::kOk;
 }
 

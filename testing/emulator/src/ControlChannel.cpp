@@ -212,6 +212,12 @@ std::string ControlChannel::execute(Printer& printer, std::string_view line)
         for (const CardRecord& c : ledger) {
             out += " " + std::to_string(c.number) + ":" + c.source + ":" + c.front + ":" + c.back + ":" +
                    c.outcome;
+            if (!c.tracks.empty()) {
+                out += ":";
+                for (const auto& track : c.tracks) {
+                    out += std::to_string(track.first);
+                }
+            }
         }
         return out;
     }

@@ -52,7 +52,7 @@ bool JobModel::setFlag(PrinterState& state, const char* name, bool on)
     return flag && setFlag(state, *flag, on);
 }
 
-bool JobModel::feedCard(PrinterState& state)
+bool JobModel::feedCard(PrinterState& state, Family family)
 {
     JobState& job = state.job;
     if (job.printing) {
@@ -78,7 +78,11 @@ bool JobModel::feedCard(PrinterState& state)
     const bool hopper = tray == 'R' || (tray == 'B' && job.feederCards <= 0);
     int* cards = manual ? nullptr : (hopper ? &job.hopperCards : &job.feederCards);
     if (cards && *cards <= 0) {
-        setFlag(state, StatusFlags::kFeederEmpty, true);
+        if (family == Family::Montaro) {
+            state.montaro.changeState(MontaroState::kFeederEmptyError, true);
+        } else {
+            setFlag(state, StatusFlags::kFeederEmpty, true);
+        }
         return false;
     }
     if (cards) {
@@ -91,6 +95,8 @@ bool JobModel::feedCard(PrinterState& state)
     job.ledger.push_back(card);
     job.printing = true;
     job.onBack = false;
+    job.frontOut = false;
+    showCardPosition(state);
     return true;
 }
 
@@ -111,9 +117,18 @@ void JobModel::turnCard(PrinterState& state)
     }
 }
 
-bool JobModel::cardHasBack(const PrinterState& state)
+void JobModel::encodeTrack(PrinterState& state, int track, std::string data)
 {
-    return state.job.printing && !state.job.ledger.back().back.empty();
+    JobState& job = state.job;
+    if (job.printing && !job.montaroSkipping) {
+        job.ledger.back().tracks[track] = std::move(data);
+    }
+}
+
+bool JobModel::montaroCardEnds(const PrinterState& state)
+{
+    const JobState& job = state.job;
+    return job.printing && !job.montaroSkipping && (!job.onBack || job.frontOut);
 }
 
 long long JobModel::ribbonCount(const PrinterState& state)
@@ -167,6 +182,7 @@ void JobModel::finishCard(PrinterState& state, bool retransfer)
     }
     job.printing = false;
     job.onBack = false;
+    job.frontOut = false;
     CardRecord& card = job.ledger.back();
     bool held = false;
     bool spoiled = false;
@@ -186,6 +202,7 @@ void JobModel::finishCard(PrinterState& state, bool retransfer)
     printFaces(state, card, retransfer);
     card.outcome = spoiled ? JobState::kSpoiled : JobState::kDelivered;
     ++(spoiled ? job.cardsSpoiled : job.cardsDelivered);
+    showCardPosition(state);
 }
 
 void JobModel::printFaces(PrinterState& state, const CardRecord& card, bool retransfer)
@@ -234,6 +251,7 @@ bool JobModel::deliverHeldCard(PrinterState& state)
     card->outcome = JobState::kDelivered;
     --state.job.cardsHeld;
     ++state.job.cardsDelivered;
+    showCardPosition(state);
     return true;
 }
 
@@ -245,6 +263,7 @@ bool JobModel::dropHeldCard(PrinterState& state)
     }
     card->outcome = JobState::kDropped;
     --state.job.cardsHeld;
+    showCardPosition(state);
     return true;
 }
 
@@ -255,7 +274,28 @@ void JobModel::dropCardInPrinter(PrinterState& state)
         job.ledger.back().outcome = JobState::kDropped;
         job.printing = false;
         job.onBack = false;
+        job.frontOut = false;
+        showCardPosition(state);
     }
+}
+
+void JobModel::spoilLastDelivered(PrinterState& state)
+{
+    JobState& job = state.job;
+    for (auto card = job.ledger.rbegin(); card != job.ledger.rend(); ++card) {
+        if (card->outcome == JobState::kDelivered) {
+            card->outcome = JobState::kSpoiled;
+            --job.cardsDelivered;
+            ++job.cardsSpoiled;
+            return;
+        }
+    }
+}
+
+void JobModel::showCardPosition(PrinterState& state)
+{
+    const JobState& job = state.job;
+    setFlag(state, StatusFlags::kCardAtPrint, job.printing || job.cardsHeld > 0);
 }
 
 void JobModel::abandonFollowedStream(PrinterState& state)
@@ -270,6 +310,7 @@ void JobModel::abandonFollowedStream(PrinterState& state)
     job.carry.clear();
     job.sectionLeft = 0;
     job.sectionAhead = false;
+    job.sectionIsMag = false;
     job.section.clear();
 }
 
@@ -324,16 +365,20 @@ void JobModel::montaroCommand(PrinterState& state, std::string_view command)
     switch (command[0]) {
     case '@':
         if (command == "@1.") {
-            job.montaroSkipping = !feedCard(state);
+            job.montaroSkipping = !feedCard(state, Family::Montaro);
             if (job.montaroSkipping) {
                 state.montaro.status[0] =
                     static_cast<std::uint8_t>(state.montaro.status[0] | MontaroState::kMerr);
             }
         }
         // A restart (the cancel of the printer's job) gives up the card
-        // whose faces were never printed.
+        // whose faces were never printed, and the printed one that waits for
+        // the laminator in the stand-by goes to the reject box.
         if (command == "@2." || command == "@2,1.") {
             dropCardInPrinter(state);
+            if (state.montaro.laminatorFollowsJob && state.montaro.cardInStandBy) {
+                spoilLastDelivered(state);
+            }
         }
         break;
     case 'I':
@@ -350,10 +395,25 @@ void JobModel::montaroCommand(PrinterState& state, std::string_view command)
     case 'T':
         turnCard(state);
         break;
+    case 'M': {
+        // "M<kind>,<length>.<data>": the kind names the track and its format
+        // (0 ISO 1, 1 JIS 1, 5 JIS 2 on track 1; 2 track 2; 3 ISO 3, 4 JIS 1
+        // on track 3).
+        static constexpr std::string_view kTrackOfKind = "112331";
+        const std::size_t dot = command.find('.');
+        const std::size_t kind = command.size() > 1 ? static_cast<std::size_t>(command[1] - '0') : 99;
+        if (dot != std::string_view::npos && kind < kTrackOfKind.size()) {
+            encodeTrack(state, kTrackOfKind[kind] - '0', std::string(command.substr(dot + 1)));
+        }
+        break;
+    }
     case '>':
-        // The front of a turned card goes out before its back arrives.
-        if (!job.montaroSkipping && (!job.onBack || cardHasBack(state))) {
+        // The front of a turned card goes out before its back arrives; the
+        // next one prints the back (none for a blank back) and ends the card.
+        if (montaroCardEnds(state)) {
             finishCard(state, true);
+        } else if (job.printing && !job.montaroSkipping) {
+            job.frontOut = true;
         }
         break;
     default:

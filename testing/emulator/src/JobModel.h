@@ -18,17 +18,31 @@ public:
     // feeder empty, the ribbon ended or missing, a Montaro error state.
     static bool stopped(const PrinterState& state);
 
+    // Who tells an empty tray, and how: a printer of the text family raises
+    // WAR feeder empty (the card waits for cards), a Montaro printer its
+    // feeder-empty error (state 296), which stops it until it recovers.
+    enum class Family
+    {
+        Text,
+        Montaro,
+    };
     // Feeds the next card: the "before card" conditions first, then a card
     // from the tray of `inputTray`. False, and nothing fed, while printing is
     // stopped, when the ribbon is used up (ribbon ended raised) or the tray is
-    // empty (feeder empty raised). A card still in the printer is finished first.
-    static bool feedCard(PrinterState& state);
+    // empty (the family's feeder empty raised). A card still in the printer
+    // is finished first.
+    static bool feedCard(PrinterState& state, Family family = Family::Text);
     static void addPanels(PrinterState& state, std::string_view letters);
     static void turnCard(PrinterState& state);
+    // A magnetic track written on the card in the printer, recorded on its
+    // ledger entry; nothing without a card (or one that prints nothing).
+    static void encodeTrack(PrinterState& state, int track, std::string data);
     // Prints the card's faces and delivers it, or holds or spoils it when an
     // "on card" condition names it. Nothing without a card in the printer.
     static void finishCard(PrinterState& state, bool retransfer);
-    static bool cardHasBack(const PrinterState& state);
+    // Montaro family: a print command (">") now ends the card in the
+    // printer: one not turned, or turned with its front out already.
+    static bool montaroCardEnds(const PrinterState& state);
     // The last card held in the printer: printed and delivered ("Sls"), or
     // dropped unprinted ("Scs"). False when no card is held.
     static bool deliverHeldCard(PrinterState& state);
@@ -41,8 +55,14 @@ public:
     // The card in the printer leaves it unprinted ("dropped"); nothing
     // without one.
     static void dropCardInPrinter(PrinterState& state);
+    // The last card that came out printed went to the reject box instead
+    // ("spoiled"): a Montaro card given up in the laminator's stand-by.
+    static void spoilLastDelivered(PrinterState& state);
     // A status read: the "after k status reads" conditions that are due.
     static void statusRead(PrinterState& state);
+    // INF_CARD_PRINT shows a card at the print position: one fed and not yet
+    // out, or one held there.
+    static void showCardPosition(PrinterState& state);
 
     // Raises or clears a flag; clearing a latching (error) flag is refused.
     static bool setFlag(PrinterState& state, const StatusFlag& flag, bool on);

@@ -113,7 +113,7 @@ void MontaroState::followJob(bool cardInPrinter)
         return;
     }
     setState(kCardCanStart, !errorRaised());
-    setState(kCardEnded, !cardInPrinter);
+    setState(kCardEnded, !cardInPrinter && !cardInStandBy);
 }
 
 void MontaroState::followLaminator(std::string_view command, bool cardPrinted)
@@ -131,9 +131,17 @@ void MontaroState::followLaminator(std::string_view command, bool cardPrinted)
             setState(kStandBy, false);
             setState(kAllowToInsert, false);
             setState(kCardInLaminator, true);
+            cardInStandBy = false;
+        }
+    } else if (command == "@2." || command == "@2,1.") {
+        if (cardInStandBy) {
+            setState(kStandBy, false);
+            setState(kAllowToInsert, false);
+            cardInStandBy = false;
         }
     }
     if (cardPrinted) {
+        cardInStandBy = true;
         setState(kStandBy, true);
         setState(kAllowToInsert, true);
         for (int value : standByStates) {

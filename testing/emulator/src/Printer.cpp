@@ -24,8 +24,7 @@ bool arrivalFault(FaultKind kind)
 bool holdsCardEnd(std::string_view request, const PrinterState& state)
 {
     if (MontaroProtocol().accepts(request)) {
-        const JobState& job = state.job;
-        if (!job.printing || job.montaroSkipping || (job.onBack && !JobModel::cardHasBack(state))) {
+        if (!JobModel::montaroCardEnds(state)) {
             return false;
         }
         for (const MontaroProtocol::Request& r : MontaroProtocol::split(request)) {

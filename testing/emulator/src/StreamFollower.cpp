@@ -64,6 +64,22 @@ bool StreamFollower::isCommandExchange(std::string_view request)
     return !request.empty();
 }
 
+bool StreamFollower::payloadAhead(const JobState& job)
+{
+    if (job.pending.empty()) {
+        return job.sectionLeft > 0 && job.sectionAhead;
+    }
+    const std::string_view waiting(job.pending);
+    for (std::string_view head : {kBinary, kMag}) {
+        const std::size_t at = waiting.rfind(head);
+        if (at != std::string_view::npos && waiting.find('>', at) == waiting.size() - 1 &&
+            sectionSize(waiting.substr(at)) > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void StreamFollower::take(std::string_view bytes, ExchangeContext& context)
 {
     // The client ends every write with a NUL of its own (see the wire
@@ -113,7 +129,16 @@ void StreamFollower::follow(std::string_view bytes, ExchangeContext& context)
             pos += n;
             job.sectionLeft -= n;
             if (job.sectionLeft == 0) {
-                JobModel::addPanels(state, PrintStream::panels(job.section));
+                if (job.sectionIsMag) {
+                    // The encoding commands of the card's magnetic tracks.
+                    for (const PrintStream::Item& command : PrintStream::decode(job.section)) {
+                        if (command.frame.kind == Frame::Kind::Command) {
+                            TextProtocol::execute(command.frame.bytes, context);
+                        }
+                    }
+                } else {
+                    JobModel::addPanels(state, PrintStream::panels(job.section));
+                }
                 job.section.clear();
             }
             continue;
@@ -157,6 +182,7 @@ void StreamFollower::follow(std::string_view bytes, ExchangeContext& context)
         } else {
             job.sectionLeft = sectionSize(item);
             job.sectionAhead = job.sectionLeft > 0;
+            job.sectionIsMag = item.starts_with(kMag);
         }
         pos = close + 1;
     }

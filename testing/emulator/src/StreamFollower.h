@@ -30,6 +30,10 @@ public:
     // True when the exchange is only whole commands, each with the client's
     // NUL: a command sent while a stream is followed, answered as usual.
     static bool isCommandExchange(std::string_view request);
+    // True when the stream's next bytes are a section's payload: the reader
+    // stands right after its tag, or the stream waiting behind a card ends
+    // with one (the reader has not read that far).
+    static bool payloadAhead(const JobState& job);
     // Takes the next exchange of the stream (its final NUL, the client's
     // block end, left out): kept in JobState::streamReceived, then followed.
     static void take(std::string_view bytes, ExchangeContext& context);

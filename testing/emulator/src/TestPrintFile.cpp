@@ -33,9 +33,13 @@ std::string binary(const std::string& panels)
     return "<BINARY Size=" + std::to_string(panels.size()) + ">" + panels + "</BINARY>";
 }
 
-std::string face(const std::string& letters, bool back)
+std::string face(const std::string& letters, bool back, const std::string& tracks = {})
 {
     std::string out = sync(9, 1) + "<FACE>" + sync(9, 0) + esc(back ? "Sv" : "Sr") + esc("Pc;k;=;10");
+    if (!tracks.empty()) {
+        out += sync(7, 1) + "<MAG Size=" + std::to_string(tracks.size() + 11) + ">" + sync(7, 0) + tracks +
+               "</MAG>";
+    }
     std::string colour;
     for (char letter : letters) {
         if (letter == 'y' || letter == 'm' || letter == 'c') {
@@ -82,7 +86,11 @@ std::string TestPrintFile::standard(const std::vector<Card>& cards)
                       "</OPTION>" + sync(3, 1) + "<DOC Duplex=0>" + sync(3, 0);
     for (const Card& card : cards) {
         out += sync(5, 1) + "<CARD>" + sync(5, 0) + esc("Ss") + esc("Mr;s");
-        out += face(card.front, false);
+        std::string tracks;
+        for (const auto& [track, data] : card.tracks) {
+            tracks += esc("Dm;" + std::to_string(track) + ";" + data);
+        }
+        out += face(card.front, false, tracks);
         if (!card.back.empty()) {
             out += face(card.back, true);
         }
@@ -102,6 +110,10 @@ std::vector<std::string> TestPrintFile::montaro(const std::vector<Card>& cards)
     for (const Card& card : cards) {
         out.push_back(pass("@1."));
         montaroFace(out, card.front);
+        for (const auto& [track, data] : card.tracks) {
+            const char kind = track == 1 ? '0' : static_cast<char>('0' + track);
+            out.push_back(pass(std::string("M") + kind + "," + std::to_string(data.size()) + "." + data));
+        }
         if (!card.back.empty()) {
             out.push_back(pass("T"));
             out.push_back(pass(">"));

@@ -201,10 +201,11 @@ std::string TextProtocol::respond(Exchange& exchange, ExchangeContext& context) 
     // answered as usual. A section's payload sent alone, right after its
     // tag, is the section's even where it reads like a command (a one-panel
     // section: the panel's header ESC "Db...", the pixels and the panel's
-    // CR); a command that comes once a section's payload has begun (a
-    // cancel of a job cut inside it) is answered.
+    // CR), also behind a card that waits; a command that comes once a
+    // section's payload has begun (a cancel of a job cut inside it) is
+    // answered.
     JobState& following = context.state.job;
-    const bool payload = following.following && following.sectionLeft > 0 && following.sectionAhead &&
+    const bool payload = following.following && StreamFollower::payloadAhead(following) &&
                          exchange.received.starts_with("\033Db");
     if ((following.following && (payload || !StreamFollower::isCommandExchange(exchange.received))) ||
         (!following.following && StreamFollower::starts(exchange.received))) {

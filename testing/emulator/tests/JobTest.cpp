@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <map>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -213,6 +214,39 @@ TEST(Job, TheCardCountersCountThePrintedCardsOnly)
     linked.setLinkUp(true);
     EXPECT_EQ(outcomes(linked), (std::vector<std::string>{"1 dropped"}));
     EXPECT_EQ(counters(linked), text(123456, 234567));
+}
+
+// INF_CARD_PRINT shows a card at the print position: from its feed until
+// it comes out, and while an error holds it there; a card given up leaves
+// none inside.
+TEST(Job, TheStatusShowsACardAtThePrintPositionWhileItIsInside)
+{
+    const std::string file = TestPrintFile::standard(1);
+    const std::string nul(1, '\0');
+    const std::size_t first = file.find('>') + 1;
+    const std::size_t feed = file.find("\x1bSs\r") + 4;
+    Printer printer;
+    EXPECT_FALSE(flagOn(printer, StatusFlags::kCardAtPrint));
+    printer.exchange(file.substr(0, first) + nul, "tcp");
+    printer.exchange(file.substr(first, feed - first) + nul, "tcp");
+    EXPECT_TRUE(printer.state().job.printing);
+    EXPECT_TRUE(flagOn(printer, StatusFlags::kCardAtPrint)) << "fed";
+    printer.exchange(file.substr(feed) + nul, "tcp");
+    EXPECT_EQ(outcomes(printer), (std::vector<std::string>{"1 delivered"}));
+    EXPECT_FALSE(flagOn(printer, StatusFlags::kCardAtPrint)) << "out";
+
+    for (const char* answer : {"Sls", "Scs"}) {
+        SCOPED_TRACE(answer);
+        printer.schedule(*Condition::parse(
+            "raise ERR_MECHANICAL on card " + std::to_string(printer.state().job.ledger.size() + 1) + " held",
+            nullptr));
+        sendJob(printer, TestPrintFile::standard(1));
+        EXPECT_EQ(printer.state().job.ledger.back().outcome, JobState::kHeld);
+        EXPECT_TRUE(flagOn(printer, StatusFlags::kCardAtPrint)) << "held";
+        EXPECT_EQ(replyTo(printer, answer), "OK");
+        EXPECT_FALSE(flagOn(printer, StatusFlags::kCardAtPrint)) << "printed or dropped";
+    }
+    EXPECT_EQ(outcomes(printer), (std::vector<std::string>{"1 delivered", "2 delivered", "3 dropped"}));
 }
 
 // A latched error holds until the retry: "Sls" clears it, prints the card
@@ -507,4 +541,34 @@ TEST(Job, CommandAfterThePrintStreamInTheSameExchangeIsAnswered)
     const nuvemu::Exchange last = *printer.lastExchange();
     EXPECT_EQ(last.commands().back(), "Rfv");
     EXPECT_EQ(last.frames.back().reply, "5.1.14");
+}
+
+// A magnetic track written while a card is in the printer is that card's:
+// the ledger keeps, per card, the tracks encoded on it (the last data of
+// each), in both families; a track written with no card in the printer
+// belongs to none.
+TEST(Job, EachCardRecordsTheTracksEncodedOnIt)
+{
+    using Tracks = std::map<int, std::string>;
+    const std::vector<TestPrintFile::Card> cards = {
+        {"ymcko", "", {{1, "NUVARA42"}, {2, "1234"}}}, {"ymcko", "", {}}, {"k", "", {{3, "987"}}}};
+    const std::vector<Tracks> expected = {{{1, "NUVARA42"}, {2, "1234"}}, {}, {{3, "987"}}};
+    const auto tracksOf = [](const Printer& printer) {
+        std::vector<Tracks> out;
+        for (const CardRecord& card : printer.state().job.ledger) {
+            out.push_back(card.tracks);
+        }
+        return out;
+    };
+
+    Printer standard;
+    EXPECT_EQ(replyTo(standard, "Dm;1;OUTSIDE"), "OK");
+    sendJob(standard, TestPrintFile::standard(cards));
+    EXPECT_EQ(tracksOf(standard), expected);
+
+    Printer montaro(PrinterProfile::loadNamed("montaro"));
+    for (const std::string& request : TestPrintFile::montaro(cards)) {
+        montaro.exchange(request);
+    }
+    EXPECT_EQ(tracksOf(montaro), expected);
 }

@@ -10,6 +10,7 @@
 #include "nuvemu/Emulator.h"
 #include "nuvemu/MontaroProtocol.h"
 #include "nuvemu/ProfileError.h"
+#include "nuvemu/StatusFlags.h"
 #include "nuvemu/TestPrintFile.h"
 #include "nuvemu/UsbTestDevice.h"
 
@@ -759,7 +760,8 @@ TEST(MontaroConditions, MontaroStatesByNumberBesideFlags)
 
 // 204 (a card can start) and 206 (the last card ended) follow the cards as
 // the status gets show them; an error state stops the cards and latches
-// until the printer recovers.
+// until the printer recovers. A turned card ends at the print after its
+// front's, also with a blank back.
 TEST_F(MontaroPrinter, CardStatesFollowTheJobAndErrorStatesLatch)
 {
     const std::string get = hdr('T', 0);
@@ -805,6 +807,16 @@ TEST_F(MontaroPrinter, CardStatesFollowTheJobAndErrorStatesLatch)
         ask(request);
     }
     EXPECT_EQ(outcomesOf(printer), (std::vector<std::string>{"delivered", "spoiled", "delivered"}));
+
+    // A two-sided card with a blank back: the print after its front's ends it.
+    for (const char* command : {"@1.", "C0,0,2048,1300,2662400.", "J", "T", ">"}) {
+        ask(passThrough(command));
+    }
+    EXPECT_FALSE(raisedIn(ask(get), 206)) << "the front only is out";
+    ask(passThrough(">"));
+    EXPECT_TRUE(raisedIn(ask(get), 206));
+    EXPECT_EQ(printer.state().job.ledger.back().outcome, "delivered");
+    EXPECT_EQ(printer.state().job.ledger.back().back, "");
 }
 
 TEST_F(MontaroPrinter, ErrorBeforeACardStopsItUntilSlsRecovers)
@@ -831,10 +843,44 @@ TEST_F(MontaroPrinter, ErrorBeforeACardStopsItUntilSlsRecovers)
     EXPECT_FALSE(raisedIn(ask(hdr('T', 0)), 204));
 }
 
+// The feeder runs out before card 2: its feed feeds nothing and raises the
+// printer's feeder-empty error, never the text family's warning; the error
+// stays once cards are put in, until the printer recovers; the card's feed
+// sent again then feeds it.
+TEST_F(MontaroPrinter, AnEmptyFeederRaisesItsErrorAndTheFeedFeedsNothing)
+{
+    printer.loadCards(1, 50);
+    ask(hdr('=', 1) + "\x01");
+    const std::vector<std::string> card = nuvemu::TestPrintFile::montaro({{"k", ""}});
+    for (int copy = 0; copy < 2; ++copy) {
+        for (const std::string& request : card) {
+            ask(request);
+        }
+    }
+    std::string status = ask(hdr('T', 0));
+    EXPECT_TRUE(raisedIn(status, 296));
+    EXPECT_NE(std::uint8_t(status[6]) & MontaroState::kMerr, 0);
+    EXPECT_TRUE(raisedIn(status, 206)) << "no card in the printer";
+    EXPECT_FALSE(nuvemu::StatusFlags::find(nuvemu::StatusFlags::kFeederEmpty)->isOn(printer.state().status));
+    EXPECT_EQ(printer.state().job.cardsFed, 1);
+    EXPECT_EQ(outcomesOf(printer), (std::vector<std::string>{"delivered"}));
+
+    printer.loadCards(10, 50);
+    EXPECT_TRUE(raisedIn(ask(hdr('T', 0)), 296)) << "the error latches";
+    ask(passThrough("Z"));
+    EXPECT_FALSE(raisedIn(ask(hdr('T', 0)), 296));
+    for (const std::string& request : card) {
+        ask(request);
+    }
+    EXPECT_EQ(outcomesOf(printer), (std::vector<std::string>{"delivered", "delivered"}));
+    EXPECT_EQ(printer.state().job.feederCards, 9);
+}
+
 // With the laminator following the job, a printed card waits in the
-// stand-by (260, the laminator ready for it: 13) with the states asked for;
-// quitting the stand-by puts it in the laminator (15) until the next card
-// begins. Without it, the cards leave those states alone.
+// stand-by (260, the laminator ready for it: 13) with the states asked for,
+// still in the printer (206 down); quitting the stand-by puts it in the
+// laminator (15) until the next card begins, and a restart gives it up into
+// the reject box. Without it, the cards leave those states alone.
 TEST_F(MontaroPrinter, LaminatorStandByFollowsTheCardsWhenAsked)
 {
     const std::string get = hdr('T', 0);
@@ -859,6 +905,7 @@ TEST_F(MontaroPrinter, LaminatorStandByFollowsTheCardsWhenAsked)
     EXPECT_TRUE(raisedIn(status, 13));
     EXPECT_TRUE(raisedIn(status, 33));
     EXPECT_FALSE(raisedIn(status, 15));
+    EXPECT_FALSE(raisedIn(status, 206)) << "the card waiting in the stand-by is in the printer";
     EXPECT_EQ(printer.state().job.cardsDelivered, 2);
 
     ask(passThrough("#2,01."));
@@ -866,12 +913,29 @@ TEST_F(MontaroPrinter, LaminatorStandByFollowsTheCardsWhenAsked)
     EXPECT_FALSE(raisedIn(status, 260));
     EXPECT_FALSE(raisedIn(status, 13));
     EXPECT_TRUE(raisedIn(status, 15));
+    EXPECT_TRUE(raisedIn(status, 206));
     EXPECT_TRUE(raisedIn(status, 33)) << "the laminator's own states stay";
     ask(passThrough("#0."));
     EXPECT_TRUE(raisedIn(ask(get), 15)) << "no stand-by to quit";
 
     ask(passThrough("@1."));
     EXPECT_FALSE(raisedIn(ask(get), 15));
+
+    // A restart (the printer's cancel) gives up the card waiting in the
+    // stand-by: it goes to the reject box, and the stand-by is over.
+    printer.update([](nuvemu::PrinterState& s) { s.montaro.restartMs = 0; });
+    ask(passThrough("J"));
+    ask(passThrough(">"));
+    EXPECT_TRUE(raisedIn(ask(get), 260));
+    ask(passThrough("@2,1."));
+    ask(hdr('=', 1) + "\x01");
+    status = ask(get);
+    EXPECT_FALSE(raisedIn(status, 260));
+    EXPECT_FALSE(raisedIn(status, 13));
+    EXPECT_TRUE(raisedIn(status, 206));
+    EXPECT_EQ(outcomesOf(printer), (std::vector<std::string>{"delivered", "delivered", "spoiled"}));
+    EXPECT_EQ(printer.state().job.cardsDelivered, 2);
+    EXPECT_EQ(printer.state().job.cardsSpoiled, 1);
 }
 
 TEST_F(MontaroPrinter, RefusedEscapeCommandsAreAnsweredNakAndNotCarriedOut)

@@ -265,9 +265,10 @@ TEST(Program, ControlChannelDrivesThePrinter)
     ControlClient client(control);
 
     EXPECT_EQ(client.say("schedule raise WAR_COVER_OPEN before card 2"), "ok");
-    const std::string job = nuvemu::TestPrintFile::standard(3);
+    // The first card encoded with tracks 1 and 2: the ledger names them.
+    const std::string job = nuvemu::TestPrintFile::standard({{"ymcko", "", {{1, "A1"}, {2, "12"}}}, {}, {}});
     rawclient::tcp(port, job);
-    EXPECT_EQ(client.say("ledger"), "ok 1 1:feeder:ymcko::delivered");
+    EXPECT_EQ(client.say("ledger"), "ok 1 1:feeder:ymcko::delivered:12");
     EXPECT_EQ(client.say("flags"),
               "ok CFG_EXTENSION_1 CFG_ETHERNET CFG_FLIP CFG_MAGNETIC CFG_EXTENDED_RESOLUTION "
               "CFG_EXTENSION_2 CFG_EXTENSION_3 CFG_EXTENSION_4 INF_CLAIM INF_SYNCH_CARDELO "

@@ -23,6 +23,25 @@ std::string esc(const std::string& command)
     return "\x1b" + command + "\r";
 }
 
+// Sends `file` as a language monitor does: cut after the first tag and
+// around every section's payload, each piece an exchange ended by the
+// library's NUL.
+void sendWithPayloadsAlone(Printer& printer, const std::string& file)
+{
+    std::vector<std::size_t> cuts = {file.find('>') + 1};
+    for (std::size_t at = file.find("<BINARY Size="); at != std::string::npos;
+         at = file.find("<BINARY Size=", at + 1)) {
+        cuts.push_back(file.find('>', at) + 1);
+        cuts.push_back(file.find("</BINARY>", at));
+    }
+    cuts.push_back(file.size());
+    std::size_t from = 0;
+    for (std::size_t cut : cuts) {
+        printer.exchange(file.substr(from, cut - from) + std::string(1, '\0'));
+        from = cut;
+    }
+}
+
 TEST(StreamFollower, ChunksCutAnywhereDriveTheJobAsOneStream)
 {
     const std::string file = TestPrintFile::standard({{"ymcko", ""}, {"ymcko", "k"}});
@@ -97,26 +116,34 @@ TEST(StreamFollower, ASectionWhoseTagEndsABlockKeepsItsPanels)
 TEST(StreamFollower, APayloadSentAloneIsTheSectionsEvenWhenItReadsLikeACommand)
 {
     const std::string file = TestPrintFile::standard({{"ymcko", ""}});
-    const std::string nul(1, '\0');
-    // The cuts: after the first tag, and around every section's payload.
-    std::vector<std::size_t> cuts = {file.find('>') + 1};
-    for (std::size_t at = file.find("<BINARY Size="); at != std::string::npos;
-         at = file.find("<BINARY Size=", at + 1)) {
-        cuts.push_back(file.find('>', at) + 1);
-        cuts.push_back(file.find("</BINARY>", at));
-    }
-    cuts.push_back(file.size());
     Printer printer;
-    std::size_t from = 0;
-    for (std::size_t cut : cuts) {
-        printer.exchange(file.substr(from, cut - from) + nul);
-        from = cut;
-    }
+    sendWithPayloadsAlone(printer, file);
     const JobState job = printer.state().job;
     EXPECT_FALSE(job.following);
     ASSERT_EQ(job.ledger.size(), 1u);
     EXPECT_EQ(job.ledger[0], (nuvemu::CardRecord{1, "feeder", "ymcko", "", "delivered"}));
     EXPECT_EQ(job.panels, (std::map<char, int>{{'y', 1}, {'m', 1}, {'c', 1}, {'k', 1}, {'o', 1}}));
+}
+
+// The same while a card waits for cards (the feeder holds one): every
+// payload sent alone, one-panel ones included, goes behind the waiting card
+// with its section; once cards are in, the printer prints the waiting card
+// and each one after it, none of their bytes taken for another's.
+TEST(StreamFollower, APayloadSentAloneWhileACardWaitsIsTheWaitingSections)
+{
+    const std::string file = TestPrintFile::standard({{"ymcko", "k"}, {"ymcko", "k"}, {"ymcko", "k"}});
+    Printer printer;
+    printer.loadCards(1, 0);
+    sendWithPayloadsAlone(printer, file);
+    EXPECT_EQ(printer.state().job.ledger.size(), 1u) << "the second card waits";
+    printer.loadCards(10, 0);
+    const JobState job = printer.state().job;
+    EXPECT_FALSE(job.following);
+    ASSERT_EQ(job.ledger.size(), 3u);
+    for (const nuvemu::CardRecord& card : job.ledger) {
+        EXPECT_EQ(card, (nuvemu::CardRecord{card.number, "feeder", "ymcko", "k", "delivered"}));
+    }
+    EXPECT_EQ(job.panels, (std::map<char, int>{{'y', 3}, {'m', 3}, {'c', 3}, {'k', 6}, {'o', 3}}));
 }
 
 // A card that cannot be fed keeps the rest of a followed stream behind it;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace {
 
 const char* const kHelp = "usage: nuvservice [OPTIONS] [COMMAND]\n"
@@ -31,6 +35,8 @@ TEST(ServiceCommandLine, Table)
         int exitCode;
         bool help;
         const char* error;
+        // The properties file at its own path is removed first.
+        bool withoutProperties = false;
     };
     const std::string missing = "MISSING";
     const Case cases[] = {
@@ -41,22 +47,32 @@ TEST(ServiceCommandLine, Table)
         {{"unknown"}, 64, true, ""},
         {{"--bogus"}, 78, false, "bogus"},
         {{"-f", missing, "start"}, 70, false, "missing.properties"},
-        {{"-f", missing, "--help"}, 70, false, "missing.properties"},
+        // The help needs no properties file.
+        {{"-f", missing, "--help"}, 0, true, ""},
+        {{"--help"}, 0, true, "", true},
+        {{"-h"}, 0, true, "", true},
+        {{"stop"}, 70, false, "nuvservice.properties", true},
+        {{}, 70, false, "nuvservice.properties", true},
     };
     for (const Case& c : cases) {
         nuvtest::ServiceProcess service(NUVSERVICE_PROGRAM);
+        if (c.withoutProperties)
+            std::filesystem::remove(service.propertiesPath());
         std::vector<std::string> args = c.args;
         for (std::string& arg : args) {
             if (arg == missing)
                 arg = service.root().root() + "/missing.properties";
         }
-        EXPECT_EQ(service.run(args), c.exitCode) << args[0];
+        std::string line = c.withoutProperties ? "(no properties file)" : "";
+        for (const std::string& arg : args)
+            line += " " + arg;
+        EXPECT_EQ(service.run(args), c.exitCode) << line;
         if (c.help)
-            EXPECT_EQ(service.out(), kHelp) << args[0];
+            EXPECT_EQ(service.out(), kHelp) << line;
         else
-            EXPECT_EQ(service.out(), "") << args[0];
-        EXPECT_NE(service.err().find(c.error), std::string::npos) << args[0] << ": " << service.err();
-        EXPECT_EQ(service.log(), "") << "no service ran";
+            EXPECT_EQ(service.out(), "") << line;
+        EXPECT_NE(service.err().find(c.error), std::string::npos) << line << ": " << service.err();
+        EXPECT_EQ(service.log(), "") << line << ": no service ran";
     }
 }
 

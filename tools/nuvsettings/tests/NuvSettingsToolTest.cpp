@@ -133,24 +133,14 @@ Strings usage()
         "    --driver,-drv NAME      Will request first printer found with driver NAME.",
         "",
         "  Connectors:",
-        "    --device-def,-dd CONNECTORS",
-        "      Available connectors depend on the platform, by default",
-        "      DRIVER is used:",
-        "      Windows:",
-        "        > DRV : Printing options.",
-        "        > DRVP: Printing options for job.",
-        "        > REG : Key/value binary storage.",
-        "        > REG2: Key/value storage.",
-        "        > DEV : Windows's public DEVMODE for current user.",
-        "        > DEVG: Global public DEVMODE.",
-        "        > PRN : Printer settings.",
-        "      Linux/Mac:",
-        "        > CUPS: Printing options.",
-        "      Common:",
-        "        > DRIVER: Alias for driver connectors.",
-        "        >         On Windows it's DRV + DRVP + REG + REG2 + DEV.",
-        "        >         On Linux/Mac it's CUPS.",
-        "        > PRINTER: Alias for PRN connector.",
+        "    --devices-def,-dd CONNECTORS",
+        "      The stores to read and write, several joined by ';'",
+        "      (CONF;SOLO); by default DRIVER is used:",
+        "        > PRINTER: The printer itself (also PRN).",
+        "        > CUPS   : The options of the printer's CUPS queue.",
+        "        > CONF   : The printer's configuration files.",
+        "        > SOLO   : One file per setting beside them.",
+        "        > DRIVER : CUPS, CONF and SOLO.",
         "",
         "  Options:",
         "    --list-key,-lk          List available settings for printer.",
@@ -233,7 +223,6 @@ TEST_F(NuvSettingsArguments, WhatFallsBackToTheUsage)
     const Case cases[] = {
         {"help", {"--help"}, true},
         {"short help", {"-h"}, true},
-        {"-l is no option", {"-p", "SomePrinter", "-l"}, true},
         {"a get without printer", {"-g", "Orientation"}, true},
         {"a printer without action", {"-p", "SomePrinter"}, true},
         {"a get without key", {"-p", "SomePrinter", "-g"}, true},
@@ -243,7 +232,9 @@ TEST_F(NuvSettingsArguments, WhatFallsBackToTheUsage)
         {"list without printer", {"--list"}, true},
         {"reset without printer", {"-rst"}, true},
         {"unknown arguments", {"--frobnicate", "-x"}, true},
-        {"--device-def is no option", {"-p", "SomePrinter", "--device-def", "CUPS"}, true},
+        {"--device-def is no option: the usage says --devices-def",
+         {"-p", "SomePrinter", "--device-def", "CUPS"},
+         true},
         {"help after an action", {"-p", "SomePrinter", "-lk", "-h", "-dd", "NONE"}, false},
     };
     for (const Case& c : cases) {
@@ -286,6 +277,8 @@ TEST_F(NuvSettingsArguments, UnknownPrinterGivesEachActionsCode)
         {{"-g", "Orientation"}, 3},
         {{"-s", "Orientation=PORTRAIT"}, 4},
         {{"-"}, 5},
+        {{"-l"}, 5},
+        {{"--list"}, 5},
         {{"-lk"}, 6},
         {{"-i", file}, 7},
         {{"-e", file}, 8},
@@ -419,6 +412,7 @@ TEST_F(NuvSettingsOnPrinter, ListValuesAndDefinitions)
     // Only the settings the printer store holds.
     EXPECT_FALSE(has(lines, "IGDuplexPreset = <null>"));
     EXPECT_EQ(onPrinter({"-"}).out, result.out);
+    EXPECT_EQ(onPrinter({"-l"}).out, result.out);
 
     result = onPrinter({"-lk"});
     EXPECT_EQ(result.code, 0);

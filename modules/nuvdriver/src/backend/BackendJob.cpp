@@ -8,10 +8,13 @@
 #include "signals/Signals.h"
 #include "util/SystemPath.h"
 
+#include <nuvservice/slice/print/JobCardText.h>
+
 #include <cups/raster.h>
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -94,7 +97,48 @@ BackendJob::Progress BackendJob::progress() const
     out.printed = printed_;
     out.handed = handed_;
     out.delivered = delivered_;
+    out.fed = fed_;
     return out;
+}
+
+void BackendJob::readRecord()
+{
+    const std::string key = slice::print::JobCardText::Key(info_.jobUuid);
+    if (key.empty()) {
+        return;
+    }
+    if (serviceLost_ && servicePid_ > 0) {
+        // The service records a card it finishes as it stops (it takes no
+        // request then): its record is whole once its process has ended. A
+        // service that takes requests is not stopping.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kServiceEndMs);
+        ServiceChannel probe;
+        while (!(::kill(static_cast<pid_t>(servicePid_), 0) != 0 && errno == ESRCH) &&
+               !probe.open(printSocket_)) {
+            if (std::chrono::steady_clock::now() >= deadline || signals::isPrintJobCanceled()) {
+                NuvLog::print(LOG_WARNING_T,
+                              "[BackendJob::readRecord] [The service has not ended: its record "
+                              "read as it stands]");
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(kCancelRetryMs));
+        }
+    }
+    const std::string path = util::systemPath(slice::print::JobCardText::kFolder) + "/" + key;
+    slice::print::JobCardText::Entry entry;
+    std::string why;
+    if (!slice::print::JobCardText::Load(path, key, &entry, &why)) {
+        if (!why.empty()) {
+            NuvLog::print(LOG_WARNING_T, "[BackendJob::readRecord] [The record %s is not trusted: %s]",
+                          path.c_str(), why.c_str());
+        }
+        return;
+    }
+    delivered_ = entry.printed;
+    fed_ = entry.fed;
+    NuvLog::print(LOG_INFO_T, "[BackendJob::readRecord] [Job %s: %u cards printed, %s fed]",
+                  trmxJobId_.c_str(), entry.printed,
+                  entry.fed ? std::to_string(*entry.fed).c_str() : "unknown");
 }
 
 BackendJob::Outcome BackendJob::take(const bundle::Bundle& bundle, const std::string& printServer,
@@ -133,6 +177,7 @@ BackendJob::Outcome BackendJob::start(const std::string& printServer, const std:
                       printSocket_.c_str(), std::strerror(errno));
         return Outcome::Failed;
     }
+    servicePid_ = service_.peerPid();
     resourceSocket_ = util::systemPath(resourceServer);
     std::string params = "{\"contentMap\":[" + pair("DeviceName", info_.printer) + "," +
                          pair("DocumentName", info_.title) + "," + pair("OsJobId", info_.jobId) + "," +
@@ -194,9 +239,12 @@ BackendJob::Outcome BackendJob::send(const bundle::Bundle& bundle)
         NuvLog::print(LOG_ERROR_T, "[BackendJob::send] [Bundle type %u without payload]", bundle.getType());
         return Outcome::Failed;
     }
+    bool copyOfFirst = false;
     if (bundle.getType() == bundle::Bundle::BITMAP) {
         const unsigned int card = duplex_ ? facesTaken_ / 2 : facesTaken_;
         ++facesTaken_;
+        // Also for a card printed before: the first card is known on every run.
+        copyOfFirst = copyOfFirstCard(bundle, card, !duplex_ || facesTaken_ % 2 == 0);
         if (card < skipped_) {
             // Printed in an earlier run: counted, not sent.
             if (!duplex_ || facesTaken_ % 2 == 0) {
@@ -215,8 +263,10 @@ BackendJob::Outcome BackendJob::send(const bundle::Bundle& bundle)
                       code);
         return Outcome::Failed;
     }
+    // The service gives a copy of the first card the first card's tracks.
     const std::string params = "{\"contentMap\":[" + pair("TRMXJobId", trmxJobId_) + "," +
-                               pair("DataId", dataId) + "," + pair("AutoDelete", "true") + "]}";
+                               pair("DataId", dataId) + "," + pair("AutoDelete", "true") +
+                               (copyOfFirst ? "," + pair("CopyOfFirstCard", "true") : std::string()) + "]}";
     Outcome outcome = call(method, params);
     if (outcome == Outcome::Continue && bundle.getType() == bundle::Bundle::BITMAP) {
         // The service keeps a duplex card's front until its back comes and
@@ -247,6 +297,39 @@ BackendJob::Outcome BackendJob::send(const bundle::Bundle& bundle)
     return outcome;
 }
 
+bool BackendJob::copyOfFirstCard(const bundle::Bundle& bitmap, unsigned int card, bool cardEnds)
+{
+    if (info_.copies < 2) {
+        return false;
+    }
+    // FNV-1a over the face's bundle (its size, then its bytes), on from the
+    // card's earlier face.
+    constexpr std::uint64_t kOffsetBasis = 14695981039346656037ull;
+    constexpr std::uint64_t kPrime = 1099511628211ull;
+    // facesTaken_ counts this face already.
+    const bool firstFace = !duplex_ || facesTaken_ % 2 == 1;
+    std::uint64_t digest = firstFace ? kOffsetBasis : cardFaces_;
+    const auto take = [&digest](const unsigned char* bytes, std::size_t length) {
+        for (std::size_t i = 0; i < length; ++i) {
+            digest = (digest ^ bytes[i]) * kPrime;
+        }
+    };
+    const std::uint32_t size = bitmap.getSize();
+    take(reinterpret_cast<const unsigned char*>(&size), sizeof size);
+    if (bitmap.getBuffer() != nullptr) {
+        take(bitmap.getBuffer(), size);
+    }
+    cardFaces_ = digest;
+    if (!cardEnds) {
+        return false;
+    }
+    if (card == 0) {
+        firstCardFaces_ = digest;
+        return false;
+    }
+    return firstCardFaces_ == digest;
+}
+
 BackendJob::Outcome BackendJob::call(const char* method, const std::string& params, std::string* content,
                                      std::string* raw, const std::function<bool()>* stop)
 {
@@ -254,6 +337,7 @@ BackendJob::Outcome BackendJob::call(const char* method, const std::string& para
     if (!service_.call(method, params, reply,
                        stop != nullptr ? *stop : std::function<bool()>(signals::isPrintJobCanceled))) {
         NuvLog::print(LOG_ERROR_T, "[BackendJob::call] [%s: no answer from the service]", method);
+        serviceLost_ = serviceLost_ || !signals::isPrintJobCanceled();
         return Outcome::Failed;
     }
     bool succeeded = false;

@@ -3,6 +3,7 @@
 #include "backend/ServiceChannel.h"
 #include "signals/Signals.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ public:
         std::string user;
         std::string title;
         std::string jobUuid; // the CUPS job's job-uuid, kept across CUPS's restarts; may be empty
+        // The copies asked of the job; CUPS makes them as cards of the stream.
+        unsigned int copies = 1;
     };
 
     enum class Outcome
@@ -48,7 +51,13 @@ public:
         // to a face counted them (earlier runs included); nothing from a
         // service that does not count them. A card the printer took and still
         // holds (its cover open) is answered printed but not delivered.
+        // Once readRecord() read the job's record, the record's count.
         std::optional<unsigned int> delivered;
+        // The cards whose feed the printer was asked for, as the job's record
+        // counts them (earlier runs included): a card past them never
+        // reached the printer. Nothing before readRecord(), nor without a
+        // record that counts them.
+        std::optional<unsigned int> fed;
     };
 
     explicit BackendJob(Info info) : info_(std::move(info)) {}
@@ -104,6 +113,14 @@ public:
     // face still counts among the job's cards.
     void tally(const bundle::Bundle& bundle);
     Progress progress() const;
+    // Reads the card record that the service keeps for a CUPS job that
+    // named its job-uuid, so that progress() counts what the record counts.
+    // A service that went away while a call waited for it (killed, or
+    // stopping, which may still finish a card and record it) is first
+    // waited for until it has ended, at most kServiceEndMs or until a
+    // SIGTERM. No record (none written, or one not trusted) changes nothing.
+    void readRecord();
+    static constexpr int kServiceEndMs = 15000;
     // The stream held the filter's error bundle: the filter gave CUPS the
     // job's reason.
     bool filterFailed() const { return filterFailed_; }
@@ -132,6 +149,9 @@ private:
     // Notes the event the job waits on, asked on a channel of its own while
     // the face's call waits for its answer.
     void watchEvent();
+    // Takes the face of a bitmap bundle into its card's identity; at the
+    // card's last face, true when the card is a copy of the job's first card.
+    bool copyOfFirstCard(const bundle::Bundle& bitmap, unsigned int card, bool cardEnds);
 
     Info info_;
     ServiceChannel service_;
@@ -154,6 +174,16 @@ private:
     unsigned int handed_ = 0;     // cards whose last face was asked to print
     unsigned int printed_ = 0;    // cards the service printed
     std::optional<unsigned int> delivered_;
+    // A job of several copies: the faces of the card being read and of the
+    // job's first card, as digests. CUPS sends a copy as the same pages
+    // again, so a card whose faces are the first card's is a copy of it.
+    std::uint64_t cardFaces_ = 0;
+    std::optional<std::uint64_t> firstCardFaces_;
+    std::optional<unsigned int> fed_;
+    // The service's process, and whether a call lost it (its connection
+    // ended before the answer).
+    long servicePid_ = 0;
+    bool serviceLost_ = false;
 };
 
 } // namespace driver::backend

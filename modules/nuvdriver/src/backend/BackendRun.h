@@ -23,7 +23,10 @@ enum BackendStatus
 // stream that can never print, cancel the job (with an "ERROR:" line); a
 // failure once a face was asked to print holds it, its "ERROR:" line saying
 // how many of its cards were printed, so that none is printed twice unless
-// the operator releases it; an earlier failure fails it.
+// the operator releases it; an earlier failure fails it. The counts are
+// those of the service's card record of a job that names its job-uuid. The
+// back end ends only once the scheduler has read the "ERROR:" line, so that
+// no filter ending after it stands in its place as the job's message.
 int runBackendJob(int input, const BackendJob::Info& info);
 
 } // namespace driver::backend

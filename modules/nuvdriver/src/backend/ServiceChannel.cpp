@@ -76,6 +76,13 @@ bool ServiceChannel::open(const std::string& path)
         errno = error;
         return false;
     }
+#ifdef SO_PEERCRED
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (::getsockopt(fd_, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer) {
+        peerPid_ = peer.pid;
+    }
+#endif
     return true;
 }
 
@@ -85,6 +92,7 @@ void ServiceChannel::close()
         ::close(fd_);
         fd_ = -1;
     }
+    peerPid_ = 0;
 }
 
 bool ServiceChannel::call(const std::string& method, const std::string& params, std::string& reply,

@@ -24,6 +24,9 @@ public:
     bool open(const std::string& path);
     void close();
     bool isOpen() const { return fd_ >= 0; }
+    // The process at the other end, as the connection's peer credentials
+    // told it when it was opened; 0 when they did not.
+    long peerPid() const { return peerPid_; }
 
     // How often a wait for a reply asks its stop condition.
     static constexpr int kStopPollMs = 100;
@@ -38,6 +41,7 @@ public:
 
 private:
     int fd_ = -1;
+    long peerPid_ = 0;
     unsigned long nextId_ = 1;
 };
 

@@ -36,6 +36,14 @@ public:
     // writer having taken every byte of them (a duplex card goes with its
     // back face; each card with its copies).
     virtual unsigned cardsSent() const { return 0; }
+    // The cards of the job that earlier runs printed (this run begins at the
+    // job's card `cards` + 1), told before the first options. The magnetic
+    // tracks of the options go with the job's first card and with each card
+    // marked as a copy of it, wherever a run begins.
+    virtual void setCardsBefore(unsigned cards) { (void)cards; }
+    // The card being built (that of the next face) is a copy of the job's
+    // first card: it carries the tracks of the options too.
+    virtual void markCopyOfFirstCard() {}
 };
 
 } // namespace nuvprn::processor

@@ -8,6 +8,10 @@ namespace nuvprn::processor::raw::option::converter {
 bool AggregatorCommandLocations::add(int location, const unsigned char* data, int size, unsigned short weight,
                                      int persistence, bool frame)
 {
+    if (persistence == type::AggregatePersistence::WITH_TRACK_CARDS) {
+        return aggregator_ != nullptr &&
+               aggregator_->setAsideForTrackCards(location, data, size, weight, frame);
+    }
     output::InternalBufferAggregator* list = aggregator_ != nullptr ? aggregator_->get(location) : nullptr;
     return list != nullptr &&
            list->add(const_cast<unsigned char*>(data), size, weight,

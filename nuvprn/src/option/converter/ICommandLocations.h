@@ -12,9 +12,11 @@ class ICommandLocations
 public:
     virtual ~ICommandLocations() = default;
     // Stores a copy of `size` bytes at the location with a weight (higher
-    // first) and a persistence (0 kept, 1 removed after each sent card); with
-    // `frame` the entry is ESC, the bytes and CR. False when the location does
-    // not exist or the entry cannot be stored.
+    // first) and a persistence (0 kept, 1 removed after each sent card, 2
+    // written only with the cards that carry the job's magnetic tracks: the
+    // job's first card and each copy of it); with `frame` the entry is ESC,
+    // the bytes and CR. False when the location does not exist or the entry
+    // cannot be stored.
     virtual bool add(int location, const unsigned char* data, int size, unsigned short weight,
                      int persistence, bool frame) = 0;
 };

@@ -1,6 +1,7 @@
 #include "option/converter/gpd_feature_trackXdata.h"
 
 #include "option/converter/OptionsConverterData.h"
+#include "type/AggregatePersistence.h"
 #include <nuvprn/log/InternalLog.h>
 #include <nuvprn/option/MagneticTrack.h>
 
@@ -13,6 +14,14 @@ namespace nuvprn::processor::raw::option::converter {
 
 using log::InternalLog;
 using K = NuvGdiOptions;
+
+namespace {
+
+// The tracks go with the cards that carry them, not with whichever card
+// comes first after the options.
+constexpr int kWithTrackCards = type::AggregatePersistence::WITH_TRACK_CARDS;
+
+} // namespace
 
 void gpd_feature_trackXdata::addNuvMagData(OptionsConverterData* data, const char* const* tracks)
 {
@@ -32,10 +41,10 @@ void gpd_feature_trackXdata::addNuvMagData(OptionsConverterData* data, const cha
         char open[64];
         const int length = std::snprintf(open, sizeof(open), "\x1bPsync;7;1\r<MAG Size=%lu>\x1bPsync;7;0\r",
                                          static_cast<unsigned long>(commands.size() + 11));
-        data->addCommand(2, open, length, 8001, 1);
-        data->addCommand(2, "</MAG>", 6, 7999, 1);
+        data->addCommand(2, open, length, 8001, kWithTrackCards);
+        data->addCommand(2, "</MAG>", 6, 7999, kWithTrackCards);
     }
-    data->addCommand(2, commands.data(), static_cast<int>(commands.size()), 8000, 1);
+    data->addCommand(2, commands.data(), static_cast<int>(commands.size()), 8000, kWithTrackCards);
 }
 
 void gpd_feature_trackXdata::addMtarMagData(OptionsConverterData* data, const char* const* tracks)
@@ -97,7 +106,8 @@ void gpd_feature_trackXdata::addMtarMagData(OptionsConverterData* data, const ch
         const Block& block = kBlocks[i];
         data->addCommand(3, block.begin, static_cast<int>(std::strlen(block.begin)),
                          static_cast<unsigned short>(block.weight + 1), 0);
-        data->addCommand(3, items[i].data(), static_cast<int>(items[i].size()), block.weight, 1);
+        data->addCommand(3, items[i].data(), static_cast<int>(items[i].size()), block.weight,
+                         kWithTrackCards);
         data->addCommand(3, block.end, static_cast<int>(std::strlen(block.end)),
                          static_cast<unsigned short>(block.weight - 1), 0);
     }

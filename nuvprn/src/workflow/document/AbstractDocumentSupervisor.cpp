@@ -167,6 +167,42 @@ void AbstractDocumentSupervisor::updateOptionsManager(option::JobOptions* option
         cardSupervisor_->updateOptionsManager(options);
     }
     fillAggregators();
+    // The new conversion emptied the locations. Its tracks go with the next
+    // card, unless this run has sent no card yet and began past the job's
+    // first one: options given before a run's first card are those the
+    // earlier cards were printed with.
+    tracksOnCard_ = false;
+    if (cardsBefore_ == 0 || cardsSent_ > 0) {
+        carryTracks();
+    }
+}
+
+void AbstractDocumentSupervisor::setCardsBefore(unsigned cards)
+{
+    cardsBefore_ = cards;
+    if (cards == 0 && cardsSent_ == 0) {
+        carryTracks();
+    }
+}
+
+void AbstractDocumentSupervisor::markCopyOfFirstCard()
+{
+    carryTracks();
+}
+
+void AbstractDocumentSupervisor::carryTracks()
+{
+    if (tracksOnCard_ || aggregator_ == nullptr || !aggregator_->hasTrackCardCommands()) {
+        return;
+    }
+    tracksOnCard_ = true;
+    if (!aggregator_->addTrackCardCommands()) {
+        // A card without its tracks would come out as if it had been encoded.
+        InternalLog::print(log::ERROR,
+                           L"[RAWPROCESSOR] [%ls::carryTracks] [ERROR - magnetic track commands refused]",
+                           className_);
+        fillFailed_ = true;
+    }
 }
 
 bool AbstractDocumentSupervisor::addRectangle(graphic::rectangle::GRect* rectangle)
@@ -280,6 +316,7 @@ void AbstractDocumentSupervisor::createCard()
         delete cardSupervisor_;
         cardSupervisor_ = nullptr;
     }
+    tracksOnCard_ = false;
     ownRectangles_->create(templateRectangles_);
     if (jobOptions_ == nullptr) {
         InternalLog::print(log::WARNING,

@@ -35,6 +35,8 @@ public:
     // whole (a sink that stays busy fails it).
     bool endDoc(writer::IWriter<unsigned char*>* writer) override;
     unsigned cardsSent() const override { return cardsSent_; }
+    void setCardsBefore(unsigned cards) override;
+    void markCopyOfFirstCard() override;
     void setCopyCount(int copies) override;
     bool addMagTrackData(unsigned char track, unsigned char* data, unsigned length) override;
     void setIsLegacyDriver(bool legacy) override;
@@ -95,6 +97,13 @@ protected:
     card::FaceSupervisorBuilder faces_;
     // Set when a fill operation could not store one of its commands.
     bool fillFailed_ = false;
+
+private:
+    // The tracks of the options with the card being built, once.
+    void carryTracks();
+
+    unsigned cardsBefore_ = 0;
+    bool tracksOnCard_ = false;
 };
 
 } // namespace nuvprn::processor::raw::workflow::document

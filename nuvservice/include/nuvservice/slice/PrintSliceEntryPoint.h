@@ -109,6 +109,9 @@ public:
     static const std::string _CstAutoDeleteParamToken;
     static const std::string _CstDataParamToken;
     static const std::string _CstTrackNbParamToken;
+    // Beside a SetBitmap's parameters, "true": the card of the face is a copy
+    // of the job's first card (it carries the tracks of the job's options).
+    static const std::string _CstCopyOfFirstCardParamToken;
     static const std::string _CstActionParamToken;
     static const std::string _CstUnexpectedEventParamToken;
 

@@ -258,8 +258,15 @@ int AbstractJobSupervisor::StartDoc()
         const int result = languageMonitor_->StartDoc();
         if (result == 0) {
             countEarlierRuns();
+            // The run goes on after the cards printed before: the processor
+            // places the job's tracks by the card's place in the whole job.
+            if (processor_ != nullptr) {
+                processor_->setCardsBefore(cardsPrintedBefore());
+            }
             endsRecorded_ = 0;
+            fedRecorded_ = 0;
             languageMonitor_->setCardEndListener([this] { recordCards(0); });
+            languageMonitor_->setCardFeedListener([this] { recordCards(0); });
             state_ = State::DocStarted;
             if (jobDataCollector_ != nullptr) {
                 jobDataCollector_->onStartDoc();
@@ -361,24 +368,50 @@ void AbstractJobSupervisor::recordCards(int result)
     const std::optional<nuvprint::job::monitor::ILanguageMonitor::CounterMark> mark =
         languageMonitor_ != nullptr ? languageMonitor_->counterMark() : std::nullopt;
     const unsigned int ends = mark ? std::max(mark->endsSent, endsRecorded_) : endsRecorded_;
-    if (sent == cardsRecorded_ && ends == endsRecorded_ && !canceled) {
+    // A card counts among those that may have printed once its feed went;
+    // the record says so before the feed goes.
+    const std::optional<unsigned int> fed =
+        languageMonitor_ != nullptr ? languageMonitor_->cardsFed() : std::nullopt;
+    if (sent == cardsRecorded_ && ends == endsRecorded_ && fed.value_or(0) == fedRecorded_ && !canceled) {
         return;
     }
     cardsRecorded_ = sent;
     endsRecorded_ = ends;
-    unsigned int before = 0;
-    try {
-        before =
-            static_cast<unsigned int>(std::stoul(jobData_->getValue(JobCardRecord::kCardsPrintedKey, "0")));
-    } catch (const std::exception&) {
-        before = 0;
-    }
+    fedRecorded_ = fed.value_or(0);
+    const unsigned int before = cardsPrintedBefore();
     JobCardRecord::Entry entry{before + sent,
                                canceled ? JobCardRecord::State::Canceled : JobCardRecord::State::Printing};
     if (mark && !canceled) {
         entry.mark = JobCardRecord::CounterMark{deviceName_, mark->atStart, ends, before};
     }
+    if (fed) {
+        entry.fed = before + std::max(*fed, sent);
+    }
     JobCardRecord::Write(uuid, entry);
+}
+
+unsigned int AbstractJobSupervisor::cardsPrintedBefore() const
+{
+    if (jobData_ == nullptr) {
+        return 0;
+    }
+    try {
+        return static_cast<unsigned int>(
+            std::stoul(jobData_->getValue(JobCardRecord::kCardsPrintedKey, "0")));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+int AbstractJobSupervisor::MarkCopyOfFirstCard()
+{
+    return guarded("MarkCopyOfFirstCard", State::DocStarted, [this] {
+        if (processor_ == nullptr) {
+            return int{ErrorCode::kFailed};
+        }
+        processor_->markCopyOfFirstCard();
+        return int{ErrorCode::kOk};
+    });
 }
 
 bool AbstractJobSupervisor::IsPrintJobTaskPrinting()

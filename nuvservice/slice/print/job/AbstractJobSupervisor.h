@@ -75,6 +75,7 @@ public:
     int SetBlackByResource(const std::string* resourceId, bool autoDelete) override;
     int SetUvByResource(const std::string* resourceId, bool autoDelete) override;
     int SetBitmapByResource(const std::string* resourceId, bool autoDelete) override;
+    int MarkCopyOfFirstCard() override;
     int SetMagneticData(unsigned char track, unsigned char* data, unsigned int length) override;
     int SetMagneticDataByResource(const std::string* resourceId, bool autoDelete) override;
     int SetPassthroughData(unsigned char* data, unsigned int length) override;
@@ -174,6 +175,8 @@ private:
     // on this printer before their cards were seen delivered (the service
     // killed) did print, as the printer's counter shows them, into their records.
     void countEarlierRuns();
+    // The cards of the job that its earlier runs printed, as its data holds them.
+    unsigned int cardsPrintedBefore() const;
 
     void ResetBundlesList();
     void AddBundleToBundleList(nuvcore::Bundle::Type type, JobBundleContext* context);
@@ -203,6 +206,7 @@ private:
     bool languageMonitorReady_ = false;
     unsigned int cardsRecorded_ = 0; // the cards counted, as last recorded
     unsigned int endsRecorded_ = 0;  // the cards whose end may have gone, as last recorded
+    unsigned int fedRecorded_ = 0;   // the cards whose feed went, as last recorded
 };
 
 } // namespace slice::print::job

@@ -52,6 +52,9 @@ public:
     virtual int SetBlackByResource(const std::string* resourceId, bool autoDelete) = 0;
     virtual int SetUvByResource(const std::string* resourceId, bool autoDelete) = 0;
     virtual int SetBitmapByResource(const std::string* resourceId, bool autoDelete) = 0;
+    // The card of the face set last is a copy of the job's first card: it
+    // carries the magnetic tracks of the job's options, as the first does.
+    virtual int MarkCopyOfFirstCard() = 0;
     virtual int SetMagneticData(unsigned char track, unsigned char* data, unsigned int length) = 0;
     virtual int SetMagneticDataByResource(const std::string* resourceId, bool autoDelete) = 0;
     virtual int SetPassthroughData(unsigned char* data, unsigned int length) = 0;

@@ -18,6 +18,9 @@ struct CardRecord
     std::string front;   // the panel letters printed on the front, in order ("ymcko")
     std::string back;    // those of the back ("" for a simplex card)
     std::string outcome; // "delivered", "held" (stays in the printer) or "spoiled" (reject box)
+    // The magnetic tracks encoded on the card while it was in the printer:
+    // track number (1 to 3) to the data written, the last one written.
+    std::map<int, std::string> tracks = {};
 
     bool operator==(const CardRecord&) const = default;
 };
@@ -59,6 +62,9 @@ struct JobState
     // the face it is on.
     bool printing = false;
     bool onBack = false;
+    // Montaro family: the turned card's front went out (the ">" after its
+    // turn), so that its next ">" prints its back, blank or not.
+    bool frontOut = false;
     // Montaro family: the card began while printing was stopped (its requests
     // are answered, nothing is printed), and the panel kind last announced.
     bool montaroSkipping = false;
@@ -75,6 +81,7 @@ struct JobState
     std::string carry;
     std::uint64_t sectionLeft = 0;
     bool sectionAhead = false; // the section's payload has not begun (NULs ending its tag's block come first)
+    bool sectionIsMag = false; // the section is a "<MAG>" one: its commands are carried out at its end
     std::string section;
     std::string streamReceived;
     std::uint64_t streamBytes = 0;

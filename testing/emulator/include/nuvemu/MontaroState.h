@@ -100,6 +100,8 @@ struct MontaroState
     // write 312, 313, chip 314, manual required 316) latch: once raised they
     // stay until the printer recovers (ESC "Z", or ESC "Sls" CR).
     static bool latches(int value);
+    // The error a feed from an empty tray raises.
+    static constexpr int kFeederEmptyError = 296;
     bool errorRaised() const; // any of them
     // As setState, but clearing a raised error state is refused (false).
     bool changeState(int value, bool raised);
@@ -107,9 +109,10 @@ struct MontaroState
     void recover();
 
     // 204 (a card can start: no error state raised) and 206 (the last card
-    // ended: none in the printer) follow the job at every status get while
-    // the printer is reserved, unless this is false; otherwise they keep
-    // what setState gave them.
+    // ended: none in the printer, neither printing nor waiting in the
+    // stand-by) follow the job at every status get while the printer is
+    // reserved, unless this is false; otherwise they keep what setState gave
+    // them.
     bool statesFollowJob = true;
     void followJob(bool cardInPrinter);
 
@@ -118,8 +121,13 @@ struct MontaroState
     // (260) with the laminator ready to take it (13) until the quit stand-by
     // command (ESC "#0.", or "#2," with an error code) hands it over: 260 and
     // 13 drop and 15 (a card in the laminator) stands until the next card
-    // begins ("@1."). False: 260, 13 and 15 keep what setState gave them.
+    // begins ("@1."). A restart ("@2." or "@2,1.") gives up the card waiting
+    // in the stand-by: it goes to the reject box (its ledger outcome
+    // "spoiled") and 260 and 13 drop. False: 260, 13 and 15 keep what
+    // setState gave them.
     bool laminatorFollowsJob = false;
+    // A printed card waits in the stand-by (with laminatorFollowsJob).
+    bool cardInStandBy = false;
     // States raised with the stand-by when a card's print ends (with
     // laminatorFollowsJob): what the laminator shows while the card waits.
     std::vector<int> standByStates;

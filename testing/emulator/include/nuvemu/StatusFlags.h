@@ -55,6 +55,7 @@ public:
     static constexpr const char* kRibbonEnded = "WAR_RIBBON_ENDED";
     static constexpr const char* kRibbonLow = "INF_RIBBON_LOW";
     static constexpr const char* kRibbonChanged = "INF_RIBBON_CHANGED";
+    static constexpr const char* kCardAtPrint = "INF_CARD_PRINT";
     static constexpr const char* kClaim = "INF_CLAIM";
     static constexpr const char* kCardJam = "ERR_MECHANICAL";
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ public:
     {
         std::string front = "ymcko"; // panel letters; "ymc" go in one binary section
         std::string back;            // "" for a simplex card
+        // Magnetic tracks (1 to 3) encoded with the front face: "Dm" in the
+        // text family, ISO encodings ("M0", "M2", "M3") on a Montaro.
+        std::map<int, std::string> tracks = {};
     };
 
     // A whole print-file stream of the text family: document head (with

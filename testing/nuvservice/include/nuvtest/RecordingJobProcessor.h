@@ -40,6 +40,11 @@ public:
         return result;
     }
     unsigned cardsSent() const override { return cardsSent_; }
+    void setCardsBefore(unsigned cards) override
+    {
+        journal_->add("processor setCardsBefore " + std::to_string(cards));
+    }
+    void markCopyOfFirstCard() override { journal_->add("processor markCopyOfFirstCard"); }
     int setOptions(nuvprn::bundle::Bundle* bundle) override { return take("processor setOptions", bundle); }
     int setDefaultOptions(std::string* text) override
     {

@@ -37,6 +37,15 @@ public:
     // The cards sent whole to the writer so far (a duplex card with its
     // back), each with its copies.
     virtual unsigned cardsSent() const { return 0; }
+    // The cards of the job that earlier runs printed, told once the
+    // supervisor is built and before its first face: the document begins at
+    // the job's card `cards` + 1. The magnetic tracks of the options go with
+    // the job's first card, so with this document's first card only when
+    // `cards` is 0.
+    virtual void setCardsBefore(unsigned cards) { (void)cards; }
+    // The card being built is a copy of the job's first card: it carries the
+    // tracks of the options too.
+    virtual void markCopyOfFirstCard() {}
     virtual ~IDocumentSupervisor() = default;
 };
 

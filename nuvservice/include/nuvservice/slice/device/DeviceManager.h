@@ -138,9 +138,24 @@ public:
     {
         return WaitClaim(QString::fromStdString(clientId), session, waitMs);
     }
-    // Gives the printer's session back; only by the current client.
+    // Gives the printer's session back; only by the current client. A print
+    // job's release that the printer did not take (it reset the writes, the
+    // link broke), or after which the printer still shows the job's hardware
+    // claim (INF_CLAIM: its "Pcla;0" was lost), leaves the printer owed
+    // (OwesJobRelease) until SettleJobRelease gives it back.
     bool Release(const QString& clientId);
     bool Release(const std::string& clientId) { return Release(QString::fromStdString(clientId)); }
+    // True while a print job's release is owed to the printer (see Release);
+    // a later print job's claim takes the debt over.
+    bool OwesJobRelease() const { return owesJobRelease_.load(); }
+    // Gives the printer what the job's release left on it: the hardware claim
+    // ("Pcla;0") while the printer shows it, then the job's session; nobody
+    // holds the claim afterwards. Blocks for a fresh status read and those
+    // two exchanges (the claim's up to 5 s). True when nothing is owed any
+    // more; false while the printer does not take the release (the debt
+    // stays, to be tried again) or while another client or program holds
+    // the printer.
+    bool SettleJobRelease();
     QString GetCurrentClientId() const;
     std::uint16_t GetCurrentSession() const;
     // Drops whatever session holds the printer.
@@ -367,6 +382,10 @@ private:
     // it is given back; nothing unless `jobSession`. The caller holds the link lock.
     void _RecordJobSession(bool jobSession, unsigned short session);
     void _ForgetJobSession(bool jobSession);
+    // Records the print job whose release the printer is owed, or forgets
+    // the debt; the caller holds the link lock.
+    void _OweJobRelease(const QString& job);
+    void _ForgetJobRelease();
     template <typename Record, typename Reader>
     void _RefreshRecord(const QString& clientId, Record& record, Reader reader);
 
@@ -433,6 +452,10 @@ private:
     // This manager recorded a job session of its own (under the link lock):
     // the record is no earlier run's.
     bool recordsJobSession_ = false;
+    // The print job whose release the printer is owed (see Release), under
+    // the link lock; the flag is read by the device thread without it.
+    QString owingJob_;
+    std::atomic<bool> owesJobRelease_{false};
 };
 
 } // namespace slice::device

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <set>
 #include <vector>
 
 namespace nuvprint::job::monitor {
@@ -40,6 +41,9 @@ AbstractLanguageMonitor::AbstractLanguageMonitor(nuvcore::transversal::IProvider
             static_cast<nuvcore::IObjectManager*>(provider_->GetItem("RegisteredObjectProvider"));
     checkpointContext_.objectManager = objectManager_;
     checkpointContext_.transversal = provider_;
+    checkpointContext_.statesRead = [this](const unexpected::DeviceStatusMap& states) {
+        statesReadLast_ = states;
+    };
 }
 
 AbstractLanguageMonitor::~AbstractLanguageMonitor()
@@ -248,11 +252,40 @@ AbstractLanguageMonitor::runCheckpoint(nuvcore::type::PrintJobCheckpointTypeEnum
     checkpointContext_.checkpointData = &checkpointAny_;
     checkpoint::CheckpointHandlerOutput output;
     initCheckPtHandlerOutput(&output);
+    statesReadLast_.reset();
     if (runner_)
         runner_(kind, output, checkpointContext_);
     else
         checkpoint::CheckpointHandler::handle(kind, output, checkpointContext_);
     return output;
+}
+
+namespace {
+
+// The printers whose last document of this service ended whole (see
+// lastDocumentEndedWhole).
+std::mutex endedWholeLock;
+std::set<std::string>& endedWhole()
+{
+    static std::set<std::string> printers;
+    return printers;
+}
+
+} // namespace
+
+bool AbstractLanguageMonitor::lastDocumentEndedWhole(const std::string& printer)
+{
+    std::lock_guard<std::mutex> lock(endedWholeLock);
+    return endedWhole().count(printer) != 0;
+}
+
+void AbstractLanguageMonitor::noteDocumentEnd(const std::string& printer, bool whole)
+{
+    std::lock_guard<std::mutex> lock(endedWholeLock);
+    if (whole)
+        endedWhole().insert(printer);
+    else
+        endedWhole().erase(printer);
 }
 
 std::string AbstractLanguageMonitor::openSession()

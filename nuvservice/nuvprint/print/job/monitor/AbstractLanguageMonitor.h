@@ -7,6 +7,7 @@
 #include <nuvcore/type/DeviceComSessionAction.h>
 #include <nuvcore/type/DeviceTypeEnum.h>
 #include <nuvservice/nuvprint/print/job/monitor/ILanguageMonitor.h>
+#include <nuvservice/nuvprint/print/job/unexpected/DeviceStatusMap.h>
 
 #include <Poco/ThreadPool.h>
 #include <Poco/Timer.h>
@@ -18,6 +19,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace nuvcore {
@@ -116,6 +118,16 @@ protected:
 
     // Runs one checkpoint on the checkpoint data map.
     checkpoint::CheckpointHandlerOutput runCheckpoint(nuvcore::type::PrintJobCheckpointTypeEnum kind);
+    // The printer's states as the last checkpoint read them last; nothing
+    // when it read none (or a test's runner stood in for the handler).
+    const std::optional<unexpected::DeviceStatusMap>& statesReadLast() const { return statesReadLast_; }
+
+    // Whether this service's last document on the printer ended with every
+    // card it began sent whole, so that the printer may still be printing
+    // its last cards; false since the service started, when nothing is
+    // known of what the printer holds. Thread-safe.
+    static bool lastDocumentEndedWhole(const std::string& printer);
+    static void noteDocumentEnd(const std::string& printer, bool whole);
     // Empties the map and stores a new session client id in it; the id.
     std::string openSession();
     // Empties the map.
@@ -201,6 +213,7 @@ protected:
 private:
     std::map<std::string, std::string> checkpointData_;
     CheckpointRunner runner_;
+    std::optional<unexpected::DeviceStatusMap> statesReadLast_;
     Poco::Any checkpointAny_;
     // Guards the job thread's changes of the map against the timer's
     // reading of the session client id, kept beside the map for it.

@@ -2,6 +2,7 @@
 
 #include "nuvprint/print/job/unexpected/IUnexpectedEventManager.h"
 #include "nuvprint/print/job/unexpected/UnexpectedLog.h"
+#include "slice/ErrorCode.h"
 #include <nuvcore/Clock.h>
 #include <nuvcore/print/Global.h>
 #include <nuvcore/print/JobEvent.h>
@@ -388,7 +389,7 @@ void UnexpectedEventHandler::handleNuvaraRetryButtonAction(Event event, Output& 
                              row->second.hasRetryActionAfterCardPrintWithCurrentCard();
     setFlags(output, true, currentCard, currentCard);
     if (!currentCard)
-        output.resultCode = 63;
+        output.resultCode = nuvcore::ErrorCode::kPrintCardAgain;
     log(context,
         "[NuvPrint] [UnexpectedEventHandler::handleNuvaraRetryButtonAction] [handled: RETRY after card "
         "print] [deviceName: %s]");
@@ -426,7 +427,7 @@ void UnexpectedEventHandler::handleMontaroRetryButtonAction(Event event, Output&
                                  row->second.hasRetryActionAfterCardPrintWithCurrentCard();
         setFlags(output, true, currentCard, currentCard);
         if (!currentCard)
-            output.resultCode = 63;
+            output.resultCode = nuvcore::ErrorCode::kPrintCardAgain;
         log(context,
             "[NuvPrint] [UnexpectedEventHandler::handleMontaroRetryButtonAction] [handled: RETRY after "
             "card print] [deviceName: %s]");

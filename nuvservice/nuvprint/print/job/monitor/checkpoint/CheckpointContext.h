@@ -27,8 +27,9 @@ namespace nuvcore::type::dictionary {
 class StringStringDictionary;
 }
 namespace nuvprint::job::unexpected {
+class DeviceStatusMap;
 class IUnexpectedEventManager;
-}
+} // namespace nuvprint::job::unexpected
 
 namespace nuvprint::job::monitor::checkpoint {
 
@@ -57,6 +58,10 @@ struct CheckpointContext
     // be finished after the service's stop (its data going, within the
     // stop's time for it). Empty: nothing goes on past a stop.
     std::function<bool()> cardGoesOn;
+    // Called with every reading of the printer's states that the checkpoint
+    // takes (its evaluation turns, its post actions), so that the monitor
+    // knows what the printer showed last. Empty: nobody asks.
+    std::function<void(const unexpected::DeviceStatusMap&)> statesRead;
 };
 
 // The verdict of one checkpoint, prepared by the monitor before each call as

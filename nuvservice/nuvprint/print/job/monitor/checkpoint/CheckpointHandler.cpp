@@ -494,6 +494,8 @@ CheckpointHandler::StatusMap* CheckpointHandler::getDeviceStatus(CheckpointConte
     util::DeviceStatusRefresh(context.objectManager, context.slicePoint, &in);
     util::DeviceStatusGet(context.objectManager, context.slicePoint, &in, &status);
     nuvcore::MemTrace::free(typeid(options.get()), options.get());
+    if (status != nullptr && context.statesRead)
+        context.statesRead(unexpected::DeviceStatusMap::fromDeviceStatus(*status));
     return status;
 }
 

@@ -53,6 +53,7 @@ public:
 
     // A new status map (forced and retried reading), owned by the caller and
     // freed with deleteDeviceStatus; null when the Device slice answers none.
+    // A reading is handed to the context's statesRead too.
     static StatusMap* getDeviceStatus(CheckpointContext& context);
     // Builds and runs one action; the output's handled, repeat and count go
     // through it. Without a handler for the family the output stays as it was.

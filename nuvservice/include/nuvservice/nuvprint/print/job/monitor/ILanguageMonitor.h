@@ -71,6 +71,14 @@ public:
     // printer, once counterMark() counts it: the caller records the mark
     // while the card cannot yet have printed.
     virtual void setCardEndListener(std::function<void()> listener) { (void)listener; }
+    // The cards of the document whose feed went to the printer or is about
+    // to go (sent, answered or not): a card past them never reached the
+    // printer. Nothing where the monitor does not tell. Does not block.
+    virtual std::optional<unsigned int> cardsFed() const { return std::nullopt; }
+    // Called on the job's thread right before a card's feed goes to the
+    // printer, once cardsFed() counts it: the caller records that the card
+    // may print from then on.
+    virtual void setCardFeedListener(std::function<void()> listener) { (void)listener; }
     // The printer's card counter, read now (the document open); nothing when
     // the printer cannot tell or does not answer. The document's first read
     // when it comes first.

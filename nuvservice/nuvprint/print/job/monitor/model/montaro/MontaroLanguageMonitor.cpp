@@ -51,8 +51,14 @@ const std::string& token(int key)
 // byte whose bit 0x02 is state 206, the last card ended (no card of the job
 // in the printer). The printer follows it while it is reserved.
 const std::vector<unsigned char> kCardStateGet = {0x1C, 0x54, 0x00, 0x00, 0x00, 0x02};
-constexpr std::size_t kCardStateAt = 7; // the header's 6 bytes, then status byte 0
+constexpr std::size_t kPrinterStateAt = 6; // the header's 6 bytes, then status byte 0
+constexpr std::size_t kCardStateAt = 7;
+constexpr unsigned char kPrinterInError = 0x04; // MERR
 constexpr unsigned char kLastCardEnded = 0x02;
+// The escape command that feeds a card, as a print request carries it.
+const std::vector<unsigned char> kFeedRequest = {0x1C, 0x50, 0x00, 0x00, 0x00, 0x04, 0x1B, '@', '1', '.'};
+// The same state as the status map names it.
+constexpr auto kLastCardEndedState = static_cast<nuvcore::type::DeviceStatusEnum>(206);
 constexpr unsigned int kCommandTimeoutMs = 5000;
 // How many times the job tries to take the printer back after the restart
 // its cancel makes, kLinkRetryPause apart.
@@ -132,10 +138,14 @@ int MontaroLanguageMonitor::StartDoc()
     turned_ = false;
     frontOut_ = false;
     endWent_ = false;
+    fedNothing_ = false;
     untold_ = false;
     stopped_ = false;
     cardsEnded_ = 0;
     cardsOut_ = 0;
+    firstFeedAhead_ = true;
+    cardsFed_ = 0;
+    cardFed_ = false;
     notifyObservers(kSessionOpening, nullptr, nullptr);
     checkpoint::CheckpointHandler::StatusMap* status =
         checkpoint::CheckpointHandler::getDeviceStatus(checkpointContext_);
@@ -190,7 +200,9 @@ int MontaroLanguageMonitor::EndDoc()
     state_ = kReady;
     // A job whose last cards never showed out is not done: the wait for
     // them cancelled (the operator, the printer gone silent) ends it so.
-    if (parallelPrinting_ && !output.pass && !stopped_ && cardsOut_ < cardsEnded_)
+    const bool undone = parallelPrinting_ && !output.pass && !stopped_ && cardsOut_ < cardsEnded_;
+    noteDocumentEnd(deviceName(), !stopped_ && !untold_ && !inCard_ && !undone);
+    if (undone)
         return cancelCode(output);
     return ErrorCode::kOk;
 }
@@ -278,7 +290,7 @@ int MontaroLanguageMonitor::sendCommand(const unsigned char* content, unsigned i
     return result;
 }
 
-MontaroLanguageMonitor::CardState MontaroLanguageMonitor::cardInPrinter()
+MontaroLanguageMonitor::CardState MontaroLanguageMonitor::cardInPrinter(bool* inError)
 {
     const std::string clientId = sessionClientId();
     unsigned int sent = 0;
@@ -291,10 +303,23 @@ MontaroLanguageMonitor::CardState MontaroLanguageMonitor::cardInPrinter()
     const bool read = result == 0 && answer != nullptr && answerLength > kCardStateAt && answer[0] == 0x1C &&
                       answer[1] == kCardStateGet[1];
     const bool ended = read && (answer[kCardStateAt] & kLastCardEnded) != 0;
+    if (inError != nullptr)
+        *inError = read && (answer[kPrinterStateAt] & kPrinterInError) != 0;
     nuvcore::Allocator::dealloc(answer);
     if (!read)
         return CardState::LinkFailed;
     return ended ? CardState::None : CardState::Inside;
+}
+
+void MontaroLanguageMonitor::checkCardFed()
+{
+    bool inError = false;
+    if (cardInPrinter(&inError) != CardState::None || !inError)
+        return;
+    fedNothing_ = true;
+    log("[NuvPrint] [MontaroLanguageMonitor::checkCardFed] [the printer is in error and fed no card: the "
+        "card goes again once the job may go on] [deviceName: %s]",
+        Poco::Message::PRIO_WARNING);
 }
 
 void MontaroLanguageMonitor::readCardsDelivered()
@@ -350,12 +375,45 @@ bool MontaroLanguageMonitor::giveUpCardInPrinter()
     return false;
 }
 
+int MontaroLanguageMonitor::giveUpCardLeftInside()
+{
+    const std::optional<unexpected::DeviceStatusMap>& states = statesReadLast();
+    // A reading without the printer's own states tells nothing. A document
+    // of this service that ended whole may leave its last cards printing
+    // (parallel printing does not wait for them).
+    if (!states || !states->contains(kLastCardEndedState) || states->isRaised(kLastCardEndedState) ||
+        lastDocumentEndedWhole(deviceName()))
+        return ErrorCode::kOk;
+    log("[NuvPrint] [MontaroLanguageMonitor::giveUpCardLeftInside] [the printer holds a card of a job: it "
+        "is given up before the first card is fed] [deviceName: %s]",
+        Poco::Message::PRIO_WARNING);
+    if (giveUpCardInPrinter())
+        return ErrorCode::kOk;
+    const std::string name = "RAWCOMMANDERROR";
+    notifyObservers(kCheckpointAsked, &name, nullptr);
+    int code = 0;
+    const LinkResume resumed = resumeAfterLinkLoss(
+        K::RAWCOMMANDERROR, [this] { return giveUpCardInPrinter(); }, &code);
+    notifyObservers(kCheckpointResult, &name,
+                    resumed == LinkResume::Cancelled ? &M::STR_LOGAPP_MSG_FAIL : &M::STR_LOGAPP_MSG_PASS);
+    if (resumed == LinkResume::Cancelled)
+        return code != 0 ? code : int{ErrorCode::kPrintJobCanceled};
+    return ErrorCode::kOk;
+}
+
 int MontaroLanguageMonitor::treatCommandItem(unsigned char* content, unsigned int length)
 {
     const char letter = commandLetter(content, length);
     // The print command that ends the card: once the printer took it, the
     // card is printed.
     const bool endsCard = inCard_ && letter == '>' && (!turned_ || frontOut_);
+    // The card's feed: from then on the card may print.
+    if (inCard_ && !cardFed_ && letter == '@') {
+        cardFed_ = true;
+        ++cardsFed_;
+        if (cardFeedListener_)
+            cardFeedListener_();
+    }
     bool acknowledged = false;
     const int result = sendCommand(content, length, &acknowledged);
     const std::string size = std::to_string(length);
@@ -439,6 +497,9 @@ int MontaroLanguageMonitor::treatCommandItem(unsigned char* content, unsigned in
                 turned_ = true;
             else if (letter == '>' && turned_)
                 frontOut_ = true;
+            if (!parallelPrinting_ && length == kFeedRequest.size() &&
+                std::equal(kFeedRequest.begin(), kFeedRequest.end(), content))
+                checkCardFed();
         }
         log("[NuvPrint] [MontaroLanguageMonitor::treatCommandItem] [pass] [Print command successfully sent "
             "(" +
@@ -489,9 +550,16 @@ int MontaroLanguageMonitor::treatDefineItem(unsigned char* content, unsigned int
             result = performCheckPoint(K::OPTIONMAG, "OPTION_ISO_MAG");
         else if (text == token(4))
             result = performCheckPoint(K::OPTIONJISMAG, "OPTION_JIS_MAG");
-        else if (text == token(11))
+        else if (text == token(11)) {
             result = performCheckPoint(K::AFTERCARDPRINT, "AFTER_CARD_PRINT");
-        else if (text == token(12))
+            // Whatever the checkpoint saw, a card that was never fed is not
+            // printed: once the job may go on, it goes again from its start.
+            if (result == ErrorCode::kOk && fedNothing_) {
+                log("[NuvPrint] [MontaroLanguageMonitor::treatDefineItem] [the card was never fed: it goes "
+                    "again] [deviceName: %s]");
+                result = ErrorCode::kPrintCardAgain;
+            }
+        } else if (text == token(12))
             result = performCheckPoint(K::ENDDOC, "END_DOC");
         else
             checked = false;
@@ -509,13 +577,19 @@ int MontaroLanguageMonitor::treatDefineItem(unsigned char* content, unsigned int
                      text, std::string(deviceName()));
         }
     }
+    if (text == token(8) && result == ErrorCode::kOk && firstFeedAhead_) {
+        firstFeedAhead_ = false;
+        result = giveUpCardLeftInside();
+    }
     if (text == token(8) || text == token(11)) {
         // The commands of the card being sent, should the printer lose it.
         inCard_ = text == token(8);
+        cardFed_ = false;
         card_.clear();
         turned_ = false;
         frontOut_ = false;
         endWent_ = false;
+        fedNothing_ = false;
     }
     log("[NuvPrint] [MontaroLanguageMonitor::treatDefineItem] [exit] [deviceName: %s]");
     return result;

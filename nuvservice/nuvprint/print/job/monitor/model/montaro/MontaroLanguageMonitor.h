@@ -3,6 +3,7 @@
 #include "nuvprint/print/job/monitor/AbstractLanguageMonitor.h"
 #include <nuvcore/type/print/EventType.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -54,6 +55,11 @@ public:
     // normal printing, whose after-card checkpoint waits for each card to
     // come out.
     std::optional<unsigned int> cardsDelivered() const override;
+    std::optional<unsigned int> cardsFed() const override { return cardsFed_; }
+    void setCardFeedListener(std::function<void()> listener) override
+    {
+        cardFeedListener_ = std::move(listener);
+    }
 
     int treatItem();
     // Sends one command item: 0 once the printer acknowledged it. A refused
@@ -85,18 +91,33 @@ private:
         None,
         LinkFailed, // no answer: the printer is out of reach again
     };
-    CardState cardInPrinter();
+    // `inError`, when given, tells whether the printer shows itself in
+    // error (MERR) in the same read.
+    CardState cardInPrinter(bool* inError = nullptr);
+    // Normal printing, right after a card's feed was acknowledged: a printer
+    // in error that holds no card of the job fed nothing (its feeder empty,
+    // say), and that card cannot print from the rest of its commands.
+    void checkCardFed();
     // Gives up the card the printer holds (the printer's cancel of its
     // job), then takes the printer again once it is back from the restart
     // the cancel makes; false when the printer did not answer or never
     // came back.
     bool giveUpCardInPrinter();
+    // Before the document's first feed: a card of a job that the printer
+    // still holds (state 206, the last card ended, down as the first card's
+    // checkpoint read it), which this service's last document on the
+    // printer does not account for, is given up, so that the feed does not
+    // push it out half printed. A printer that does not answer the give-up
+    // is waited for as after a link lost. 0, or the cancel's code.
+    int giveUpCardLeftInside();
     // Parallel printing: a read of the card state that shows no card of the
     // job inside makes every card whose end went delivered; a read that
     // fails, or shows a card inside, changes nothing.
     void readCardsDelivered();
 
     bool parallelPrinting_ = false;
+    // No card of the document fed yet: the printer is looked at first.
+    bool firstFeedAhead_ = false;
     // The acknowledged commands of the card being sent (since its
     // CARD_BEGIN), sent again when the printer loses the card with its link.
     std::vector<Command> card_;
@@ -108,6 +129,10 @@ private:
     bool frontOut_ = false;
     // The card's print command that ends it was acknowledged.
     bool endWent_ = false;
+    // The feed of the card being sent fed nothing: the card goes again once
+    // its after-card checkpoint lets the job go on, as a card the printer
+    // spoiled does.
+    bool fedNothing_ = false;
     // The job stopped on a card the printer could not account for: nothing
     // more of the document goes.
     bool untold_ = false;
@@ -120,6 +145,11 @@ private:
     // than one card of the job.
     unsigned int cardsEnded_ = 0;
     unsigned int cardsOut_ = 0;
+    // The cards whose feed ("@1.") went, and whether the card being sent
+    // has had its feed.
+    unsigned int cardsFed_ = 0;
+    bool cardFed_ = false;
+    std::function<void()> cardFeedListener_;
 };
 
 } // namespace nuvprint::job::monitor::model::montaro

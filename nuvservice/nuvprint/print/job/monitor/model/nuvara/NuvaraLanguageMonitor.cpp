@@ -29,6 +29,7 @@ constexpr std::uint32_t kCard = 5;
 constexpr std::uint32_t kCardEnd = 6;
 constexpr std::uint32_t kBinary = 7;
 constexpr std::uint32_t kMag = 9;
+constexpr std::uint32_t kFace = 11;
 constexpr std::uint32_t kOption = 14;
 
 const char* itemName(std::uint32_t id)
@@ -75,30 +76,67 @@ bool checkpointOf(std::uint32_t id, K* kind, const char** name)
     }
 }
 
-// The card counters: "inserted_head: <n>" among "key: value" lines. The
-// counter read and the cancel wait no longer than a command of the
+// The card counters: "inserted_head: <n>" among "key: value" lines; older
+// firmware answers its single card counter, the same count, alone ("<n>").
+// The counter read and the cancel wait no longer than a command of the
 // checkpoints does.
 const std::string kCardCounterCmd = "\x1b"
                                     "Rco;card\r";
+const std::string kSingleCardCounterCmd = "\x1b"
+                                          "Rco;c\r";
 const std::string kCardCounterKey = "inserted_head:";
 constexpr unsigned int kCommandTimeoutMs = 30000;
+// Digits past this many would overflow the count.
+constexpr std::size_t kCounterDigits = 18;
 
-bool counterIn(const std::string& text, long long* count)
+// The decimal count at `at` in `text` (spaces before it skipped) into
+// *count; `at` moved past it. False without a digit there.
+bool numberAt(const std::string& text, std::size_t* at, long long* count)
 {
-    const std::size_t at = text.find(kCardCounterKey);
-    if (at == std::string::npos)
-        return false;
-    std::size_t i = at + kCardCounterKey.size();
+    std::size_t i = *at;
     while (i < text.size() && text[i] == ' ')
         ++i;
     long long value = 0;
     const std::size_t first = i;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0 && i - first < 18; ++i)
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0 &&
+           i - first < kCounterDigits;
+         ++i)
         value = value * 10 + (text[i] - '0');
     if (i == first)
         return false;
+    *at = i;
     *count = value;
     return true;
+}
+
+bool counterIn(const std::string& text, long long* count)
+{
+    const std::size_t found = text.find(kCardCounterKey);
+    if (found == std::string::npos)
+        return false;
+    std::size_t at = found + kCardCounterKey.size();
+    return numberAt(text, &at, count);
+}
+
+// The single counter's answer is the count and nothing else but the line's end.
+bool singleCounterIn(const std::string& text, long long* count)
+{
+    std::size_t at = 0;
+    if (!numberAt(text, &at, count))
+        return false;
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(),
+                       [](char c) { return c == '\0' || std::isspace(static_cast<unsigned char>(c)) != 0; });
+}
+
+// The card's feed command; the commands of a card before its first face
+// hold no binary data.
+const std::string kFeedCmd = "\x1b"
+                             "Ss\r";
+
+bool carriesFeed(const unsigned char* data, unsigned int length)
+{
+    const char* text = reinterpret_cast<const char*>(data);
+    return std::search(text, text + length, kFeedCmd.begin(), kFeedCmd.end()) != text + length;
 }
 
 std::string range(std::uint32_t offset, std::uint32_t length)
@@ -133,17 +171,43 @@ int NuvaraLanguageMonitor::StartDoc()
     inCard_ = false;
     counterBefore_.reset();
     counterUntold_ = false;
+    singleCounter_ = false;
     counterAtStart_.reset();
     cardsEnded_ = 0;
     cardsDelivered_ = 0;
     endGoing_ = false;
+    cardsFed_ = 0;
+    cardFed_ = false;
+    tagged_ = false;
     untold_ = false;
-    return startDocument("NuvaraLanguageMonitor", true);
+    const int result = startDocument("NuvaraLanguageMonitor", true);
+    cardLeftInside_ = result == ErrorCode::kOk && cardInsideAtStart();
+    if (cardLeftInside_)
+        log("[NuvPrint] [NuvaraLanguageMonitor::StartDoc] [the printer holds a card: it is given up before "
+            "the document] [deviceName: %s]",
+            Poco::Message::PRIO_WARNING);
+    return result;
 }
 
 int NuvaraLanguageMonitor::EndDoc()
 {
-    return endDocument("NuvaraLanguageMonitor");
+    const ParsingData* d = state_ == kDocumentOpen && parser_ != nullptr ? parsingData() : nullptr;
+    const bool whole = d != nullptr && !d->stopWriting && !untold_ && !inCard_;
+    const int result = endDocument("NuvaraLanguageMonitor");
+    if (result == ErrorCode::kOk)
+        noteDocumentEnd(deviceName(), whole);
+    return result;
+}
+
+bool NuvaraLanguageMonitor::cardInsideAtStart() const
+{
+    using namespace unexpected::dse;
+    const std::optional<unexpected::DeviceStatusMap>& states = statesReadLast();
+    if (!states || lastDocumentEndedWhole(deviceName()))
+        return false;
+    return states->isRaised(DSE_STDNUVARA_INF_CARD_FLIP) ||
+           states->isRaised(DSE_STDNUVARA_INF_CARD_CONTACTLESS) ||
+           states->isRaised(DSE_STDNUVARA_INF_CARD_SMART) || states->isRaised(DSE_STDNUVARA_INF_CARD_PRINT);
 }
 
 int NuvaraLanguageMonitor::SendDataToDevice(const std::string* clientId, unsigned char* data,
@@ -182,6 +246,7 @@ void NuvaraLanguageMonitor::keep(Chunk chunk, std::uint32_t item)
     if (item == kCard) {
         headDone_ = true;
         inCard_ = true;
+        cardFed_ = false;
         card_.clear();
         card_.push_back(std::move(chunk));
     } else if (!headDone_) {
@@ -197,29 +262,46 @@ void NuvaraLanguageMonitor::keep(Chunk chunk, std::uint32_t item)
     }
 }
 
-NuvaraLanguageMonitor::CounterRead NuvaraLanguageMonitor::readCardCounter(long long* count)
+int NuvaraLanguageMonitor::askCounter(const std::string& command, std::string* text)
 {
-    if (counterUntold_)
-        return CounterRead::Untold;
     const std::string clientId = sessionClientId();
     unsigned int sent = 0;
     unsigned char* answer = nullptr;
     unsigned int answerLength = 0;
     const int result = AbstractLanguageMonitor::SendDataToDevice(
-        &clientId, reinterpret_cast<unsigned char*>(const_cast<char*>(kCardCounterCmd.data())),
-        static_cast<unsigned int>(kCardCounterCmd.size()), &sent, true, &answer, &answerLength,
+        &clientId, reinterpret_cast<unsigned char*>(const_cast<char*>(command.data())),
+        static_cast<unsigned int>(command.size()), &sent, true, &answer, &answerLength,
         nuvcore::type::DeviceComSessionAction::DCSA_SEND, kCommandTimeoutMs);
-    const std::string text = result == ErrorCode::kOk && answer != nullptr
-                                 ? std::string(reinterpret_cast<const char*>(answer), answerLength)
-                                 : std::string();
+    *text = result == ErrorCode::kOk && answer != nullptr
+                ? std::string(reinterpret_cast<const char*>(answer), answerLength)
+                : std::string();
     nuvcore::Allocator::dealloc(answer);
-    if (result != ErrorCode::kOk)
-        return CounterRead::LinkFailed;
-    if (!counterIn(text, count)) {
-        // Older firmware has no card counters: its answer is an error.
-        counterUntold_ = true;
-        line("[card counter not given]");
+    return result;
+}
+
+NuvaraLanguageMonitor::CounterRead NuvaraLanguageMonitor::readCardCounter(long long* count)
+{
+    if (counterUntold_)
         return CounterRead::Untold;
+    std::string text;
+    if (!singleCounter_) {
+        if (askCounter(kCardCounterCmd, &text) != ErrorCode::kOk)
+            return CounterRead::LinkFailed;
+        if (!counterIn(text, count)) {
+            // Older firmware has no counter summaries (its answer is an
+            // error) but may count the cards the head printed alone.
+            singleCounter_ = true;
+            line("[card counters not given: the single card counter serves]");
+        }
+    }
+    if (singleCounter_) {
+        if (askCounter(kSingleCardCounterCmd, &text) != ErrorCode::kOk)
+            return CounterRead::LinkFailed;
+        if (!singleCounterIn(text, count)) {
+            counterUntold_ = true;
+            line("[card counter not given]");
+            return CounterRead::Untold;
+        }
     }
     // The head counts every card it printed: those printed since the
     // document's first read are this document's, in their order, and none
@@ -337,12 +419,14 @@ AbstractLanguageMonitor::LinkResume NuvaraLanguageMonitor::resendLostDocument(co
                     lost.push_back(&chunk);
             }
             lost.push_back(&failed);
-            // A card the printer may still hold from the broken stream is
+            // A card the printer may still hold from the broken stream (or
+            // one left inside before the document, not yet given up) is
             // given up first, so that it never comes out with part of its
             // print; the counter before the card's end goes again is read
             // after it.
-            if (cardAgain && !giveUpCardInPrinter())
+            if ((cardAgain || cardLeftInside_) && !giveUpCardInPrinter())
                 return false;
+            cardLeftInside_ = false;
             cardEndAgain = !ended_.empty();
             if (cardEndAgain || endsCard) {
                 long long before = 0;
@@ -506,8 +590,19 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
             line("[Exit]");
             return ErrorCode::kFailed;
         }
+        tagged_ = tagged_ || whole;
         Chunk chunk(data + d.sendOffset, data + d.sendOffset + d.chunkLength);
         const bool endsCard = whole && d.itemId == kCardEnd && d.chunkLength != 0;
+        // The chunk that carries the card's feed ("Ss", among the card's
+        // commands before its first face; the face's start at the latest):
+        // from then on the card may print.
+        if (inCard_ && !cardFed_ && d.chunkLength != 0 &&
+            (carriesFeed(data + d.sendOffset, d.chunkLength) || (whole && d.itemId == kFace))) {
+            cardFed_ = true;
+            ++cardsFed_;
+            if (cardFeedListener_)
+                cardFeedListener_();
+        }
         // The card counter before the card's end goes: should its answer be
         // lost, the counter tells whether the card printed.
         bool endWent = endsCard;
@@ -525,6 +620,14 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
             endGoing_ = true;
             if (cardEndListener_)
                 cardEndListener_();
+        }
+        // A card left inside goes before the document's first byte; a
+        // give-up the printer does not take fails the chunk as a lost link.
+        if (sendResult == ErrorCode::kOk && cardLeftInside_) {
+            if (giveUpCardInPrinter())
+                cardLeftInside_ = false;
+            else
+                sendResult = ErrorCode::kDeviceNoCommunication;
         }
         if (sendResult == ErrorCode::kOk && d.chunkLength != 0)
             sendResult = sendChunk(data + d.sendOffset, d.chunkLength);

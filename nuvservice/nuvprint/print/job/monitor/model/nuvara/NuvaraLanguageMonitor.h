@@ -61,6 +61,16 @@ public:
         cardEndListener_ = std::move(listener);
     }
     std::optional<long long> readCardCounterNow() override;
+    // Nothing for a stream without items (the legacy driver's), whose cards
+    // the monitor does not see.
+    std::optional<unsigned int> cardsFed() const override
+    {
+        return tagged_ ? std::optional<unsigned int>(cardsFed_) : std::nullopt;
+    }
+    void setCardFeedListener(std::function<void()> listener) override
+    {
+        cardFeedListener_ = std::move(listener);
+    }
 
 private:
     using ParsingData = parser::model::nuvara::NuvaraLanguageParser::tagParsingData;
@@ -85,7 +95,8 @@ private:
     LinkResume resendLostDocument(const Chunk& failed, bool startsCard, bool endsCard, bool endWent,
                                   bool earlierAnswered, int* code);
     // The printer's count of the cards it printed ("Rco;card",
-    // inserted_head) into *count.
+    // inserted_head; on firmware without it the single counter "Rco;c")
+    // into *count.
     enum class CounterRead
     {
         Read,
@@ -93,6 +104,9 @@ private:
         Untold,     // the printer answered without the count
     };
     CounterRead readCardCounter(long long* count);
+    // Sends a counter read under the session; the Device slice's code, and
+    // its answer's text in *text (empty without one).
+    int askCounter(const std::string& command, std::string* text);
     // After a card's end and its checkpoint: the counter read again while
     // a card that ended is not yet seen delivered (the printer may still
     // print it, or hold it behind an open cover).
@@ -100,6 +114,12 @@ private:
     // Gives up the card the printer may still hold from a stream that broke
     // (its cancel); false when the printer did not answer.
     bool giveUpCardInPrinter();
+    // Whether the printer holds a card (in its flip-over module, its
+    // encoders or its print position, as the start checkpoint read it) that
+    // this service's last document on the printer does not account for: it
+    // is given up before the document's first byte, so that the document's
+    // first feed does not push it out half printed.
+    bool cardInsideAtStart() const;
     // The item's checkpoint: 0 when the job goes on, else the verdict's code
     // (verdictCode).
     int itemCheckpoint(ParsingData& d);
@@ -123,6 +143,9 @@ private:
     // The printer answered the counter read without the count: it is asked
     // no more in this document.
     bool counterUntold_ = false;
+    // The printer answered "Rco;card" without the count: its single card
+    // counter is read instead for the rest of the document.
+    bool singleCounter_ = false;
     // The first counter read of the document (before its first card's end),
     // the cards whose end went, and those of them the counter showed
     // printed since that first read.
@@ -134,9 +157,17 @@ private:
     // Set from a card's end sent until its checkpoint and counter read are done.
     bool endChecked_ = false;
     std::function<void()> cardEndListener_;
+    // The cards whose feed went, and whether the card being sent has had
+    // its feed.
+    unsigned int cardsFed_ = 0;
+    bool cardFed_ = false;
+    bool tagged_ = false; // an item of the stream was seen
+    std::function<void()> cardFeedListener_;
     // The job stopped on a card the printer could not account for: nothing
     // more of the document goes.
     bool untold_ = false;
+    // A card left inside, to be given up before the document goes.
+    bool cardLeftInside_ = false;
 };
 
 } // namespace nuvprint::job::monitor::model::nuvara
