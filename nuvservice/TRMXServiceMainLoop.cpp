@@ -2,6 +2,7 @@
 
 #include "LogManager.h"
 #include "ServiceStopSignal.h"
+#include "StopDeadline.h"
 #include "TelemetryManager.h"
 #include "interslice/com/ComManagerFactory.h"
 #include "interslice/com/object/ObjectManagerFactory.h"
@@ -22,7 +23,10 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +65,10 @@ int pushDirect(nuvcore::IObjectManager* registry, slice::ISliceEntryPoint* entry
     registry->Unregister(outId);
     return answer;
 }
+
+// The service ends within this time of its stop's signal, whatever its
+// printers do (see StopDeadline).
+constexpr std::chrono::seconds kStopDeadline{9};
 
 struct SliceSlot
 {
@@ -240,6 +248,14 @@ int TRMXService::_mainLoop()
             QCoreApplication::exec();
         }
 
+        // Error priority: the line is written out before the process ends.
+        std::optional<StopDeadline> deadline;
+        deadline.emplace(kStopDeadline, [] {
+            SERVICE_LOG(Poco::Message::PRIO_ERROR,
+                        "[TRMXSvc] [TRMXService::main] [The stop did not end within 9 s: the service ends "
+                        "now, its jobs and printers left as a kill leaves them]");
+            ::_exit(0);
+        });
         SERVICE_LOG(Poco::Message::PRIO_TRACE,
                     "[TRMXSvc] [TRMXService::main] [Interrupt processing: starting]");
         auto removeAndDelete = [&](SliceSlot& slot) {
@@ -250,10 +266,16 @@ int TRMXService::_mainLoop()
             delete slot.entryPoint;
             slot.entryPoint = nullptr;
         };
+        // The print jobs first: the Server slice's end waits for the requests
+        // in progress, and a job's face waits for its printer (an event, a
+        // printer switched off) until its stop. Past it a job finishes at
+        // most the card the printer is taking, and is left as a kill leaves it.
+        if (print.entryPoint != nullptr)
+            static_cast<nuvcore::slice::IInSliceEntryPoint*>(print.entryPoint)->InterruptCommunication();
         // Add-on programs still running would hold their connections open.
         sliceServer::AddOnService::stopAllPrograms(2000);
         removeAndDelete(server);
-        for (SliceSlot* slot : {&reporting, &print, &device}) {
+        for (SliceSlot* slot : {&reporting, &device}) {
             if (slot->entryPoint != nullptr)
                 static_cast<nuvcore::slice::IInSliceEntryPoint*>(slot->entryPoint)->InterruptCommunication();
         }
@@ -268,6 +290,8 @@ int TRMXService::_mainLoop()
         }
         for (SliceSlot* slot : {&reporting, &print, &device, &resource, &devices})
             removeAndDelete(*slot);
+        // What is left of the stop asks nothing of a printer.
+        deadline.reset();
     }
     if (reached >= Reached::Bus) {
         traceFree(bus_);

@@ -131,7 +131,12 @@ int DeviceSliceEntryPoint::Initialize(interslice::com::IComProxy* proxy)
     return ErrorCode::kOk;
 }
 
-void DeviceSliceEntryPoint::InterruptCommunication() {}
+void DeviceSliceEntryPoint::InterruptCommunication()
+{
+    if (manager_ != nullptr) {
+        manager_->StopDeviceThreads();
+    }
+}
 
 int DeviceSliceEntryPoint::Push(const std::string& sliceName, SliceMethodType method,
                                 const std::string& inObjectId, const std::string& outObjectId)

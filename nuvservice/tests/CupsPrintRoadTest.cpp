@@ -13,6 +13,7 @@
 
 #include <nuvtest/ChildProcess.h>
 #include <nuvtest/Files.h>
+#include <nuvtest/Poll.h>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <fcntl.h>
@@ -399,6 +401,32 @@ protected:
                 return held;
             },
             beforeRelease, delivered);
+    }
+
+    // stopHoldAndRelease() with the service stopped with SIGTERM mid-job, as
+    // the system's service manager stops it (`whileDown` right after): the
+    // stop must end the service whatever the printer does (the hang guard
+    // leaves it more than twice its 10 s, but less than the 30 s in which a
+    // printer command goes unanswered) and leave the job as a kill leaves it,
+    // its record on disk; the held job's message begins with `held`.
+    void sigtermHoldAndRelease(int job, const std::string& held, const std::function<void()>& whileDown = {},
+                               const std::function<void()>& beforeRelease = {})
+    {
+        stopHoldAndRelease(
+            job,
+            [&] {
+                std::string stacks;
+                EXPECT_EQ(service_->stop(&stacks, std::chrono::seconds(25)), 0) << stacks << "\n"
+                                                                                << service_->sliceLog();
+                const std::string records =
+                    service_->service().root().real("/opt/nuvara/var/lib/nuvservice/jobs");
+                std::error_code error;
+                EXPECT_FALSE(std::filesystem::is_empty(records, error)) << records << ": " << error.message();
+                if (whileDown)
+                    whileDown();
+                return held;
+            },
+            beforeRelease);
     }
 
     // The printer lost (`lose`) after the first card of three, the operator
@@ -1118,6 +1146,142 @@ TEST_F(CupsPrintRoadRetrying, JobHeldAfterItsFirstCardThenReleasedPrintsTheRestO
                        "The job stopped with 1 of 3 cards printed (card 2 may have printed too): job held",
                        [&] { service_->printer().clearFaults(); });
 }
+
+// The printer switched off as it takes the second card of three, and the
+// service stopped with SIGTERM while the job waits for the printer: the stop
+// ends the service, the printer still silent, and leaves the job as a kill
+// would. Switched on again and the service started, the printer is
+// supervised again; the job, released, prints its second and third cards only.
+TEST_F(CupsPrintRoadRetrying, AStopWhileTheJobWaitsForASwitchedOffPrinterHoldsTheJob)
+{
+    nuvemu::Printer* const emulated = &service_->printer();
+    const auto off = std::make_shared<std::atomic<bool>>(false);
+    emulated->setObserver([=](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
+        if (state.job.ledger.size() >= 2 && !off->exchange(true))
+            emulated->setPowered(false);
+    });
+    const int job = lp({"copies=3"});
+    ASSERT_GT(job, 0);
+    EXPECT_EQ(eventOfferingCancel(), "PRINTER_OFFLINE") << service_->sliceLog();
+    emulated->setObserver(nullptr);
+    ASSERT_EQ(cardsDelivered(), 1);
+    // The printer still reads the card the power cut broke; the restarted
+    // service's supervision start must not go to it as more of that card.
+    std::size_t restartedAt = 0;
+    sigtermHoldAndRelease(
+        job, "The job stopped with 1 of 3 cards printed",
+        [&] {
+            restartedAt = emulated->exchangeCount();
+            emulated->setPowered(true);
+        },
+        [&] {
+            const std::vector<nuvemu::Exchange> all = emulated->exchanges();
+            for (std::size_t i = restartedAt; i < all.size(); ++i) {
+                for (const nuvemu::Frame& frame : all[i].frames)
+                    EXPECT_FALSE(frame.kind == nuvemu::Frame::Kind::Command && frame.reply.empty())
+                        << "unanswered, taken for print data: " << frame.bytes;
+            }
+        });
+}
+
+// The printer goes silent as it takes the second card of three: it answers
+// no exchange any more, holding each unanswered. The service stopped with
+// SIGTERM ends all the same, the exchanges on their way given up, and leaves
+// the job as a kill would. The printer answering again and the service
+// started, the job, released, prints its second and third cards only.
+TEST_F(CupsPrintRoadRetrying, AStopEndsTheServiceWhenThePrinterGoesSilentMidCard)
+{
+    nuvemu::Printer* const emulated = &service_->printer();
+    const auto silent = std::make_shared<std::atomic<bool>>(false);
+    emulated->setObserver([=](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
+        if (state.job.ledger.size() >= 2 && !silent->exchange(true))
+            emulated->faultAlways(nuvemu::Fault::noAnswer(std::chrono::minutes(10)));
+    });
+    const int job = lp({"copies=3"});
+    ASSERT_GT(job, 0);
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return silent->load(); })) << service_->sliceLog();
+    // The next exchange of the job is held unanswered.
+    const std::size_t silentFrom = emulated->exchangeCount();
+    ASSERT_TRUE(ManagedPrinterService::pollEvery([&] { return emulated->exchangeCount() > silentFrom + 1; }));
+    ASSERT_EQ(cardsDelivered(), 1);
+    sigtermHoldAndRelease(job, "The job stopped with 1 of 3 cards printed", [&] {
+        emulated->setObserver(nullptr);
+        emulated->clearFaults();
+        // The exchanges held unanswered end.
+        emulated->advanceClock(std::chrono::minutes(11));
+    });
+}
+
+// SIGTERM as the printer takes the second card of three, every answer of
+// the printer 150 ms late, at another moment of that card in each round (the
+// `n`th exchange since the printer fed it): the service ends, the card
+// finished only where the stop leaves the time for it, and the job is held;
+// released, it delivers every card once.
+class CupsPrintRoadStopMidCard : public CupsPrintRoadRetrying,
+                                 public ::testing::WithParamInterface<std::tuple<bool, int>>
+{
+protected:
+    // The test starts the service with its printer.
+    void SetUp() override {}
+};
+
+TEST_P(CupsPrintRoadStopMidCard, EveryCardIsDeliveredOnceAfterRelease)
+{
+    const auto [montaro, exchangesIn] = GetParam();
+    const nuvtest::CupsPrintRoute::Printer printer =
+        montaro ? nuvtest::CupsPrintRoute::Printer{"montaro", "nuvara-montaro.ppd", NUVARA_MODEL_MONTARO}
+                : nuvtest::CupsPrintRoute::Printer{};
+    nuvtest::CupsPrintRoute::startService(service_, printer, [](ManagedPrinterService& service) {
+        service.cupsd().setErrorPolicy("retry-job", std::chrono::seconds(kRetrySeconds));
+        service.printer().update([](nuvemu::PrinterState& s) { s.montaro.restartMs = 0; });
+    });
+    ASSERT_NE(service_, nullptr);
+    nuvemu::Printer* const emulated = &service_->printer();
+    emulated->faultAlways(nuvemu::Fault::delay(std::chrono::milliseconds(150)));
+    struct Watch
+    {
+        std::atomic<int> since{0};
+        std::atomic<bool> reached{false};
+    };
+    const auto watch = std::make_shared<Watch>();
+    const int wanted = exchangesIn;
+    emulated->setObserver([=](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
+        if (state.job.ledger.size() >= 2 && watch->since++ >= wanted)
+            watch->reached = true;
+    });
+    const int job = lp({"copies=3"});
+    ASSERT_GT(job, 0);
+    ASSERT_TRUE(nuvtest::pollUntil([&] { return watch->reached.load(); }, std::chrono::seconds(60)))
+        << service_->sliceLog();
+    sigtermHoldAndRelease(job, "The job stopped with ", [&] {
+        emulated->setObserver(nullptr);
+        emulated->clearFaults();
+        // The stop ran none of the job's end on the printer: no end of its
+        // document, and a Montaro printer still reserved for it. The
+        // service let the printer's supervision go all the same, and the
+        // printer answered that (it did not take it for the rest of the
+        // job's print data).
+        if (montaro) {
+            EXPECT_TRUE(emulated->state().montaro.reserved);
+        } else {
+            EXPECT_EQ(emulated->state().job.streamReceived.find("<END>"), std::string::npos);
+            const std::vector<nuvemu::Exchange> all = emulated->exchanges();
+            const auto release = std::find_if(all.rbegin(), all.rend(), [](const nuvemu::Exchange& e) {
+                const std::vector<std::string> commands = e.commands();
+                return std::find(commands.begin(), commands.end(), "Psmgr;0") != commands.end();
+            });
+            ASSERT_NE(release, all.rend());
+            EXPECT_FALSE(release->replyText.empty()) << release->received;
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, CupsPrintRoadStopMidCard,
+                         ::testing::Combine(::testing::Bool(), ::testing::Range(0, 20, 2)),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, int>>& info) {
+                             return std::string(std::get<0>(info.param) ? "Montaro" : "Corvel2") + "After" +
+                                    std::to_string(std::get<1>(info.param)) + "Exchanges";
+                         });
 
 // The service killed while the printer prints the second card of three,
 // the card's end taken but its answer late: the service never saw the card

@@ -9,6 +9,7 @@
 #include <nuvservice/slice/device/MontaroStateBits.h>
 
 #include "nuvemu/Fault.h"
+#include "nuvemu/TestPrintFile.h"
 
 #include <nuvtest/Poll.h>
 
@@ -32,11 +33,14 @@ const std::vector<std::string> kStopCommands = {"Ppcid;0", "Psmgr;0", "Mc;+;500"
 class DeviceThreadTest : public devicetest::EmulatedPrinter
 {
 public:
-    // The printer's commands that belong to supervision, in order.
-    std::vector<std::string> supervisionCommands()
+    // The printer's commands that belong to supervision, in order, from its
+    // `from`th command on.
+    std::vector<std::string> supervisionCommands(std::size_t from = 0)
     {
         std::vector<std::string> out;
-        for (const std::string& command : printer().commands()) {
+        const std::vector<std::string> all = printer().commands();
+        for (std::size_t i = from; i < all.size(); ++i) {
+            const std::string& command = all[i];
             if (command.rfind("Ppcid", 0) == 0 || command.rfind("Psmgr", 0) == 0 || command == "Scs" ||
                 command.rfind("Mc;", 0) == 0) {
                 out.push_back(command);
@@ -145,13 +149,57 @@ TEST_F(DeviceThreadTest, TheRecordFollowsTheLockAndARecordedLockIsTakenBack)
     ASSERT_TRUE(printer().raiseFlag("INF_PCSVC_LOCKED"));
     startManaged();
     EXPECT_TRUE(manager_->IsManaged());
+    // The lock taken back: the printer's job, should the last run have left
+    // one, cancelled first.
     std::vector<std::string> expected = kStartCommands;
     expected.insert(expected.end(), kStopCommands.begin(), kStopCommands.end());
+    expected.push_back("Scs");
     expected.insert(expected.end(), kStopCommands.begin(), kStopCommands.end());
     expected.insert(expected.end(), kStartCommands.begin(), kStartCommands.end());
     EXPECT_EQ(supervisionCommands(), expected);
     EXPECT_TRUE(slice::device::SupervisionRecord::Has(kName));
 }
+
+// The last run ended in the middle of a card's print stream without
+// releasing the printer: killed, or stopped while the printer could not
+// answer its release. The printer no longer shows that job's session (it was
+// switched off meanwhile, or the stop took it), but still reads the stream.
+// The start cancels that stream before it releases the last run's lock: else
+// the printer takes the release for the rest of the card and answers none of
+// it, and the start waits out the whole command time-out.
+class DeviceThreadAfterACutStream : public DeviceThreadTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(DeviceThreadAfterACutStream, TheStartCancelsTheStreamBeforeItsRelease)
+{
+    using slice::device::SupervisionRecord;
+    const bool jobSessionRecorded = GetParam();
+    const std::string file = nuvemu::TestPrintFile::standard(1);
+    const std::size_t cut = file.find("</CARD>");
+    ASSERT_NE(cut, std::string::npos);
+    printer().exchange(file.substr(0, cut) + std::string(1, '\0'));
+    ASSERT_TRUE(printer().state().job.following);
+    const std::size_t streamCommands = printer().commands().size();
+    ASSERT_TRUE(SupervisionRecord::Write(kName));
+    if (jobSessionRecorded) {
+        ASSERT_TRUE(SupervisionRecord::WriteJobSession(kName, 2));
+    }
+    ASSERT_TRUE(printer().raiseFlag("INF_PCSVC_LOCKED"));
+    startManaged();
+    EXPECT_TRUE(manager_->IsManaged());
+    EXPECT_FALSE(printer().state().job.following);
+    std::vector<std::string> expected = {"Scs"};
+    expected.insert(expected.end(), kStopCommands.begin(), kStopCommands.end());
+    expected.insert(expected.end(), kStartCommands.begin(), kStartCommands.end());
+    EXPECT_EQ(supervisionCommands(streamCommands), expected);
+    EXPECT_EQ(SupervisionRecord::JobSession(kName), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LastRun, DeviceThreadAfterACutStream, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "WithItsJobSessionRecorded" : "WithItsLockOnly";
+                         });
 
 // A print job's claim records its session before the printer is asked and
 // its release forgets it; while the record is this manager's own, the

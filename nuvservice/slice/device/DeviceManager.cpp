@@ -545,9 +545,12 @@ void DeviceManager::_RecordJobSession(bool jobSession, unsigned short session)
     }
 }
 
-bool DeviceManager::TakeBackJobSession(bool* gaveBack)
+bool DeviceManager::TakeBackJobSession(bool* gaveBack, bool* endedInJob)
 {
     *gaveBack = false;
+    if (endedInJob != nullptr) {
+        *endedInJob = false;
+    }
     std::lock_guard<std::mutex> link(linkLock_);
     if (recordsJobSession_) {
         return true;
@@ -569,6 +572,9 @@ bool DeviceManager::TakeBackJobSession(bool* gaveBack)
         return false;
     }
     _StoreReadStatus(read, block);
+    if (endedInJob != nullptr) {
+        *endedInJob = true;
+    }
     if (read.sessionId() == recorded) {
         if (connection_->releasePrinter(true) < 0) {
             _Log(Poco::Message::PRIO_WARNING, QString(),

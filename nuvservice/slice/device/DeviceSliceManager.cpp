@@ -53,18 +53,21 @@ DeviceSliceManager::DeviceSliceManager(nuvcore::transversal::IProviderTransversa
 {
 }
 
+void DeviceSliceManager::StopDeviceThreads()
+{
+    std::shared_lock<std::shared_mutex> map(mapLock_);
+    for (const auto& device : devices_) {
+        device.second->SetEndsWithService();
+        device.second->RequestThreadStop();
+    }
+}
+
 DeviceSliceManager::~DeviceSliceManager()
 {
-    {
-        std::shared_lock<std::shared_mutex> map(mapLock_);
-        // Every thread is asked first, then each is waited for: one after
-        // another, a few printers slow to answer their stop held the
-        // service past the time its service manager waits for it.
-        for (const auto& device : devices_) {
-            device.second->SetEndsWithService();
-            device.second->RequestThreadStop();
-        }
-    }
+    // Every thread is asked first, then each is waited for: one after
+    // another, a few printers slow to answer their stop held the service
+    // past the time its service manager waits for it.
+    StopDeviceThreads();
     for (;;) {
         QString first;
         {

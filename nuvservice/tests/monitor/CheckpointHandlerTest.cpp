@@ -47,7 +47,8 @@ TEST(CheckpointHandler, TablesOfEvaluatorChainsAndPostActions)
 
 // A checkpoint of the rig's monitor context, run by the real handler.
 CheckpointHandlerOutput run(MonitorRig& rig, Kind kind, std::map<std::string, std::string>& data,
-                            Poco::Event* interrupt, std::function<bool()> dataTakenAgain = {})
+                            Poco::Event* interrupt, std::function<bool()> dataTakenAgain = {},
+                            std::function<bool()> cardGoesOn = {})
 {
     Poco::Any any(&data);
     nuvprint::job::monitor::checkpoint::CheckpointContext context;
@@ -61,6 +62,7 @@ CheckpointHandlerOutput run(MonitorRig& rig, Kind kind, std::map<std::string, st
     context.transversal = &rig.provider;
     context.checkpointData = &any;
     context.dataTakenAgain = std::move(dataTakenAgain);
+    context.cardGoesOn = std::move(cardGoesOn);
     CheckpointHandlerOutput output;
     CheckpointHandler::handle(kind, output, context);
     return output;
@@ -114,6 +116,58 @@ TEST(CheckpointHandler, AHealthyPrinterGoesOnWhereTheFamilyHasAChain)
         clock.at(clock.time() + std::chrono::hours(1), [&guard] { guard.set(); });
     }
     EXPECT_EQ(clock.sleeps(), 0);
+}
+
+// Past the service's stop a checkpoint within the card the printer is
+// taking goes on where it finds nothing to wait for, as long as the monitor
+// says that card may still be finished; an event found there is not waited
+// for. Every other checkpoint ends the job at once and asks nothing of the
+// printer. A stop never cancels the job: it is left (resultCode 1).
+TEST(CheckpointHandler, PastTheServicesStopOnlyTheCardBeingTakenGoesOn)
+{
+    struct Case
+    {
+        const char* name;
+        Kind kind;
+        bool cardGoesOn;
+        bool silent; // the printer does not answer (PRINTER_OFFLINE)
+        bool pass;
+    };
+    const Case cases[] = {
+        {"a face's end, the card going on", Kind::AFTER_FACE_PRINT, true, false, true},
+        {"a face's start, the card going on", Kind::BEFORE_FACE_PRINT, true, false, true},
+        {"the card's end, the card going on", Kind::AFTERCARDPRINT, true, false, true},
+        {"the card's end, its time over", Kind::AFTERCARDPRINT, false, false, false},
+        {"the card's end, the printer silent", Kind::AFTERCARDPRINT, true, true, false},
+        {"a card's start", Kind::BEFORECARDPRINT, true, false, false},
+        {"the job's start", Kind::STARTJOB, true, false, false},
+        {"the document's end", Kind::ENDDOC, true, false, false},
+        {"the job's end", Kind::ENDJOB, true, false, false},
+        {"a send lost with the link", Kind::RAWCOMMANDERROR, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nuvtest::ManualClock clock;
+        MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
+        rig.device.options = {"OptionMag", "OptionFlip"};
+        rig.device.states[72] = true; // extended resolution
+        rig.device.states[5] = c.silent;
+        rig.interrupt.set();
+        std::map<std::string, std::string> data = {{"DEV_COM_SESSION_CLIENT_ID_TOKEN", "id"},
+                                                   {"DUPLEX_MODE", "true"}};
+        const bool goesOn = c.cardGoesOn;
+        const CheckpointHandlerOutput output =
+            run(rig, c.kind, data, &rig.interrupt, {}, [goesOn] { return goesOn; });
+        EXPECT_EQ(output.pass, c.pass);
+        EXPECT_EQ(output.resultCode, c.pass ? 0 : CheckpointHandlerOutput::kInterrupted);
+        // A checkpoint that goes on reads the printer; one the stop ends does not.
+        const bool within =
+            c.cardGoesOn && (c.kind == Kind::AFTER_FACE_PRINT || c.kind == Kind::BEFORE_FACE_PRINT ||
+                             c.kind == Kind::AFTERCARDPRINT);
+        EXPECT_EQ(rig.device.statusReads > 0, within);
+        EXPECT_TRUE(rig.device.sends.empty());
+        EXPECT_EQ(clock.sleeps(), 0) << "nothing is waited for past the stop";
+    }
 }
 
 // The job's event manager is told of the waiting event; the operator's

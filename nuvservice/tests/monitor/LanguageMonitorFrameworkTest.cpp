@@ -4,11 +4,14 @@
 #include "MonitorDrivers.h"
 #include "nuvprint/print/job/monitor/parser/LanguageParserFactory.h"
 #include <nuvcore/bundle/Allocator.h>
+#include <nuvtest/ManualClock.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -139,6 +142,147 @@ TEST(LanguageMonitorFramework, SendRefusesEmptyDataWithoutBusTrafficAndCopiesAns
     EXPECT_EQ(sent, 5u);
 }
 
+// Past the service's stop a family's monitor sends only the rest of the card
+// the printer is taking, while the stop's time for it lasts and never
+// waiting longer: no next card, no end of the document. The job is left (1),
+// never cancelled (62), and the document closes without its end.
+TEST(LanguageMonitorFramework, PastTheServicesStopOnlyTheCardBeingTakenGoesOn)
+{
+    const std::string command = std::string("\x1C\x50\x00\x00\x00\x00", 6);
+    const std::string montaroCard = "D,CARD_BEGIN\nB,6," + command + "\nD,CARD_END\n";
+    const std::string standardCard = "<CARD><FACE><BINARY Size=4>abcd</BINARY></FACE></CARD>";
+    struct Case
+    {
+        const char* name;
+        DeviceTypeEnum family;
+        std::string before; // written before the stop
+        std::string after;  // written past it
+        bool timeOver;      // the stop's time for the card has passed
+        std::string sent;   // the print data the printer gets past the stop
+    };
+    const Case cases[] = {
+        {"standard, mid-card", DeviceTypeEnum::DT_NUVARA, "<DOC Duplex=0><CARD><FACE>",
+         "<BINARY Size=4>abcd</BINARY></FACE></CARD>" + standardCard, false,
+         "<BINARY Size=4>abcd</BINARY></FACE></CARD>"},
+        {"standard, mid-card, its time over", DeviceTypeEnum::DT_NUVARA, "<DOC Duplex=0><CARD><FACE>",
+         "<BINARY Size=4>abcd</BINARY></FACE></CARD>" + standardCard, true, ""},
+        {"standard, between cards", DeviceTypeEnum::DT_NUVARA, "<DOC Duplex=0>" + standardCard,
+         standardCard + "</DOC><END>", false, ""},
+        {"Montaro, mid-card", DeviceTypeEnum::DT_MONTARO, "D,DOC_BEGIN\nD,CARD_BEGIN\n",
+         "B,6," + command + "\nD,CARD_END\n" + montaroCard, false, command},
+        {"Montaro, mid-card, its time over", DeviceTypeEnum::DT_MONTARO, "D,DOC_BEGIN\nD,CARD_BEGIN\n",
+         "B,6," + command + "\nD,CARD_END\n" + montaroCard, true, ""},
+        {"Montaro, between cards", DeviceTypeEnum::DT_MONTARO, "D,DOC_BEGIN\n" + montaroCard,
+         montaroCard + "D,DOC_END\n", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nuvtest::ManualClock clock;
+        MonitorRig rig(c.family);
+        rig.device.answers = {{0x1C, 0x50, 0x00, 0x00, 0x00, 0x00}}; // a Montaro command's acknowledgement
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        ASSERT_EQ(rig.write(c.before), 0);
+        const std::size_t sends = rig.device.sends.size();
+        const std::size_t checkpoints = rig.checkpoints.size();
+        rig.interrupt.set();
+        // The interrupt timer's tick sees the stop first.
+        Poco::Timer timer;
+        rig.monitor->onReceiveInterruptExecutionTimeoutTimer(timer);
+        if (c.timeOver)
+            clock.advance(AbstractLanguageMonitor::kStopCardTime);
+        unsigned int written = 7;
+        EXPECT_EQ(rig.write(c.after, &written), 1);
+        EXPECT_EQ(written, 0u);
+        EXPECT_EQ(rig.monitor->EndDoc(), 1);
+        std::string sent;
+        for (std::size_t i = sends; i < rig.device.sends.size(); ++i) {
+            const auto& send = rig.device.sends[i];
+            const bool printData = c.family == DeviceTypeEnum::DT_MONTARO
+                                       ? send.action == 0 && send.data.size() > 1 && send.data[1] == 0x50
+                                       : send.action == 1;
+            if (printData)
+                sent.append(send.data.begin(), send.data.end());
+            if (send.action != 3) {
+                EXPECT_LE(send.timeout,
+                          static_cast<unsigned>(AbstractLanguageMonitor::kStopCardTime.count()));
+            }
+        }
+        EXPECT_EQ(sent, c.sent);
+        for (std::size_t i = checkpoints; i < rig.checkpoints.size(); ++i) {
+            EXPECT_NE(rig.checkpoints[i].kind, Kind::BEFORECARDPRINT);
+            EXPECT_NE(rig.checkpoints[i].kind, Kind::ENDJOB);
+        }
+    }
+}
+
+// Past the service's stop a card whose end went as the stop's time for it ran
+// out is still seen through, kStopCardEndTime more: its end checkpoint runs,
+// so that the job counts a card its end may have printed, and nothing of a
+// next card goes. Past that time as well, the end checkpoint does not run.
+TEST(LanguageMonitorFramework, PastTheServicesStopACardWhoseEndWentIsSeenThrough)
+{
+    const std::string ack = std::string("\x1C\x50\x00\x00\x00\x00", 6);
+    const std::string print = std::string("\x1C\x50\x00\x00\x00\x02\x1B>", 8);
+    struct Case
+    {
+        const char* name;
+        DeviceTypeEnum family;
+        std::string before;  // written before the stop
+        std::string end;     // the card's end, and the next card
+        std::string endSent; // the print data that ends the card
+        bool endTimeOver;    // the card's end took its own time too
+    };
+    const Case cases[] = {
+        {"standard", DeviceTypeEnum::DT_NUVARA,
+         "<DOC Duplex=0><CARD><FACE><BINARY Size=4>abcd</BINARY></FACE>", "</CARD><CARD><FACE>", "</CARD>",
+         false},
+        {"standard, past its end's time", DeviceTypeEnum::DT_NUVARA,
+         "<DOC Duplex=0><CARD><FACE><BINARY Size=4>abcd</BINARY></FACE>", "</CARD><CARD><FACE>", "</CARD>",
+         true},
+        {"Montaro", DeviceTypeEnum::DT_MONTARO, "D,DOC_BEGIN\nD,CARD_BEGIN\n",
+         "B,8," + print + "\nD,CARD_END\nD,CARD_BEGIN\n", print, false},
+        {"Montaro, past its end's time", DeviceTypeEnum::DT_MONTARO, "D,DOC_BEGIN\nD,CARD_BEGIN\n",
+         "B,8," + print + "\nD,CARD_END\nD,CARD_BEGIN\n", print, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nuvtest::ManualClock clock;
+        MonitorRig rig(c.family);
+        // The stop's time for the card runs out as the card's end goes.
+        const auto passes =
+            c.endTimeOver ? AbstractLanguageMonitor::kStopCardTime + AbstractLanguageMonitor::kStopCardEndTime
+                          : AbstractLanguageMonitor::kStopCardTime;
+        const std::string endSent = c.endSent;
+        rig.device.onWrite = [&clock, endSent, passes](const unsigned char* data, std::size_t length) {
+            if (std::string(reinterpret_cast<const char*>(data), length) == endSent)
+                clock.advance(passes);
+        };
+        rig.device.answerOf =
+            [&clock, endSent, passes,
+             ack](const nuvtest::monitor::Bytes& request) -> std::optional<nuvtest::monitor::Bytes> {
+            if (std::string(request.begin(), request.end()) == endSent)
+                clock.advance(passes);
+            return nuvtest::monitor::Bytes(ack.begin(), ack.end());
+        };
+        ASSERT_EQ(rig.monitor->StartDoc(), 0);
+        ASSERT_EQ(rig.write(c.before), 0);
+        rig.interrupt.set();
+        Poco::Timer timer;
+        rig.monitor->onReceiveInterruptExecutionTimeoutTimer(timer);
+        const std::size_t checkpoints = rig.checkpoints.size();
+        EXPECT_EQ(rig.write(c.end), 1);
+        std::vector<Kind> after;
+        for (std::size_t i = checkpoints; i < rig.checkpoints.size(); ++i)
+            after.push_back(rig.checkpoints[i].kind);
+        EXPECT_EQ(after, c.endTimeOver ? std::vector<Kind>{} : std::vector<Kind>{Kind::AFTERCARDPRINT});
+        const bool endSentOnce =
+            std::count_if(rig.device.sends.begin(), rig.device.sends.end(), [&](const auto& send) {
+                return std::string(send.data.begin(), send.data.end()) == c.endSent;
+            }) == 1;
+        EXPECT_TRUE(endSentOnce);
+    }
+}
+
 TEST(LanguageMonitorFramework, InterruptRequestsOncePerSignalWhileADocumentIsOpen)
 {
     MonitorRig rig(DeviceTypeEnum::DT_NUVARA);
@@ -175,7 +319,9 @@ TEST(LanguageMonitorFramework, InterruptRequestsOncePerSignalWhileADocumentIsOpe
     rig.monitor->onReceiveInterruptExecutionTimeoutTimer(timer);
     rig.monitor->onReceiveInterruptExecutionTimeoutTimer(timer);
     EXPECT_EQ(interrupts(), 4);
-    EXPECT_EQ(rig.monitor->EndDoc(), 0);
+    // Past the service's stop the document closes without its end.
+    EXPECT_EQ(rig.monitor->EndDoc(), 1);
+    EXPECT_EQ(rig.monitor->state(), AbstractLanguageMonitor::kReady);
     rig.monitor->onReceiveInterruptExecutionTimeoutTimer(timer);
     EXPECT_EQ(interrupts(), 4);
 }

@@ -44,7 +44,9 @@ public:
     // object registry.
     int Push(nuvcore::slice::SliceMethodType method, const std::string& inObjectId,
              const std::string& outObjectId) override;
-    // Nothing to interrupt.
+    // The service ends: every printer's device thread is asked to end
+    // (DeviceSliceManager::StopDeviceThreads); they are waited for when the
+    // slice is deleted.
     void InterruptCommunication() override;
     // 1 for a null proxy or a second call; otherwise creates the slice
     // manager (its observers register with the Devices and Print slices),

@@ -63,7 +63,8 @@ bool StartManagingTask::Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwSt
     // its own session on the printer: given back first, or the claim below
     // is refused until the printer times that session out.
     bool jobTakenBack = false;
-    if (!manager->TakeBackJobSession(&jobTakenBack)) {
+    bool endedInJob = false;
+    if (!manager->TakeBackJobSession(&jobTakenBack, &endedInJob)) {
         nuvcore::LogMessage("NuvService", Poco::Message::PRIO_ERROR, __FILE__, __LINE__).log()
             << "[StartManagingTask::Run] [" << GetStdStringName()
             << "] The printer kept the session of this service's last print job";
@@ -77,10 +78,13 @@ bool StartManagingTask::Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwSt
         manager->Close(id);
         return false;
     }
-    // That job ended in the middle of its print stream: the printer is
-    // told to cancel it, or it reads what comes next as the rest of the
-    // job's card.
-    if (jobTakenBack) {
+    // A last run that ended during a print job, or without releasing the
+    // printer, may have left the printer in the middle of that job's print
+    // stream, whether or not the printer still shows the job's session (one
+    // switched off meanwhile dropped it, not always the stream): the printer
+    // is told to cancel it, or it reads what comes next, the release below
+    // included, as the rest of the job's card and answers none of it.
+    if (jobTakenBack || endedInJob || lockedBefore) {
         SendCommandWithCheck(manager, kCancelJob, nullptr);
     }
     if (lockedBefore) {

@@ -33,6 +33,7 @@ constexpr int kCommandTimeoutMs = 30000;
 // supervision record, so the next start takes the lock back.
 constexpr int kEndingClaimWaitMs = 2000;
 constexpr int kEndingCommandTimeoutMs = 2000;
+constexpr const char* kCancelJob = "Scs";
 
 } // namespace
 
@@ -58,8 +59,18 @@ bool StopManagingTask::Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwSta
     if (!manager->Open(id, DeviceManager::Opener::Service)) {
         return false;
     }
-    const bool ok = _Claim(manager);
+    bool tookFromClient = false;
+    const bool ok = _Claim(manager, &tookFromClient);
     if (ok) {
+        // The client was a print job that the service's stop left in the
+        // middle of its print stream: the printer is told to cancel it, or
+        // it takes the release for more of the job's data and answers none
+        // of it. A kill leaves the stream so too; the job's next run starts
+        // its document afresh.
+        if (tookFromClient) {
+            char reply[8] = {};
+            manager->Send(id, kCancelJob, reply, sizeof reply, kEndingCommandTimeoutMs);
+        }
         // A stop the printer never answered may have left the lock raised:
         // the record stays, and the next start takes the lock back.
         if (SendRelease(manager, id)) {
@@ -72,15 +83,18 @@ bool StopManagingTask::Run(const nuvara::NuvHwStatus& previous, nuvara::NuvHwSta
     return ok;
 }
 
-bool StopManagingTask::_Claim(DeviceManager* manager) const
+bool StopManagingTask::_Claim(DeviceManager* manager, bool* tookFromClient) const
 {
     const QString& id = ClientId();
     if (manager->EndsWithService()) {
         if (manager->Claim(id, kTaskSession, kTaskSessionSeconds)) {
             return true;
         }
-        if (manager->EndClientSession() && manager->Claim(id, kTaskSession, kTaskSessionSeconds)) {
-            return true;
+        if (manager->EndClientSession()) {
+            *tookFromClient = true;
+            if (manager->Claim(id, kTaskSession, kTaskSessionSeconds)) {
+                return true;
+            }
         }
     }
     return manager->WaitClaim(id, kTaskSession,

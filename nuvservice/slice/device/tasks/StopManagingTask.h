@@ -24,8 +24,8 @@ public:
 private:
     // Claims the printer for the stop: at the service's end, a session that
     // one of the service's own clients still holds ends first, since those
-    // clients end with the service.
-    bool _Claim(DeviceManager* manager) const;
+    // clients end with the service; `tookFromClient` tells that it did.
+    bool _Claim(DeviceManager* manager, bool* tookFromClient) const;
 };
 
 } // namespace slice::device

@@ -173,9 +173,11 @@ public:
     // (it ended during the job) is given back when the printer still shows
     // it, and its record goes; a session this manager recorded itself is
     // left alone. Blocks for a status read and the release; `gaveBack` tells
-    // whether the session was released. False when the printer could not be
-    // asked or kept the session (the record stays).
-    bool TakeBackJobSession(bool* gaveBack);
+    // whether the session was released, `endedInJob` (when given) whether a
+    // last run's job session was recorded at all (shown by the printer or
+    // not). False when the printer could not be asked or kept the session
+    // (the record stays).
+    bool TakeBackJobSession(bool* gaveBack, bool* endedInJob = nullptr);
     bool CancelIo() { return false; }
 
     // --- Exchanges (only by the current client) --------------------------------

@@ -56,6 +56,11 @@ public:
                        QObject* parent = nullptr);
     // Removes every printer, each after its device thread has ended.
     ~DeviceSliceManager() override;
+    // The service ends: every printer's device thread is asked to end (its
+    // last stop of supervision may take the printer from the service's own
+    // clients), without waiting for it, so that all of them stop side by
+    // side while the rest of the service ends.
+    void StopDeviceThreads();
 
     DeviceSliceManager(const DeviceSliceManager&) = delete;
     DeviceSliceManager& operator=(const DeviceSliceManager&) = delete;

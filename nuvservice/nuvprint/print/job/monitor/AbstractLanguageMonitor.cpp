@@ -18,7 +18,9 @@
 #include <Poco/Event.h>
 #include <Poco/UUIDGenerator.h>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -96,6 +98,7 @@ int AbstractLanguageMonitor::Initialize(Poco::Event* event, const std::string* d
     checkpointContext_.slicePoint = slicePoint;
     checkpointContext_.jobNotifier = jobNotifier;
     checkpointContext_.eventManager = eventManager;
+    checkpointContext_.cardGoesOn = [this] { return cardGoesOn(); };
     if (!IsRequiredParametersDefined() || Initialize() != 0)
         return fail();
     if (interruptPeriodMs_ > 0) {
@@ -109,9 +112,50 @@ int AbstractLanguageMonitor::Initialize(Poco::Event* event, const std::string* d
     return ErrorCode::kOk;
 }
 
+bool AbstractLanguageMonitor::stopping()
+{
+    if (interruptEvent_ == nullptr || !interruptEvent_->tryWait(0))
+        return false;
+    nuvcore::Clock::duration::rep unseen = kStopUnseen;
+    stopSeenAt_.compare_exchange_strong(unseen, nuvcore::Clock::now().time_since_epoch().count());
+    return true;
+}
+
+bool AbstractLanguageMonitor::cardGoesOn(long long* leftMs)
+{
+    if (!stopping())
+        return true;
+    const nuvcore::Clock::time_point seen{nuvcore::Clock::duration{stopSeenAt_.load()}};
+    const auto until =
+        seen + kStopCardTime + (cardEndWent() ? kStopCardEndTime : std::chrono::milliseconds(0));
+    const long long left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(until - nuvcore::Clock::now()).count();
+    if (leftMs != nullptr)
+        *leftMs = left;
+    return takingCard() && left > 0;
+}
+
+bool AbstractLanguageMonitor::leftAtStop(const char* className)
+{
+    if (!stopping())
+        return false;
+    log("[NuvPrint] [" + std::string(className) +
+        "::EndDoc] [the service stops: the job's end is left to its next run] [deviceName: %s]");
+    closeSession();
+    state_ = kReady;
+    return true;
+}
+
+int AbstractLanguageMonitor::verdictCode(const checkpoint::CheckpointHandlerOutput& output)
+{
+    return output.resultCode == checkpoint::CheckpointHandlerOutput::kInterrupted
+               ? int{ErrorCode::kFailed}
+               : int{ErrorCode::kPrintJobCanceled};
+}
+
 void AbstractLanguageMonitor::onReceiveInterruptExecutionTimeoutTimer(Poco::Timer&)
 {
-    if (interruptEvent_ == nullptr || !interruptEvent_->tryWait(0)) {
+    if (!stopping()) {
         interruptSent_ = false;
         return;
     }
@@ -149,6 +193,16 @@ int AbstractLanguageMonitor::SendDataToDevice(const std::string* clientId, unsig
 {
     if (data == nullptr || length == 0 || sent == nullptr || objectManager_ == nullptr)
         return ErrorCode::kFailed;
+    // Past the service's stop the printer gets nothing but the rest of the
+    // card it is taking, and no send waits longer than the time left for it.
+    long long leftMs = 0;
+    if (!cardGoesOn(&leftMs)) {
+        log("[NuvPrint] [AbstractLanguageMonitor::SendDataToDevice] [the service stops: nothing more is "
+            "sent] [deviceName: %s]");
+        return ErrorCode::kDeviceNoCommunication;
+    }
+    if (stopping())
+        timeoutMs = static_cast<unsigned int>(std::min<long long>(timeoutMs, leftMs));
     nuvcore::type::dictionary::GenericKeyValueList options;
     options.SetValue(nuvcore::device::IMclStream::_CstSendActionCmdTimeoutCtxParamToken,
                      Poco::Any(timeoutMs));
@@ -351,7 +405,7 @@ int AbstractLanguageMonitor::startDocument(const char* className, bool initializ
         runCheckpoint(nuvcore::type::PrintJobCheckpointTypeEnum::STARTJOB);
     if (!output.pass) {
         log("[NuvPrint] [" + name + "::StartDoc] [Checkpoint: STARTJOB] [cancel] [deviceName: %s]");
-        return ErrorCode::kPrintJobCanceled;
+        return verdictCode(output);
     }
     nuvcore::LogMessage("NuvService", Poco::Message::PRIO_DEBUG, __FILE__, __LINE__)
         .log(("[NuvPrint] [" + name +
@@ -369,6 +423,8 @@ int AbstractLanguageMonitor::endDocument(const char* className)
     const std::string name(className);
     log("[NuvPrint] [" + name + "::EndDoc] [deviceName: %s]");
     if (state_ != kDocumentOpen)
+        return ErrorCode::kFailed;
+    if (leftAtStop(className))
         return ErrorCode::kFailed;
     log("[NuvPrint] [" + name + "::EndDoc] [Checkpoint: ENDJOB] [deviceName: %s]");
     const checkpoint::CheckpointHandlerOutput output =

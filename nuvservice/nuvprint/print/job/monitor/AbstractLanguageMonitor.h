@@ -3,6 +3,7 @@
 #include "nuvprint/print/job/monitor/checkpoint/CheckpointContext.h"
 #include "nuvprint/print/job/monitor/checkpoint/CheckpointHandler.h"
 #include "nuvprint/print/job/monitor/parser/ILanguageParser.h"
+#include <nuvcore/Clock.h>
 #include <nuvcore/type/DeviceComSessionAction.h>
 #include <nuvcore/type/DeviceTypeEnum.h>
 #include <nuvservice/nuvprint/print/job/monitor/ILanguageMonitor.h>
@@ -11,9 +12,11 @@
 #include <Poco/ThreadPool.h>
 #include <Poco/Timer.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -42,6 +45,13 @@ public:
     static constexpr unsigned int kSendTimeoutMs = 300000;
     // Period of the interrupt check.
     static constexpr long kInterruptPeriodMs = 50;
+    // How long after the service's stop the card the printer is taking may
+    // still be finished: the service ends within 10 s of its stop, and the
+    // rest of its end needs what is left. A card whose end went by then is
+    // followed kStopCardEndTime more, until the service saw it through: its
+    // end may have printed it, and a card left uncounted would print twice.
+    static constexpr std::chrono::milliseconds kStopCardTime{4000};
+    static constexpr std::chrono::milliseconds kStopCardEndTime{2000};
 
     // States.
     static constexpr std::int32_t kNotInitialized = 0;
@@ -70,8 +80,11 @@ public:
     // One DeviceSlice.Mcl_Send of `length` bytes: 0 with *sent = length (and
     // with wantAnswer a copy of the answer in *answer, freed by the caller
     // with nuvcore::Allocator::dealloc), 1 for null data, a length of 0, a
-    // null `sent` or no registry (nothing sent), or the Device slice's code
-    // (*sent untouched). Blocks until the Device slice answers.
+    // null `sent` or no registry (nothing sent), kDeviceNoCommunication
+    // past the service's stop unless the send finishes the card the printer
+    // is taking (see cardGoesOn; the time-out is then at most the time left
+    // for it; nothing sent otherwise), or the Device slice's code (*sent
+    // untouched). Blocks until the Device slice answers.
     virtual int SendDataToDevice(const std::string* clientId, unsigned char* data, unsigned int length,
                                  unsigned int* sent, bool wantAnswer, unsigned char** answer,
                                  unsigned int* answerLength, nuvcore::type::DeviceComSessionAction action,
@@ -157,9 +170,35 @@ protected:
     std::string sessionClientId();
     // The family parser of `parserType`, initialised; 0, or 1 with the parser freed.
     int createParser(const char* className, nuvcore::type::DeviceTypeEnum parserType);
-    // The trivial and standard families' StartDoc and EndDoc.
+    // The trivial and standard families' StartDoc and EndDoc. Past the
+    // service's stop the document neither starts (kFailed) nor runs its end:
+    // a kill leaves the job so, and its next run goes on from its record.
     int startDocument(const char* className, bool initializeParsing);
     int endDocument(const char* className);
+
+    // True once the service stops (the interrupt event is signalled); the
+    // moment is noted the first time it is seen.
+    bool stopping();
+    // Whether the job may go on: before the service's stop, always; past it,
+    // only while the printer is taking a card (takingCard), within
+    // kStopCardTime of the stop, or kStopCardEndTime more once the card's end
+    // went (cardEndWent); *leftMs (when given) then the time left.
+    bool cardGoesOn(long long* leftMs = nullptr);
+    // The family's part of cardGoesOn: the printer is taking a card, from
+    // the card's start on the printer until the service has seen the card's
+    // end answered.
+    virtual bool takingCard() const { return false; }
+    // The end of the card the printer is taking went, and the service has not
+    // yet seen the card through.
+    virtual bool cardEndWent() const { return false; }
+    // The end of an open document past the service's stop: the document
+    // closes (the monitor is ready again) without its end on the printer;
+    // false, and nothing done, before the stop.
+    bool leftAtStop(const char* className);
+    // The code a job ends with when a checkpoint did not let it go on: the
+    // service's stop (kInterrupted) leaves it as a kill would, kFailed; any
+    // other verdict cancels it (kPrintJobCanceled).
+    static int verdictCode(const checkpoint::CheckpointHandlerOutput& output);
     const char* deviceName() const;
     void log(const std::string& format, int priority = 7) const;
 
@@ -182,6 +221,11 @@ private:
     std::string timerClientId_;
     bool interruptSent_ = false;
     long interruptPeriodMs_ = kInterruptPeriodMs;
+    // When the service's stop was first seen (nuvcore::Clock ticks), or
+    // kStopUnseen. Set by the job's thread or the interrupt timer's.
+    static constexpr nuvcore::Clock::duration::rep kStopUnseen =
+        std::numeric_limits<nuvcore::Clock::duration::rep>::min();
+    std::atomic<nuvcore::Clock::duration::rep> stopSeenAt_{kStopUnseen};
     Poco::ThreadPool threadPool_;
     Poco::Timer timer_;
 };

@@ -54,6 +54,10 @@ struct CheckpointContext
     // true (the printer took what it had lost) ends the wait as a condition
     // that went. Empty otherwise.
     std::function<bool()> dataTakenAgain;
+    // Set by the monitor: true while the card the printer is taking may still
+    // be finished after the service's stop (its data going, within the
+    // stop's time for it). Empty: nothing goes on past a stop.
+    std::function<bool()> cardGoesOn;
     // Called with every reading of the printer's states that the checkpoint
     // takes (its evaluation turns, its post actions), so that the monitor
     // knows what the printer showed last. Empty: nobody asks.
@@ -72,8 +76,11 @@ struct CheckpointHandlerOutput
     bool repeat = true;
     // Carried through every action of the call (the keep-awake counter).
     std::int32_t count = 0;
-    // 0, 62 cancelled, 63 the card cannot be retried, 1 interrupted.
+    // 0, 62 cancelled, 63 the card cannot be retried, kInterrupted.
     std::int32_t resultCode = 0;
+    // The service's stop ended the checkpoint: the job is left as a kill
+    // leaves it, neither cancelled nor run to its end.
+    static constexpr std::int32_t kInterrupted = 1;
 };
 
 } // namespace nuvprint::job::monitor::checkpoint

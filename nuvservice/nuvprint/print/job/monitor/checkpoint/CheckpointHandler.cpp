@@ -209,6 +209,23 @@ bool CheckpointHandler::interrupted(const CheckpointContext& context)
     return context.interruptEvent != nullptr && context.interruptEvent->tryWait(0);
 }
 
+bool CheckpointHandler::stopped(Kind kind, const CheckpointContext& context)
+{
+    if (!interrupted(context))
+        return false;
+    switch (kind) {
+    case K::BEFORE_FACE_PRINT:
+    case K::AFTER_FACE_PRINT:
+    case K::OPTIONMAG:
+    case K::OPTIONJISMAG:
+    case K::AFTERCARDPRINT:
+    case K::AFTERCARDPRINT_WO_ERROR:
+        return !context.cardGoesOn || !context.cardGoesOn();
+    default:
+        return true;
+    }
+}
+
 bool CheckpointHandler::isRaised(const StatusMap* status, int number)
 {
     if (status == nullptr)
@@ -221,17 +238,16 @@ void CheckpointHandler::handle(Kind kind, CheckpointHandlerOutput& output, Check
 {
     bool first = true;
     while (output.repeat) {
-        if (!first) {
-            // An action asked for both stages again (a claim the printer
-            // refused): not at once, and not past the service's stop.
-            if (!interrupted(context))
-                nuvcore::Clock::sleepFor(kRepeatPause);
-            if (interrupted(context)) {
-                output.handled = false;
-                output.pass = false;
-                output.resultCode = 1;
-                return;
-            }
+        // An action asked for both stages again (a claim the printer
+        // refused): not at once, and not past the service's stop. Past it
+        // nothing is asked of the printer but what finishes its card.
+        if (!first && !interrupted(context))
+            nuvcore::Clock::sleepFor(kRepeatPause);
+        if (stopped(kind, context) || (!first && interrupted(context))) {
+            output.handled = false;
+            output.pass = false;
+            output.resultCode = CheckpointHandlerOutput::kInterrupted;
+            return;
         }
         first = false;
         handleUnexpectedEvent(kind, output, context);
@@ -296,8 +312,11 @@ void CheckpointHandler::handleUnexpectedEvent(Kind kind, CheckpointHandlerOutput
         handlePrintJobCheckPointAction(action, kind, event, pass, output, context, turn.raw);
     };
 
-    while (handlerOutput.evaluateAgain) {
-        if (interrupted(context))
+    // A wait for an event that the service's stop ended: the job goes no
+    // further, past the stop no event is waited for.
+    bool waitStopped = false;
+    while (handlerOutput.evaluateAgain && !waitStopped) {
+        if (stopped(kind, context))
             break;
         turn.read(context, services);
         filterUnexpectedEvent(kind, context.checkpointData, &filtered, turn.raw);
@@ -380,6 +399,7 @@ void CheckpointHandler::handleUnexpectedEvent(Kind kind, CheckpointHandlerOutput
                     }
                     run(A::PJCAT_KEEP_AWAKE, event, false);
                 }
+                waitStopped = stopped;
                 run(A::PJCAT_UE_WAIT_ENDED, event, !stopped);
                 std::string ended = eventName(event);
                 notifyUnexpectedEvent(false, kWaitEnds, event, handlerOutput, ueContext, &ended, nullptr);
@@ -401,10 +421,12 @@ void CheckpointHandler::handleUnexpectedEvent(Kind kind, CheckpointHandlerOutput
     nuvcore::MemTrace::free(typeid(chain.get()), chain.get());
     chain.reset();
 
-    if (interrupted(context)) {
+    // Past the service's stop a card's checkpoint goes on only when it found
+    // nothing to wait for.
+    if (stopped(kind, context) || (interrupted(context) && !(handlerOutput.handled && handlerOutput.pass))) {
         output.handled = false;
         output.pass = false;
-        output.resultCode = 1;
+        output.resultCode = CheckpointHandlerOutput::kInterrupted;
         return;
     }
     output.handled = handlerOutput.handled;

@@ -45,7 +45,8 @@ public:
 
     // Runs the checkpoint: both stages while an action asks for a repeat, at
     // most one run per kRepeatPause; the interrupt event ends the repeats and
-    // the waits with pass false and resultCode 1.
+    // the waits with pass false and resultCode kInterrupted, and a
+    // checkpoint it stops (see stopped) asks nothing of the printer.
     static void handle(Kind kind, CheckpointHandlerOutput& output, CheckpointContext& context);
     static void handleUnexpectedEvent(Kind kind, CheckpointHandlerOutput& output, CheckpointContext& context);
     static void handlePostActions(Kind kind, CheckpointHandlerOutput& output, CheckpointContext& context);
@@ -76,6 +77,13 @@ public:
 
     // True when the context's interrupt event is signalled (zero wait).
     static bool interrupted(const CheckpointContext& context);
+    // True when the service's stop ends the job at this checkpoint: the
+    // interrupt event is signalled, and the checkpoint is not one within the
+    // card the printer is taking (a face's start or end, the card's magnetic
+    // data or its end) while the context's cardGoesOn says that card may
+    // still be finished. Such a checkpoint goes on past the stop, but waits
+    // for no event.
+    static bool stopped(Kind kind, const CheckpointContext& context);
     // Whether the map holds `status` raised; a missing map or entry reads as not raised.
     static bool isRaised(const StatusMap* status, int number);
 };

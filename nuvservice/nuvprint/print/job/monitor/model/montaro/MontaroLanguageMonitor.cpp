@@ -137,6 +137,7 @@ int MontaroLanguageMonitor::StartDoc()
     card_.clear();
     turned_ = false;
     frontOut_ = false;
+    endWent_ = false;
     fedNothing_ = false;
     untold_ = false;
     stopped_ = false;
@@ -180,6 +181,8 @@ int MontaroLanguageMonitor::EndDoc()
 {
     log("[NuvPrint] [MontaroLanguageMonitor::EndDoc] [deviceName: %s]");
     if (state_ != kDocumentOpen)
+        return ErrorCode::kFailed;
+    if (leftAtStop("MontaroLanguageMonitor"))
         return ErrorCode::kFailed;
     notifyObservers(kSessionClosing, nullptr, nullptr);
     const std::string prefix = std::string("[NuvPrint] [MontaroLanguageMonitor::EndDoc] [Checkpoint: ") +
@@ -227,6 +230,16 @@ int MontaroLanguageMonitor::Write(unsigned char* data, unsigned int length, unsi
     MtarParserData* record = Poco::AnyCast<MtarParserData*>(any);
     int parsed = parser_->ParseItem();
     while (parsed == parser::ILanguageParser::ITEM_COMPLETE) {
+        // Past the service's stop only the rest of the card the printer is
+        // taking goes: no next card, no document's end.
+        if (!cardGoesOn()) {
+            log("[NuvPrint] [MontaroLanguageMonitor::Write] [the service stops: the job is left as it is] "
+                "[deviceName: %s]");
+            record->clear();
+            stopped_ = true;
+            *written = 0;
+            return ErrorCode::kFailed;
+        }
         const int result = treatItem();
         record->clear();
         if (result != 0) {
@@ -478,6 +491,7 @@ int MontaroLanguageMonitor::treatCommandItem(unsigned char* content, unsigned in
     }
     if (acknowledged) {
         if (inCard_) {
+            endWent_ = endWent_ || endsCard;
             card_.emplace_back(content, content + length);
             if (letter == 'T')
                 turned_ = true;
@@ -574,6 +588,7 @@ int MontaroLanguageMonitor::treatDefineItem(unsigned char* content, unsigned int
         card_.clear();
         turned_ = false;
         frontOut_ = false;
+        endWent_ = false;
         fedNothing_ = false;
     }
     log("[NuvPrint] [MontaroLanguageMonitor::treatDefineItem] [exit] [deviceName: %s]");

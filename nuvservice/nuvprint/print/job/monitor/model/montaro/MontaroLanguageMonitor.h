@@ -35,14 +35,18 @@ public:
     // 0; 1 not initialised; the start checkpoint's result code when it
     // cancels (62 when it gives none).
     int StartDoc() override;
-    // 0; 1 without an open document. A cancelled end checkpoint gives 0 in
-    // normal printing; in parallel printing, where the end waits for the
-    // printer to show the job's last card ended, its result code.
+    // 0; 1 without an open document, or past the service's stop (the end
+    // is left to the job's next run, as after a kill). A cancelled end
+    // checkpoint gives 0 in normal printing; in parallel printing, where the
+    // end waits for the printer to show the job's last card ended, its
+    // result code.
     int EndDoc() override;
     // 0 (written = length) once every complete item of the buffer is
     // treated; 1 outside a document (written 0), for a format error or an
     // empty declaration (written = length); a cancelled checkpoint's result
-    // code, the rest of the buffer dropped (written 0 for 62, else length).
+    // code, the rest of the buffer dropped (written 0 for 62, else length);
+    // past the service's stop, 1 at the first item that does not finish the
+    // card the printer is taking (written 0, nothing more sent).
     int Write(unsigned char* data, unsigned int length, unsigned int* written) override;
 
     bool parallelPrinting() const { return parallelPrinting_; }
@@ -72,6 +76,10 @@ public:
 
 private:
     using Command = std::vector<unsigned char>;
+    // From the card's start checkpoint passed to its end checkpoint done.
+    bool takingCard() const override { return inCard_; }
+    // The print command that ends the card was acknowledged.
+    bool cardEndWent() const override { return inCard_ && endWent_; }
     // Sends one print command request; the Device slice's code, and in
     // *acknowledged whether the printer answered it with ACK_PRINT_CMD.
     int sendCommand(const unsigned char* content, unsigned int length, bool* acknowledged);
@@ -119,6 +127,8 @@ private:
     // or the one after its front, ends the card's print.
     bool turned_ = false;
     bool frontOut_ = false;
+    // The card's print command that ends it was acknowledged.
+    bool endWent_ = false;
     // The feed of the card being sent fed nothing: the card goes again once
     // its after-card checkpoint lets the job go on, as a card the printer
     // spoiled does.

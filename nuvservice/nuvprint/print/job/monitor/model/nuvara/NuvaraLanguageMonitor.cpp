@@ -366,8 +366,9 @@ bool NuvaraLanguageMonitor::giveUpCardInPrinter()
 AbstractLanguageMonitor::LinkResume NuvaraLanguageMonitor::resendLostDocument(const Chunk& failed,
                                                                               bool startsCard, bool endsCard,
                                                                               bool endWent,
-                                                                              bool earlierAnswered)
+                                                                              bool earlierAnswered, int* code)
 {
+    *code = ErrorCode::kPrintJobCanceled;
     // The printer answered the card's end: that card is printed, and goes
     // no more (the printer switched off right after it, before this chunk).
     if (earlierAnswered)
@@ -381,6 +382,7 @@ AbstractLanguageMonitor::LinkResume NuvaraLanguageMonitor::resendLostDocument(co
     bool printed = false;
     bool untold = false;
     bool cardEndAgain = false;
+    int cancelled = 0;
     line("[RAWCOMMANDERROR checkpoint check]");
     const LinkResume resumed = resumeAfterLinkLoss(
         K::RAWCOMMANDERROR,
@@ -446,9 +448,14 @@ AbstractLanguageMonitor::LinkResume NuvaraLanguageMonitor::resendLostDocument(co
             }
             return true;
         },
-        nullptr);
+        &cancelled);
     line(resumed == LinkResume::Cancelled ? "[Checkpoint: RAWCOMMANDERROR] [cancel]"
                                           : "[Checkpoint: RAWCOMMANDERROR] [pass]");
+    if (resumed == LinkResume::Cancelled) {
+        checkpoint::CheckpointHandlerOutput verdict;
+        verdict.resultCode = cancelled;
+        *code = verdictCode(verdict);
+    }
     if (resumed == LinkResume::Resent && untold) {
         // The printer is back but cannot tell whether the card printed:
         // the job stops here, its card neither counted nor sent again.
@@ -460,8 +467,10 @@ AbstractLanguageMonitor::LinkResume NuvaraLanguageMonitor::resendLostDocument(co
     if (resumed == LinkResume::Resent && cardEndAgain) {
         // The card's end went again: its checkpoint looks at the card again.
         line("[Checkpoint: AFTERCARDPRINT]");
-        if (!runCheckpoint(K::AFTERCARDPRINT).pass) {
+        const checkpoint::CheckpointHandlerOutput verdict = runCheckpoint(K::AFTERCARDPRINT);
+        if (!verdict.pass) {
             line("[Checkpoint: AFTERCARDPRINT] [cancel]");
+            *code = verdictCode(verdict);
             return LinkResume::Cancelled;
         }
         line("[Checkpoint: AFTERCARDPRINT] [pass]");
@@ -470,12 +479,12 @@ AbstractLanguageMonitor::LinkResume NuvaraLanguageMonitor::resendLostDocument(co
     return resumed;
 }
 
-bool NuvaraLanguageMonitor::itemCheckpoint(ParsingData& d)
+int NuvaraLanguageMonitor::itemCheckpoint(ParsingData& d)
 {
     K kind{};
     const char* name = nullptr;
     if (!checkpointOf(d.itemId, &kind, &name))
-        return true;
+        return ErrorCode::kOk;
     if (d.itemId == kDoc) {
         if (d.boolValue) {
             setCheckpointValue(DUPLEX_MODE, "true");
@@ -486,7 +495,7 @@ bool NuvaraLanguageMonitor::itemCheckpoint(ParsingData& d)
     }
     if (d.itemId == kOption) {
         if (d.parameterName != _CstNuvaraLanguageMonitorItemOptionDpi)
-            return true;
+            return ErrorCode::kOk;
         if (d.token == _CstNuvaraLanguageMonitorItemOptionDpiValue1 ||
             d.token == _CstNuvaraLanguageMonitorItemOptionDpiValue2)
             line("[High resolution detected (600x300 or 1200x300)]");
@@ -501,17 +510,17 @@ bool NuvaraLanguageMonitor::itemCheckpoint(ParsingData& d)
     }
     const std::string checkpoint = std::string("[Checkpoint: ") + name + "]";
     line(checkpoint);
-    const checkpoint::CheckpointHandlerOutput output = runCheckpoint(kind);
+    const checkpoint::CheckpointHandlerOutput verdict = runCheckpoint(kind);
     if (cardInside)
         eraseCheckpointValue(CARD_INSIDE);
-    if (!output.pass) {
+    if (!verdict.pass) {
         line(checkpoint + " [cancel]");
         if (cardInside)
-            endCanceled_ = output.resultCode != 0 ? output.resultCode : int{ErrorCode::kPrintJobCanceled};
-        return false;
+            endCanceled_ = verdict.resultCode != 0 ? verdict.resultCode : int{ErrorCode::kPrintJobCanceled};
+        return verdictCode(verdict);
     }
     line(checkpoint + " [pass]");
-    return true;
+    return ErrorCode::kOk;
 }
 
 int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsigned int* written)
@@ -590,6 +599,15 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
             "[ParseItem] " + path + " [Send data to WritePort " + range(d.sendOffset, d.chunkLength) + "]";
         line(send);
         const bool whole = result == Parser::ITEM_COMPLETE || result == Parser::ITEM_WITH_PAYLOAD;
+        // Past the service's stop only the rest of the card the printer is
+        // taking goes: no next card, no document's end.
+        if (!cardGoesOn()) {
+            line(send + " [the service stops: the job is left as it is]");
+            d.stopWriting = true;
+            *written = 0;
+            line("[Exit]");
+            return ErrorCode::kFailed;
+        }
         tagged_ = tagged_ || whole;
         Chunk chunk(data + d.sendOffset, data + d.sendOffset + d.chunkLength);
         const bool endsCard = whole && d.itemId == kCardEnd && d.chunkLength != 0;
@@ -634,16 +652,17 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
         endGoing_ = false;
         if (sendResult != ErrorCode::kOk) {
             line(send + " [Fail (bytes sent 0)]");
+            int code = 0;
             const LinkResume resumed =
                 resendLostDocument(chunk, whole && d.itemId == kCard, endsCard, endWent,
-                                   sendResult == ErrorCode::kDeviceWriteLostAlone);
+                                   sendResult == ErrorCode::kDeviceWriteLostAlone, &code);
             if (resumed == LinkResume::Cancelled) {
                 // Cancelled, as an item's checkpoint cancels: the caller
                 // must tell a cancelled job from one that failed.
                 d.stopWriting = true;
                 *written = 0;
                 line("[Exit]");
-                return ErrorCode::kPrintJobCanceled;
+                return code;
             }
             if (resumed == LinkResume::Untold) {
                 untold_ = true;
@@ -660,14 +679,24 @@ int NuvaraLanguageMonitor::Write(unsigned char* data, unsigned int length, unsig
         d.sendBase += d.chunkLength;
         d.previousChunkLength = d.chunkLength;
 
-        if ((result == Parser::ITEM_COMPLETE || result == Parser::ITEM_WITH_PAYLOAD) && !itemCheckpoint(d)) {
+        // The card's end went: the card is the printer's until its
+        // checkpoint and the counter have seen it through.
+        endChecked_ = endsCard;
+        // Past the service's stop an item's checkpoint runs only while the
+        // card it belongs to may still be seen through.
+        const int verdict = !whole         ? int{ErrorCode::kOk}
+                            : cardGoesOn() ? itemCheckpoint(d)
+                                           : int{ErrorCode::kFailed};
+        if (verdict != ErrorCode::kOk) {
+            endChecked_ = false;
             d.stopWriting = true;
             *written = 0;
             line("[Exit]");
-            return ErrorCode::kPrintJobCanceled;
+            return verdict;
         }
         if (endsCard)
             confirmDelivered();
+        endChecked_ = false;
         if (d.position >= d.size) {
             *written = length;
             line("[Exit]");

@@ -34,7 +34,10 @@ public:
     // 0 with written = length: the buffer was parsed and sent. 0 with
     // written 0: writing is stopped (a cancel earlier in the document). 62
     // with written 0: an item's checkpoint, or the one that followed a failed
-    // send, cancelled the job (the bytes up to that item were sent). 1 with
+    // send, cancelled the job (the bytes up to that item were sent); 1 with
+    // written 0 when the service's stop ended it there, or before a chunk
+    // that does not finish the card the printer is taking (writing stopped,
+    // the job left as a kill leaves it). 1 with
     // written = length: a parsing error, the rest of the buffer
     // dropped. A chunk that could not be sent (the printer's link failed)
     // waits in the RAWCOMMANDERROR checkpoint until the printer answers
@@ -90,8 +93,9 @@ private:
     // unanswered goes again only when the printer's card counter shows it
     // did not print; Resent without a send when it did (`failed` then
     // counts as sent); Untold when the counter cannot tell.
+    // `*code`: the verdict's code (verdictCode) when Cancelled.
     LinkResume resendLostDocument(const Chunk& failed, bool startsCard, bool endsCard, bool endWent,
-                                  bool earlierAnswered);
+                                  bool earlierAnswered, int* code);
     // The printer's count of the cards it printed ("Rco;card",
     // inserted_head; on firmware without it the single counter "Rco;c")
     // into *count.
@@ -118,8 +122,13 @@ private:
     // is given up before the document's first byte, so that the document's
     // first feed does not push it out half printed.
     bool cardInsideAtStart() const;
-    // The item's checkpoint; false when it cancelled the job.
-    bool itemCheckpoint(ParsingData& d);
+    // The item's checkpoint: 0 when the job goes on, else the verdict's code
+    // (verdictCode).
+    int itemCheckpoint(ParsingData& d);
+    // From the sent <CARD> until the service saw the card's </CARD> answered
+    // (its checkpoint and counter read done).
+    bool takingCard() const override { return inCard_ || endChecked_; }
+    bool cardEndWent() const override { return endChecked_; }
     void line(const std::string& text) const;
 
     // The document's start (its chunks before the first card), the chunks
@@ -147,6 +156,8 @@ private:
     unsigned int cardsDelivered_ = 0;
     // Set while a card's end is about to go (it counts among the ends sent).
     bool endGoing_ = false;
+    // Set from a card's end sent until its checkpoint and counter read are done.
+    bool endChecked_ = false;
     std::function<void()> cardEndListener_;
     // The cards whose feed went, and whether the card being sent has had
     // its feed.
