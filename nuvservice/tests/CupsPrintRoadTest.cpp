@@ -1357,20 +1357,19 @@ TEST_F(CupsPrintRoadRetrying, ACardThePrinterTookButHeldIsPrintedWhenItsHeldJobI
                        {}, [&] { service_->printer().closeCover(); });
 }
 
-// A PDF of three CR80 pages, each of one colour of its own: three different cards.
-std::string threeCardsPdf()
+// A PDF of CR80 pages, one per content stream of `contents`.
+std::string pagesPdf(const std::vector<std::string>& contents)
 {
     std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>", ""};
     std::string kids;
-    for (const char* colour : {"0.8 0.1 0.1", "0.1 0.6 0.2", "0.1 0.2 0.8"}) {
-        const std::string draw = std::string(colour) + " rg 0 0 243.84 155.52 re f";
-        objects.push_back("<< /Length " + std::to_string(draw.size()) + " >>\nstream\n" + draw +
-                          "\nendstream");
+    for (const std::string& content : contents) {
+        objects.push_back("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content +
+                          "endstream");
         objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 243.84 155.52] /Contents " +
-                          std::to_string(objects.size()) + " 0 R >>");
+                          std::to_string(objects.size()) + " 0 R /Resources << >> >>");
         kids += std::to_string(objects.size()) + " 0 R ";
     }
-    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count 3 >>";
+    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(contents.size()) + " >>";
     std::string pdf = "%PDF-1.4\n";
     std::vector<std::size_t> offsets;
     for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -1385,6 +1384,13 @@ std::string threeCardsPdf()
     }
     return pdf + "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
            std::to_string(xref) + "\n%%EOF\n";
+}
+
+// A PDF of three CR80 pages, each of one colour of its own: three different cards.
+std::string threeCardsPdf()
+{
+    return pagesPdf({"0.8 0.1 0.1 rg 0 0 243.84 155.52 re f\n", "0.1 0.6 0.2 rg 0 0 243.84 155.52 re f\n",
+                     "0.1 0.2 0.8 rg 0 0 243.84 155.52 re f\n"});
 }
 
 // The magnetic tracks of a job (tracks 1 to 3) go with its first card and
@@ -1775,30 +1781,8 @@ protected:
     // black back), written into `folder`; its path.
     static std::string twoFacedCard(const std::string& folder)
     {
-        const std::vector<std::string> contents = {"1 0 0 rg 0 0 243.84 155.52 re f\n",
-                                                   "0 0 0 rg 20 20 120 60 re f\n"};
-        std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>",
-                                            "<< /Type /Pages /Kids [3 0 R 5 0 R] /Count 2 >>"};
-        for (std::size_t page = 0; page < contents.size(); ++page) {
-            objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 243.84 155.52] /Contents " +
-                              std::to_string(4 + 2 * page) + " 0 R /Resources << >> >>");
-            objects.push_back("<< /Length " + std::to_string(contents[page].size()) + " >>\nstream\n" +
-                              contents[page] + "endstream");
-        }
-        std::string pdf = "%PDF-1.4\n";
-        std::vector<std::size_t> offsets;
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            offsets.push_back(pdf.size());
-            pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-        }
-        const std::size_t xref = pdf.size();
-        pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-        for (std::size_t offset : offsets) {
-            const std::string number = std::to_string(offset);
-            pdf += std::string(10 - number.size(), '0') + number + " 00000 n \n";
-        }
-        pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-               std::to_string(xref) + "\n%%EOF\n";
+        const std::string pdf =
+            pagesPdf({"1 0 0 rg 0 0 243.84 155.52 re f\n", "0 0 0 rg 20 20 120 60 re f\n"});
         const std::string path = folder + "/two-faced.pdf";
         nuvtest::writeFile(path, pdf);
         return path;
