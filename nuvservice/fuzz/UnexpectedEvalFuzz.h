@@ -83,7 +83,8 @@ inline void fuzzOne(const std::uint8_t* data, std::size_t size)
             services.record = record;
         }
         for (int kind = 0;
-             kind <= static_cast<int>(ue::UnexpectedEventEvaluatorTypeEnum::UEE_NUVARA_CARD_HELD_WARNING);
+             kind <=
+             static_cast<int>(ue::UnexpectedEventEvaluatorTypeEnum::UEE_MONTARO_AFTER_CARD_PRINT_ERROR);
              ++kind) {
             std::unique_ptr<ue::IUnexpectedEventEvaluator> chain(ue::UnexpectedEventEvaluatorFactory::Build(
                 family, static_cast<ue::UnexpectedEventEvaluatorTypeEnum>(kind), &printer, &jobData,

@@ -1607,29 +1607,14 @@ TEST_F(CupsPrintRoadFeederEmpty, AStandardCardWaitingForCardsPrintsOnceTheyAreIn
     feederEmptyBeforeCardTwo("DEF_FEEDER_EMPTY", "");
 }
 
-// The printer stops before the last card of a job (its cover opened, its
-// feeder empty, or on a Montaro printer its cover-open error) once it has
-// the card's data: the job waits on the printer's event, as it does at any
-// other card, instead of ending with the card missing. Once the operator
-// closes the cover or puts cards in (or answers RETRY where the event offers
-// it) the printer prints the card and the job completes, every card
-// delivered once; CANCEL ends the job canceled, its message counting the
-// cards delivered, and no card comes after it. Meanwhile the job's record
-// counts only the cards the printer delivered.
-class CupsPrintRoadLastCardHeld : public CupsPrintRoadRetrying
+// A job whose card the printer cannot print waits on the printer's event,
+// and once the operator clears it the job prints every card once.
+class CupsPrintRoadCardHeld : public CupsPrintRoadRetrying
 {
 protected:
     // The test starts the service with each printer.
     void SetUp() override {}
-};
 
-TEST_F(CupsPrintRoadLastCardHeld, TheJobWaitsOnTheEventAndPrintsTheCardOnce)
-{
-    const nuvtest::CupsPrintRoute::Printer corvel{};
-    const nuvtest::CupsPrintRoute::Printer talmo{
-        "talmo2-expert", std::string(NUVSERVICE_SHIPPED_PPD_DIR) + "/nuvara-talmo2expert.ppd",
-        NUVARA_MODEL_TALMO_2_EXPERT};
-    const nuvtest::CupsPrintRoute::Printer montaro{"montaro", "nuvara-montaro.ppd", NUVARA_MODEL_MONTARO};
     struct Case
     {
         const char* name;
@@ -1641,7 +1626,107 @@ TEST_F(CupsPrintRoadLastCardHeld, TheJobWaitsOnTheEventAndPrintsTheCardOnce)
         const char* answer;       // "": the operator closes the cover and puts cards in
         const char* message = ""; // the job's message once canceled
         int feederCards = 100;    // the cards in the feeder as the job comes
+        int card = 0;             // the card the printer cannot print; 0: the last
+        int spoiled = 0;          // the cards the printer spoiled
+        bool parallel = false;    // a Montaro printer in parallel printing (its state 344)
     };
+
+    // The job of case `c`: the event, the cards delivered before it and the
+    // job's record, the operator's answer, the job's end, and once it is
+    // over the printer's ledger: each card fed once (a feed that fed nothing
+    // leaves no card in it), and none after the operator's cancel, also once
+    // the cover is closed.
+    void waitOnTheEventAndPrintEachCardOnce(const Case& c)
+    {
+        const bool parallel = c.parallel;
+        nuvtest::CupsPrintRoute::startService(
+            service_, c.printer, [parallel](ManagedPrinterService& service) {
+                service.cupsd().setErrorPolicy("retry-job", std::chrono::seconds(kRetrySeconds));
+                if (parallel)
+                    service.printer().update([](nuvemu::PrinterState& s) { s.montaro.setState(344, true); });
+            });
+        if (HasFatalFailure())
+            return;
+        nuvemu::Printer* const emulated = &service_->printer();
+        emulated->loadCards(c.feederCards, 50);
+        if (*c.condition != '\0') {
+            std::string error;
+            const std::optional<nuvemu::Condition> condition = nuvemu::Condition::parse(c.condition, &error);
+            ASSERT_TRUE(condition) << error;
+            emulated->schedule(*condition);
+        }
+        const int held = c.card != 0 ? c.card : c.cards;
+        const bool canceled = std::string(c.answer) == "CANCEL";
+        {
+            const RecordWatch watch(*this);
+            const int job = lp(c.options);
+            ASSERT_GT(job, 0);
+            // The event, or the job's end without one.
+            std::string event;
+            ManagedPrinterService::pollEvery([&] {
+                event = ManagedPrinterService::resultText(
+                    service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})"));
+                return event.find("CANCEL") != std::string::npos ||
+                       nuvtest::CupsPrintRoute::jobState(job) >= IPP_JSTATE_CANCELED;
+            });
+            EXPECT_EQ(event.substr(0, event.find(':')), c.event)
+                << nuvtest::CupsPrintRoute::jobState(job) << "\n"
+                << service_->sliceLog();
+            EXPECT_EQ(cardsDelivered(), held - 1);
+            EXPECT_EQ(recordedCards(), static_cast<unsigned int>(held - 1));
+            if (*c.answer == '\0') {
+                emulated->closeCover();
+                emulated->loadCards(100, 50);
+            } else {
+                emulated->loadCards(100, 50);
+                EXPECT_EQ(ManagedPrinterService::resultText(service_->ask(
+                              "SUPERVISION.SetEvent",
+                              R"({"device":"P","action":")" + std::string(c.event) + ":" + c.answer + "\"}")),
+                          "OK");
+            }
+            EXPECT_EQ(finalJobState(job), canceled ? IPP_JSTATE_CANCELED : IPP_JSTATE_COMPLETED)
+                << service_->cupsd().errorLog() << service_->sliceLog();
+            EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
+            if (canceled) {
+                EXPECT_EQ(jobMessage(job), c.message) << service_->cupsd().errorLog();
+            }
+            EXPECT_EQ(watch.miscounts(), std::set<std::string>{}) << service_->sliceLog();
+        }
+        emulated->closeCover();
+        emulated->loadCards(100, 50);
+        const int delivered = canceled ? held - 1 : c.cards;
+        EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() >= delivered; }))
+            << service_->sliceLog();
+        const std::vector<nuvemu::CardRecord> ledger = emulated->state().job.ledger;
+        EXPECT_EQ(deliveredInLedger(ledger), delivered) << service_->sliceLog();
+        EXPECT_EQ(cardsDelivered(), delivered);
+        EXPECT_EQ(ledger.size(), static_cast<std::size_t>(delivered + c.spoiled)) << "each card fed once";
+        if (canceled)
+            leaveQuickly();
+        service_.reset();
+    }
+};
+
+// The printer stops before the last card of a job (its cover opened, its
+// feeder empty, or on a Montaro printer its cover-open error) once it has
+// the card's data: the job waits on the printer's event, as it does at any
+// other card, instead of ending with the card missing. Once the operator
+// closes the cover or puts cards in (or answers RETRY where the event offers
+// it) the printer prints the card and the job completes, every card
+// delivered once; CANCEL ends the job canceled, its message counting the
+// cards delivered, and no card comes after it. Meanwhile the job's record
+// counts only the cards the printer delivered.
+class CupsPrintRoadLastCardHeld : public CupsPrintRoadCardHeld
+{
+};
+
+TEST_F(CupsPrintRoadLastCardHeld, TheJobWaitsOnTheEventAndPrintsTheCardOnce)
+{
+    const nuvtest::CupsPrintRoute::Printer corvel{};
+    const nuvtest::CupsPrintRoute::Printer talmo{
+        "talmo2-expert", std::string(NUVSERVICE_SHIPPED_PPD_DIR) + "/nuvara-talmo2expert.ppd",
+        NUVARA_MODEL_TALMO_2_EXPERT};
+    const nuvtest::CupsPrintRoute::Printer montaro{"montaro", "nuvara-montaro.ppd", NUVARA_MODEL_MONTARO};
     const Case cases[] = {
         {"Corvel 2, cover opened before card 3 of 3",
          corvel,
@@ -1699,67 +1784,48 @@ TEST_F(CupsPrintRoadLastCardHeld, TheJobWaitsOnTheEventAndPrintsTheCardOnce)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        nuvtest::CupsPrintRoute::startService(service_, c.printer, [](ManagedPrinterService& service) {
-            service.cupsd().setErrorPolicy("retry-job", std::chrono::seconds(kRetrySeconds));
-        });
-        if (HasFatalFailure())
+        waitOnTheEventAndPrintEachCardOnce(c);
+        if (HasFailure())
             return;
-        nuvemu::Printer* const emulated = &service_->printer();
-        emulated->loadCards(c.feederCards, 50);
-        if (*c.condition != '\0') {
-            std::string error;
-            const std::optional<nuvemu::Condition> condition = nuvemu::Condition::parse(c.condition, &error);
-            ASSERT_TRUE(condition) << error;
-            emulated->schedule(*condition);
-        }
-        const bool canceled = std::string(c.answer) == "CANCEL";
-        {
-            const RecordWatch watch(*this);
-            const int job = lp(c.options);
-            ASSERT_GT(job, 0);
-            // The event, or the job's end without one.
-            std::string event;
-            ManagedPrinterService::pollEvery([&] {
-                event = ManagedPrinterService::resultText(
-                    service_->ask("SUPERVISION.GetEvent", R"({"device":"P"})"));
-                return event.find("CANCEL") != std::string::npos ||
-                       nuvtest::CupsPrintRoute::jobState(job) >= IPP_JSTATE_CANCELED;
-            });
-            EXPECT_EQ(event.substr(0, event.find(':')), c.event)
-                << nuvtest::CupsPrintRoute::jobState(job) << "\n"
-                << service_->sliceLog();
-            EXPECT_EQ(cardsDelivered(), c.cards - 1);
-            EXPECT_EQ(recordedCards(), static_cast<unsigned int>(c.cards - 1));
-            if (*c.answer == '\0') {
-                emulated->closeCover();
-                emulated->loadCards(100, 50);
-            } else {
-                EXPECT_EQ(ManagedPrinterService::resultText(service_->ask(
-                              "SUPERVISION.SetEvent",
-                              R"({"device":"P","action":")" + std::string(c.event) + ":" + c.answer + "\"}")),
-                          "OK");
-            }
-            EXPECT_EQ(finalJobState(job), canceled ? IPP_JSTATE_CANCELED : IPP_JSTATE_COMPLETED)
-                << service_->cupsd().errorLog() << service_->sliceLog();
-            EXPECT_TRUE(serviceHoldsNoJob()) << service_->sliceLog();
-            if (canceled) {
-                EXPECT_EQ(jobMessage(job), c.message) << service_->cupsd().errorLog();
-            }
-            EXPECT_EQ(watch.miscounts(), std::set<std::string>{}) << service_->sliceLog();
-        }
-        // No card after the operator's cancel, also once the cover is closed.
-        emulated->closeCover();
-        emulated->loadCards(100, 50);
-        const int delivered = canceled ? c.cards - 1 : c.cards;
-        EXPECT_TRUE(ManagedPrinterService::pollEvery([&] { return cardsDelivered() >= delivered; }))
-            << service_->sliceLog();
-        const std::vector<nuvemu::CardRecord> ledger = emulated->state().job.ledger;
-        EXPECT_EQ(deliveredInLedger(ledger), delivered) << service_->sliceLog();
-        EXPECT_EQ(cardsDelivered(), delivered);
-        EXPECT_EQ(ledger.size(), static_cast<std::size_t>(delivered)) << "each card fed once";
-        if (canceled)
-            leaveQuickly();
-        service_.reset();
+    }
+}
+
+// A Montaro printer in parallel printing (its state 344) goes on printing a
+// card after the job sent it, and the job sends the next card without
+// waiting for it. An error that stops the printer before a card (its cover
+// open, its feeder empty) or a card it jams: the job waits on the printer's
+// event as in normal printing, instead of ending "completed" with the card
+// missing or waiting before the next card with no event. Once the operator
+// answers RETRY (the cards put in first) the printer recovers and the card
+// it could not print goes again: every card delivered once, the job
+// completed. CANCEL ends the job canceled, its message counting the cards
+// delivered and naming no card whose feed the printer showed fed nothing.
+// Meanwhile the job's record counts only the cards delivered.
+class CupsPrintRoadParallelMontaroError : public CupsPrintRoadCardHeld
+{
+};
+
+TEST_F(CupsPrintRoadParallelMontaroError, TheJobWaitsOnTheEventAndEveryCardComesOutOnce)
+{
+    const nuvtest::CupsPrintRoute::Printer montaro{"montaro", "nuvara-montaro.ppd", NUVARA_MODEL_MONTARO};
+    const std::vector<std::string> three = {"copies=3"};
+    const Case cases[] = {
+        {"cover-open error before card 3 of 3, RETRY", montaro, three, 3, "raise montaro 298 before card 3",
+         "MONTARO_ERR_COVER_OPEN", "RETRY", "", 100, 3, 0, true},
+        {"cover-open error before card 2 of 3, RETRY", montaro, three, 3, "raise montaro 298 before card 2",
+         "MONTARO_ERR_COVER_OPEN", "RETRY", "", 100, 2, 0, true},
+        {"feeder empty before card 3 of 3, RETRY", montaro, three, 3, "", "MONTARO_ERR_FEEDER_EMPTY", "RETRY",
+         "", 2, 3, 0, true},
+        {"card 3 of 3 jammed, RETRY", montaro, three, 3, "raise montaro 310 on card 3 spoiled",
+         "MONTARO_ERR_CARD_JAM", "RETRY", "", 100, 3, 1, true},
+        {"cover-open error before card 2 of 3, CANCEL", montaro, three, 3, "raise montaro 298 before card 2",
+         "MONTARO_ERR_COVER_OPEN", "CANCEL",
+         "Job canceled by the operator at the printer's event MONTARO_ERR_COVER_OPEN, 1 card printed", 100, 2,
+         0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        waitOnTheEventAndPrintEachCardOnce(c);
         if (HasFailure())
             return;
     }

@@ -205,3 +205,68 @@ TEST_F(MontaroEvaluatorsTest, AfterCardChainWithLaminator)
     filtered.clear();
     EXPECT_NO_THROW(chain->Evaluate(&map, filtered));
 }
+
+// The chains of parallel printing, on a printer that answers and is
+// supervised (2, 4): an error that stops the printer (it feeds no card and
+// lets no card start, 204 down) is the operator's event before a card, at a
+// card's end and at the job's end while a card of the job may still be
+// inside, with or without a laminator, as in normal printing. The printer's
+// warnings stay its own, and at the end an error once every card came out is
+// no longer the job's.
+TEST_F(MontaroEvaluatorsTest, ParallelPrintingChainsRaiseThePrintersErrors)
+{
+    const T beforeCard = T::UEE_BEFORE_CARD_PRINT_WO_ERROR, afterCard = T::UEE_AFTER_CARD_PRINT_WO_ERROR,
+            end = T::UEE_END_JOB_WO_ERROR;
+    const auto endCardInside = static_cast<T>(52);
+    struct Case
+    {
+        const char* name;
+        T chain;
+        bool laminator;
+        std::vector<int> statuses;
+        E expected;
+    };
+    const Case cases[] = {
+        {"cover error before a card", beforeCard, false, {298}, E::MONTARO_ERR_COVER_OPEN},
+        {"cover error before a card, with a laminator", beforeCard, true, {298}, E::MONTARO_ERR_COVER_OPEN},
+        {"feeder empty before a card", beforeCard, false, {296}, E::MONTARO_ERR_FEEDER_EMPTY},
+        {"a warning before a card", beforeCard, false, {204, 297}, E::NONE},
+        {"the printer not ready yet before a card",
+         beforeCard,
+         false,
+         {},
+         E::MONTARO_PRINT_ENABLE_RAW_DATA_NOT_SYNCH},
+        {"cover error at a card's end", afterCard, false, {204, 206, 298}, E::MONTARO_ERR_COVER_OPEN},
+        {"jam at a card's end, with a laminator", afterCard, true, {310}, E::MONTARO_ERR_CARD_JAM},
+        {"feeder empty at a card's end", afterCard, false, {296}, E::MONTARO_ERR_FEEDER_EMPTY},
+        {"feeder empty at a card's end, the card out", afterCard, false, {296, 345}, E::NONE},
+        {"a card still printing at its end", afterCard, false, {204}, E::NONE},
+        {"jam at the end, a card inside", endCardInside, false, {310}, E::MONTARO_ERR_CARD_JAM},
+        {"jam at the end, a card inside, with a laminator",
+         endCardInside,
+         true,
+         {310},
+         E::MONTARO_ERR_CARD_JAM},
+        {"the last card still printing at the end",
+         endCardInside,
+         false,
+         {204},
+         E::MONTARO_PRINT_RESULT_RAW_DATA_NOT_SYNCH},
+        {"the last card out at the end", endCardInside, false, {204, 206}, E::NONE},
+        {"cover error at the end, every card out", end, false, {206, 298}, E::NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.options.clear();
+        if (c.laminator)
+            services.options = {"Laminator"};
+        std::unique_ptr<ue::IUnexpectedEventEvaluator> chain(
+            ue::UnexpectedEventEvaluatorFactory::Build(3, c.chain, &printer, &jobData, &services, nullptr));
+        ASSERT_NE(chain, nullptr);
+        std::vector<int> statuses = {2, 4};
+        statuses.insert(statuses.end(), c.statuses.begin(), c.statuses.end());
+        const auto map = raised(statuses);
+        std::vector<E> filtered;
+        EXPECT_EQ(chain->Evaluate(&map, filtered), c.expected);
+    }
+}

@@ -131,8 +131,13 @@ TEST_F(UnexpectedEventEvaluatorFactoryTest, EveryChainOfEveryFamily)
          {M, S, "MontaroLamBeforeCardPrintWarning", "MontaroCardPrintWarningRibbonMgt",
           "MontaroPrintEnableRawDataNotSynch"}},
         {3, 6, false, false, {M, S, "MontaroCardPrintWarningRibbonMgt", "MontaroPrintEnableRawDataNotSynch"}},
-        {3, 7, true, false, {M, S, "MontaroCardPrintSpeWarnRibbonMgt", "MontaroPrintEnableRawDataNotSynch"}},
-        {3, 7, false, false, {M, S, "MontaroPrintEnableRawDataNotSynch"}},
+        {3,
+         7,
+         true,
+         false,
+         {M, S, "MontaroCardPrintError", "MontaroCardPrintSpeWarnRibbonMgt",
+          "MontaroPrintEnableRawDataNotSynch"}},
+        {3, 7, false, false, {M, S, "MontaroCardPrintError", "MontaroPrintEnableRawDataNotSynch"}},
         {3,
          10,
          true,
@@ -149,15 +154,18 @@ TEST_F(UnexpectedEventEvaluatorFactoryTest, EveryChainOfEveryFamily)
          11,
          true,
          false,
-         {M, S, "MontaroPrintResultRawDataNotSynch", "MontaroCardPrintSpeWarnRibbonMgt",
-          "MontaroLamResultRawDataNotSynch", "MontaroLamSpeErrorWarning", "MontaroLamWaitCardInsert"}},
-        {3, 11, false, false, {M, S}},
+         {M, S, "MontaroCardPrintError", "MontaroPrintResultRawDataNotSynch",
+          "MontaroCardPrintSpeWarnRibbonMgt", "MontaroLamResultRawDataNotSynch", "MontaroLamSpeErrorWarning",
+          "MontaroLamWaitCardInsert"}},
+        {3, 11, false, false, {M, S, "MontaroCardPrintError"}},
         {3, 12, false, false, {M, "DeviceInternalError"}},
         {3, 13, false, false, {M, "DeviceMagCmdError"}},
         {3, 14, false, false, {M}},
         {3, 16, false, false, {M}},
         {3, 17, true, false, {M}},
         {3, 17, false, false, {M, S, "MontaroPrintResultRawDataNotSynch"}},
+        {3, 52, true, false, {M, "MontaroCardPrintError"}},
+        {3, 52, false, false, {M, S, "MontaroCardPrintError", "MontaroPrintResultRawDataNotSynch"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("family " + std::to_string(c.family) + " kind " + std::to_string(c.kind) +
@@ -189,6 +197,7 @@ TEST_F(UnexpectedEventEvaluatorFactoryTest, FamiliesWithoutAChainGetNone)
     EXPECT_EQ(build(3, 23), nullptr);
     EXPECT_EQ(build(2, 37), nullptr);
     EXPECT_EQ(build(2, 52), nullptr);
+    EXPECT_EQ(build(3, 55), nullptr);
     EXPECT_EQ(build(2, -1), nullptr);
     EXPECT_NE(build(1, 22), nullptr) << "the common links are built for every family";
 

@@ -411,6 +411,91 @@ TEST_F(UnexpectedEventHandlerTest, MontaroRetryBeforeAndAfterTheCard)
     EXPECT_EQ(services.actions, std::vector<int>{ue::action::PJCAT_MONTARO_ERROR_RECOVERY});
 }
 
+// In parallel printing the printer's error waits at the next card's start,
+// at a card's end or at the job's end. RETRY recovers the printer there as
+// in normal printing: at a start or the end the job goes on once the chain
+// finds the printer ready; at a card's end the card that the error cost goes
+// again (63) unless the row retries with the current card, and the
+// laminator, which may be taking an earlier card, is left alone. A condition
+// the printer's own panel cleared at a card's end is answered RETRY too, so
+// that the card still goes again.
+TEST_F(UnexpectedEventHandlerTest, MontaroRetryInParallelPrinting)
+{
+    namespace cp = ue::checkpoint;
+    const int recovery = ue::action::PJCAT_MONTARO_ERROR_RECOVERY;
+    struct Case
+    {
+        const char* name;
+        int checkpoint;
+        E event;
+        bool retry;                // the operator's RETRY; else the condition cleared
+        std::vector<int> statuses; // raised besides the printer's reach
+        bool laminator;
+        bool pass;
+        int resultCode;
+    };
+    const Case cases[] = {
+        {"cover error before a card",
+         cp::BEFORECARDPRINT_WO_ERROR,
+         E::MONTARO_ERR_COVER_OPEN,
+         true,
+         {298},
+         false,
+         true,
+         0},
+        {"cover error at a card's end",
+         cp::AFTERCARDPRINT_WO_ERROR,
+         E::MONTARO_ERR_COVER_OPEN,
+         true,
+         {298},
+         false,
+         false,
+         63},
+        {"feeder empty at a card's end",
+         cp::AFTERCARDPRINT_WO_ERROR,
+         E::MONTARO_ERR_FEEDER_EMPTY,
+         true,
+         {296},
+         false,
+         true,
+         0},
+        {"jam at a card's end, with a laminator",
+         cp::AFTERCARDPRINT_WO_ERROR,
+         E::MONTARO_ERR_CARD_JAM,
+         true,
+         {310},
+         true,
+         false,
+         63},
+        {"jam at the job's end", cp::ENDJOB_WO_ERROR, E::MONTARO_ERR_CARD_JAM, true, {310}, false, true, 0},
+        {"cover error cleared at the printer at a card's end",
+         cp::AFTERCARDPRINT_WO_ERROR,
+         E::MONTARO_ERR_COVER_OPEN,
+         false,
+         {},
+         false,
+         false,
+         63},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services = {};
+        output = {};
+        if (c.laminator)
+            services.options = {"Laminator"};
+        job(3, c.checkpoint, c.event);
+        if (c.retry)
+            answer(A::RETRY);
+        const auto map = reachable(c.statuses);
+        turn(&map);
+        EXPECT_TRUE(output.handled);
+        EXPECT_EQ(output.pass, c.pass);
+        EXPECT_EQ(output.evaluateAgain, c.pass);
+        EXPECT_EQ(output.resultCode, c.resultCode);
+        EXPECT_EQ(services.actions, std::vector<int>{recovery});
+    }
+}
+
 TEST_F(UnexpectedEventHandlerTest, MontaroPanelAnswersACorrectedConditionAfterTheCard)
 {
     job(3, ue::checkpoint::AFTERCARDPRINT, E::MONTARO_DEF_FEEDER_EMPTY);

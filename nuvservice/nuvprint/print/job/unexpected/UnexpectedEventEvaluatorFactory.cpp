@@ -93,6 +93,10 @@ IUnexpectedEventEvaluator* buildLink(int deviceType, T type, const std::string* 
         case T::UEE_MONTARO_AFTER_CARD_PRINT_SPE_WARN_RIBBON_MGT:
             return new mt::MontaroCardPrintSpeWarnRibbonMgtUnEventEvaluator(
                 name, s, next, type == T::UEE_MONTARO_AFTER_CARD_PRINT_SPE_WARN_RIBBON_MGT);
+        case T::UEE_MONTARO_BEFORE_CARD_PRINT_ERROR:
+        case T::UEE_MONTARO_AFTER_CARD_PRINT_ERROR:
+            return new mt::MontaroCardPrintErrorUnEventEvaluator(
+                name, s, next, type == T::UEE_MONTARO_AFTER_CARD_PRINT_ERROR);
         case T::UEE_MONTARO_PRINT_ENABLE_RAW_DATA_NOT_SYNCH:
             return link<mt::MontaroPrintEnableRawDataNotSynchUnEventEvaluator>(name, s, next);
         case T::UEE_MONTARO_PRINT_RESULT_RAW_DATA_NOT_SYNCH:
@@ -206,8 +210,11 @@ Chain montaroChain(T kind, bool l)
                                    T::UEE_MONTARO_PRINT_ENABLE_RAW_DATA_NOT_SYNCH});
         return chain;
     }
+    // In parallel printing the printer's errors are the operator's as in
+    // normal printing, ahead of what waits on the printer: one that stops
+    // it holds back the next card (204 down) or the end for good.
     case T::UEE_BEFORE_CARD_PRINT_WO_ERROR: {
-        Chain chain = {mgmt, spooler};
+        Chain chain = {mgmt, spooler, T::UEE_MONTARO_BEFORE_CARD_PRINT_ERROR};
         if (l)
             chain.push_back(T::UEE_MONTARO_BEFORE_CARD_PRINT_SPE_WARN_RIBBON_MGT);
         chain.push_back(T::UEE_MONTARO_PRINT_ENABLE_RAW_DATA_NOT_SYNCH);
@@ -229,12 +236,13 @@ Chain montaroChain(T kind, bool l)
         if (l)
             return {mgmt,
                     spooler,
+                    T::UEE_MONTARO_AFTER_CARD_PRINT_ERROR,
                     T::UEE_MONTARO_PRINT_RESULT_RAW_DATA_NOT_SYNCH,
                     T::UEE_MONTARO_AFTER_CARD_PRINT_SPE_WARN_RIBBON_MGT,
                     T::UEE_MONTARO_LAM_RESULT_RAW_DATA_NOT_SYNCH,
                     T::UEE_MONTARO_LAM_SPE_ERROR_WARNING,
                     T::UEE_MONTARO_LAM_WAIT_CARD_INSERT};
-        return {mgmt, spooler};
+        return {mgmt, spooler, T::UEE_MONTARO_AFTER_CARD_PRINT_ERROR};
     case T::UEE_RAW_COMMAND_ERROR:
         return {mgmt, T::UEE_DEVICE_INTERNAL_ERROR};
     case T::UEE_MAG_COMMAND_ERROR:
@@ -250,6 +258,13 @@ Chain montaroChain(T kind, bool l)
         if (l)
             return {mgmt};
         return {mgmt, spooler, T::UEE_MONTARO_PRINT_RESULT_RAW_DATA_NOT_SYNCH};
+    case T::UEE_END_JOB_WO_ERROR_CARD_INSIDE:
+        // A card of the job may still be in the printer: an error that
+        // stops the printer keeps it from coming out.
+        if (l)
+            return {mgmt, T::UEE_MONTARO_AFTER_CARD_PRINT_ERROR};
+        return {mgmt, spooler, T::UEE_MONTARO_AFTER_CARD_PRINT_ERROR,
+                T::UEE_MONTARO_PRINT_RESULT_RAW_DATA_NOT_SYNCH};
     default:
         return {};
     }
@@ -284,7 +299,8 @@ UnexpectedEventEvaluatorFactory::Build(int deviceType, UnexpectedEventEvaluatorT
     if (deviceName == nullptr || jobData == nullptr || services == nullptr)
         return nullptr;
     const auto value = static_cast<std::int32_t>(type);
-    if (value > static_cast<std::int32_t>(T::UEE_END_JOB_WO_ERROR) && type != T::UEE_END_DOC_CARD_INSIDE)
+    if (value > static_cast<std::int32_t>(T::UEE_END_JOB_WO_ERROR) && type != T::UEE_END_DOC_CARD_INSIDE &&
+        type != T::UEE_END_JOB_WO_ERROR_CARD_INSIDE)
         return buildLink(deviceType, type, deviceName, jobData, services, next);
     if (value < 0)
         return nullptr;

@@ -6,7 +6,9 @@ namespace nuvprint::job::unexpected {
 
 // 0 to 17: the chain of one kind of checkpoint; 18 to 49: one link; 50 the
 // chain of a document's end while the printer may hold a card of it, 51
-// the link of that chain's warnings.
+// the link of that chain's warnings; 52 the chain of a parallel printing
+// job's end while the printer may hold a card of it, 53 and 54 the links of
+// the Montaro printer's errors before and after a card.
 enum class UnexpectedEventEvaluatorTypeEnum : std::int32_t
 {
     UEE_STARTJOB = 0,
@@ -61,6 +63,9 @@ enum class UnexpectedEventEvaluatorTypeEnum : std::int32_t
     UEE_MONTARO_LAM_SPE_ERROR_WARNING = 49,
     UEE_END_DOC_CARD_INSIDE = 50,
     UEE_NUVARA_CARD_HELD_WARNING = 51,
+    UEE_END_JOB_WO_ERROR_CARD_INSIDE = 52,
+    UEE_MONTARO_BEFORE_CARD_PRINT_ERROR = 53,
+    UEE_MONTARO_AFTER_CARD_PRINT_ERROR = 54,
 };
 
 } // namespace nuvprint::job::unexpected

@@ -48,6 +48,14 @@ bool raised(const Map* map, int status)
     return map != nullptr && map->isRaised(status);
 }
 
+// A card's end, in normal or in parallel printing: the card may not have
+// printed.
+bool atCardEnd(int checkpointType)
+{
+    return checkpointType == checkpoint::AFTERCARDPRINT ||
+           checkpointType == checkpoint::AFTERCARDPRINT_WO_ERROR;
+}
+
 void clearFlags(Output& output)
 {
     output.handled = false;
@@ -203,7 +211,7 @@ void UnexpectedEventHandler::handleAlreadyCorrectedUE(Event event, Output& outpu
     log(context, "[NuvPrint] [UnexpectedEventHandler::handleAlreadyCorrectedUE] [deviceName: %s]");
     clearFlags(output);
     const int checkpointType = context.checkpointType;
-    const bool afterCard = checkpointType == checkpoint::AFTERCARDPRINT;
+    const bool afterCard = atCardEnd(checkpointType);
     const bool laminator = context.deviceType == Montaro && IsDeviceOptionPresent(context, "Laminator");
 
     if (context.deviceType == Standard && afterCard && output.retryPending &&
@@ -293,7 +301,7 @@ void UnexpectedEventHandler::handleMontaroLcdAction(Event event, Output& output,
     clearFlags(output);
     const auto row = _CstMontaroUnexpectedEventDataMapping.find(event);
     if (row == _CstMontaroUnexpectedEventDataMapping.end() || !row->second.hasLcdActions() ||
-        context.checkpointType != checkpoint::AFTERCARDPRINT)
+        !atCardEnd(context.checkpointType))
         return;
     log(context, "[NuvPrint] [UnexpectedEventHandler::handleMontaroLcdAction] [deviceName: %s]");
     if (!corrected(&row->second, map) || context.eventManager == nullptr)
@@ -414,14 +422,19 @@ void UnexpectedEventHandler::handleMontaroRetryButtonAction(Event event, Output&
                                                             const Map* map, Filtered&)
 {
     log(context, "[NuvPrint] [UnexpectedEventHandler::handleMontaroRetryButtonAction] [deviceName: %s]");
-    if (context.checkpointType == checkpoint::BEFORECARDPRINT) {
+    // In parallel printing the next card's start and the job's end wait on
+    // the printer's error as the card's start does in normal printing, and
+    // a card's end as a card's end: the card the error cost goes again.
+    const int at = context.checkpointType;
+    if (at == checkpoint::BEFORECARDPRINT || at == checkpoint::BEFORECARDPRINT_WO_ERROR ||
+        at == checkpoint::ENDJOB_WO_ERROR) {
         setFlags(output, true, true, true);
         log(context,
             "[NuvPrint] [UnexpectedEventHandler::handleMontaroRetryButtonAction] [handled: RETRY before "
             "card print] [deviceName: %s]");
         notify(event, context, M::STR_LOGAPP_ACTIONMSG_006);
         handlePrintJobCheckPointAction(action::PJCAT_MONTARO_ERROR_RECOVERY, context, map);
-    } else if (context.checkpointType == checkpoint::AFTERCARDPRINT) {
+    } else if (atCardEnd(at)) {
         const auto row = _CstMontaroUnexpectedEventDataMapping.find(event);
         const bool currentCard = row != _CstMontaroUnexpectedEventDataMapping.end() &&
                                  row->second.hasRetryActionAfterCardPrintWithCurrentCard();
@@ -433,7 +446,9 @@ void UnexpectedEventHandler::handleMontaroRetryButtonAction(Event event, Output&
             "card print] [deviceName: %s]");
         notify(event, context, M::STR_LOGAPP_ACTIONMSG_006);
         handlePrintJobCheckPointAction(action::PJCAT_MONTARO_ERROR_RECOVERY, context, map);
-        if (IsDeviceOptionPresent(context, "Laminator") && !raised(map, 206))
+        // In parallel printing the laminator may be taking an earlier card.
+        if (at == checkpoint::AFTERCARDPRINT && IsDeviceOptionPresent(context, "Laminator") &&
+            !raised(map, 206))
             handlePrintJobCheckPointAction(action::PJCAT_MONTARO_LAM_CANCEL_JOB, context, map);
     }
 }

@@ -283,6 +283,8 @@ void CheckpointHandler::handleUnexpectedEvent(Kind kind, CheckpointHandlerOutput
     // before it) is no less the job's than one held before the next card.
     if (kind == K::ENDDOC && marked(context.checkpointData, CARD_INSIDE))
         chainKind = U::UEE_END_DOC_CARD_INSIDE;
+    if (kind == K::ENDJOB_WO_ERROR && marked(context.checkpointData, CARD_INSIDE))
+        chainKind = U::UEE_END_JOB_WO_ERROR_CARD_INSIDE;
     std::unique_ptr<unexpected::IUnexpectedEventEvaluator> chain(
         unexpected::UnexpectedEventEvaluatorFactory::Build(static_cast<int>(context.deviceType), chainKind,
                                                            &name, context.jobData, &services, nullptr));

@@ -26,6 +26,8 @@ constexpr int STARTJOB_WO_ERROR = 1;
 constexpr int BEFORECARDPRINT = 7;
 constexpr int BEFORECARDPRINT_WO_ERROR = 8;
 constexpr int AFTERCARDPRINT = 9;
+constexpr int AFTERCARDPRINT_WO_ERROR = 10;
+constexpr int ENDJOB_WO_ERROR = 16;
 } // namespace checkpoint
 namespace action {
 constexpr int PJCAT_CANCEL_JOB = 25;

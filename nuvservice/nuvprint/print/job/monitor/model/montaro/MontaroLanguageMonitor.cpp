@@ -3,6 +3,7 @@
 #include "nuvprint/print/job/monitor/CheckpointDataKeys.h"
 #include "nuvprint/print/job/monitor/checkpoint/common/CheckpointCommandConstants.h"
 #include "nuvprint/print/job/monitor/parser/model/montaro/MontaroLanguageParser.h"
+#include "nuvprint/print/job/unexpected/model/montaro/MontaroEvaluators.h"
 #include "slice/ErrorCode.h"
 #include <nuvcore/Clock.h>
 #include <nuvcore/IObservable.h>
@@ -84,6 +85,12 @@ int cancelCode(const checkpoint::CheckpointHandlerOutput& output)
 MontaroLanguageMonitor::MontaroLanguageMonitor(nuvcore::transversal::IProviderTransversalObject* provider)
     : AbstractLanguageMonitor(provider, nuvcore::type::DeviceTypeEnum::DT_MONTARO)
 {
+    auto kept = checkpointContext_.statesRead;
+    checkpointContext_.statesRead = [this, kept](const unexpected::DeviceStatusMap& states) {
+        if (kept)
+            kept(states);
+        noteStates(states);
+    };
 }
 
 MontaroLanguageMonitor::~MontaroLanguageMonitor()
@@ -143,6 +150,7 @@ int MontaroLanguageMonitor::StartDoc()
     stopped_ = false;
     cardsEnded_ = 0;
     cardsOut_ = 0;
+    cardsInDoubt_ = false;
     firstFeedAhead_ = true;
     cardsFed_ = 0;
     cardFed_ = false;
@@ -191,9 +199,16 @@ int MontaroLanguageMonitor::EndDoc()
     if (parallelPrinting_ && !stopped_)
         readCardsDelivered();
     // In parallel printing the cards may still be printing: the end
-    // checkpoint waits for the printer to show the last one out.
+    // checkpoint waits for the printer to show the last one out, and on
+    // what keeps it from printing it.
+    const bool cardInside = parallelPrinting_ && !stopped_ && cardsOut_ < cardsEnded_;
+    if (cardInside)
+        setCheckpointValue(CARD_INSIDE, "true");
+    watchingStates_ = parallelPrinting_ && !stopped_;
     const checkpoint::CheckpointHandlerOutput output =
         runCheckpoint(parallelPrinting_ ? K::ENDJOB_WO_ERROR : K::ENDJOB);
+    watchingStates_ = false;
+    eraseCheckpointValue(CARD_INSIDE);
     log(prefix + (output.pass ? " [pass]" : " [cancel]") + " [deviceName: %s]");
     notifyObservers(kSessionClosed, output.pass ? &M::STR_LOGAPP_MSG_PASS : &M::STR_LOGAPP_MSG_FAIL, nullptr);
     closeSession();
@@ -201,9 +216,18 @@ int MontaroLanguageMonitor::EndDoc()
     // A job whose last cards never showed out is not done: the wait for
     // them cancelled (the operator, the printer gone silent) ends it so.
     const bool undone = parallelPrinting_ && !output.pass && !stopped_ && cardsOut_ < cardsEnded_;
-    noteDocumentEnd(deviceName(), !stopped_ && !untold_ && !inCard_ && !undone);
+    // Past an error that stopped the printer with one of them inside, it
+    // cannot tell whether that card came out.
+    const bool untold = parallelPrinting_ && output.pass && !stopped_ && cardsInDoubt_;
+    if (untold)
+        log("[NuvPrint] [MontaroLanguageMonitor::EndDoc] [the printer stopped on an error with a card of the "
+            "job not shown out: whether it came out it cannot tell] [deviceName: %s]",
+            Poco::Message::PRIO_WARNING);
+    noteDocumentEnd(deviceName(), !stopped_ && !untold_ && !inCard_ && !undone && !untold);
     if (undone)
         return cancelCode(output);
+    if (untold)
+        return ErrorCode::kFailed;
     return ErrorCode::kOk;
 }
 
@@ -243,7 +267,8 @@ int MontaroLanguageMonitor::Write(unsigned char* data, unsigned int length, unsi
         const int result = treatItem();
         record->clear();
         if (result != 0) {
-            stopped_ = true;
+            // A card that goes again is no stop of the document.
+            stopped_ = result != ErrorCode::kPrintCardAgain;
             if (result == ErrorCode::kPrintJobCanceled)
                 *written = 0;
             return result;
@@ -314,9 +339,13 @@ MontaroLanguageMonitor::CardState MontaroLanguageMonitor::cardInPrinter(bool* in
 void MontaroLanguageMonitor::checkCardFed()
 {
     bool inError = false;
-    if (cardInPrinter(&inError) != CardState::None || !inError)
+    if (fedNothing_ || cardInPrinter(&inError) != CardState::None || !inError)
         return;
     fedNothing_ = true;
+    // The printer showed that the feed fed nothing: the card is not among
+    // those that may have printed.
+    if (cardsFed_ > 0)
+        --cardsFed_;
     log("[NuvPrint] [MontaroLanguageMonitor::checkCardFed] [the printer is in error and fed no card: the "
         "card goes again once the job may go on] [deviceName: %s]",
         Poco::Message::PRIO_WARNING);
@@ -326,8 +355,51 @@ void MontaroLanguageMonitor::readCardsDelivered()
 {
     if (cardsOut_ >= cardsEnded_)
         return;
-    if (cardInPrinter() == CardState::None)
+    bool inError = false;
+    if (cardInPrinter(&inError) == CardState::None && !inError)
         cardsOut_ = cardsEnded_;
+}
+
+void MontaroLanguageMonitor::noteStates(const unexpected::DeviceStatusMap& states)
+{
+    if (!watchingStates_ || cardsOut_ >= cardsEnded_ || !states.contains(kLastCardEndedState))
+        return;
+    if (unexpected::model::montaro::printerStopped(states)) {
+        if (!cardsInDoubt_)
+            log("[NuvPrint] [MontaroLanguageMonitor::noteStates] [the printer stopped on an error with a "
+                "card "
+                "of the job not shown out] [deviceName: %s]",
+                Poco::Message::PRIO_WARNING);
+        cardsInDoubt_ = true;
+    } else if (states.isRaised(kLastCardEndedState) && !cardsInDoubt_) {
+        cardsOut_ = cardsEnded_;
+    }
+}
+
+int MontaroLanguageMonitor::cardEnded(int result)
+{
+    // Whatever the checkpoint saw, a card that was never fed is not printed:
+    // once the job may go on, it goes again from its start.
+    if (result != ErrorCode::kOk || !fedNothing_)
+        return result;
+    log("[NuvPrint] [MontaroLanguageMonitor::treatDefineItem] [the card was never fed: it goes again] "
+        "[deviceName: %s]");
+    return ErrorCode::kPrintCardAgain;
+}
+
+int MontaroLanguageMonitor::parallelCheckPoint(K kind, const std::string& name)
+{
+    watchingStates_ = true;
+    const int result = performCheckPoint(kind, name);
+    watchingStates_ = false;
+    if (!cardsInDoubt_ || (result != ErrorCode::kOk && result != ErrorCode::kPrintCardAgain))
+        return result;
+    log("[NuvPrint] [MontaroLanguageMonitor::parallelCheckPoint] [the printer stopped on an error with a "
+        "card "
+        "of the job not shown out: whether it came out it cannot tell, the job stops] [deviceName: %s]",
+        Poco::Message::PRIO_WARNING);
+    untold_ = true;
+    return ErrorCode::kFailed;
 }
 
 std::optional<unsigned int> MontaroLanguageMonitor::cardsDelivered() const
@@ -497,7 +569,7 @@ int MontaroLanguageMonitor::treatCommandItem(unsigned char* content, unsigned in
                 turned_ = true;
             else if (letter == '>' && turned_)
                 frontOut_ = true;
-            if (!parallelPrinting_ && length == kFeedRequest.size() &&
+            if (length == kFeedRequest.size() &&
                 std::equal(kFeedRequest.begin(), kFeedRequest.end(), content))
                 checkCardFed();
         }
@@ -526,11 +598,11 @@ int MontaroLanguageMonitor::treatDefineItem(unsigned char* content, unsigned int
         // out: the card state read at each card checkpoint tells which
         // cards did.
         if (text == token(8)) {
-            result = performCheckPoint(K::BEFORECARDPRINT_WO_ERROR, "BEFORE_CARD_PRINT_WO_ERROR");
+            result = parallelCheckPoint(K::BEFORECARDPRINT_WO_ERROR, "BEFORE_CARD_PRINT_WO_ERROR");
             if (result == ErrorCode::kOk)
                 readCardsDelivered();
         } else if (text == token(11)) {
-            result = performCheckPoint(K::AFTERCARDPRINT_WO_ERROR, "AFTER_CARD_PRINT_WO_ERROR");
+            result = cardEnded(parallelCheckPoint(K::AFTERCARDPRINT_WO_ERROR, "AFTER_CARD_PRINT_WO_ERROR"));
             if (result == ErrorCode::kOk && !untold_) {
                 ++cardsEnded_;
                 readCardsDelivered();
@@ -550,16 +622,9 @@ int MontaroLanguageMonitor::treatDefineItem(unsigned char* content, unsigned int
             result = performCheckPoint(K::OPTIONMAG, "OPTION_ISO_MAG");
         else if (text == token(4))
             result = performCheckPoint(K::OPTIONJISMAG, "OPTION_JIS_MAG");
-        else if (text == token(11)) {
-            result = performCheckPoint(K::AFTERCARDPRINT, "AFTER_CARD_PRINT");
-            // Whatever the checkpoint saw, a card that was never fed is not
-            // printed: once the job may go on, it goes again from its start.
-            if (result == ErrorCode::kOk && fedNothing_) {
-                log("[NuvPrint] [MontaroLanguageMonitor::treatDefineItem] [the card was never fed: it goes "
-                    "again] [deviceName: %s]");
-                result = ErrorCode::kPrintCardAgain;
-            }
-        } else if (text == token(12))
+        else if (text == token(11))
+            result = cardEnded(performCheckPoint(K::AFTERCARDPRINT, "AFTER_CARD_PRINT"));
+        else if (text == token(12))
             result = performCheckPoint(K::ENDDOC, "END_DOC");
         else
             checked = false;

@@ -94,9 +94,9 @@ private:
     // `inError`, when given, tells whether the printer shows itself in
     // error (MERR) in the same read.
     CardState cardInPrinter(bool* inError = nullptr);
-    // Normal printing, right after a card's feed was acknowledged: a printer
-    // in error that holds no card of the job fed nothing (its feeder empty,
-    // say), and that card cannot print from the rest of its commands.
+    // Right after a card's feed was acknowledged: a printer in error that
+    // holds no card of the job fed nothing (its feeder empty, say), and that
+    // card cannot print from the rest of its commands.
     void checkCardFed();
     // Gives up the card the printer holds (the printer's cancel of its
     // job), then takes the printer again once it is back from the restart
@@ -111,9 +111,23 @@ private:
     // is waited for as after a link lost. 0, or the cancel's code.
     int giveUpCardLeftInside();
     // Parallel printing: a read of the card state that shows no card of the
-    // job inside makes every card whose end went delivered; a read that
-    // fails, or shows a card inside, changes nothing.
+    // job inside, the printer not in error, makes every card whose end went
+    // delivered; a read that fails, shows a card inside or the printer in
+    // error (a card it spoiled is not inside either) changes nothing.
     void readCardsDelivered();
+    // Parallel printing, every reading of the printer's states a checkpoint
+    // takes: no card of the job inside and no error, every card whose end
+    // went is delivered; an error that stops the printer while one of them
+    // was not yet shown out leaves it doubtful.
+    void noteStates(const unexpected::DeviceStatusMap& states);
+    // A parallel printing checkpoint: performCheckPoint's result, or, once
+    // it let the job go on past an error that stopped the printer while a
+    // card whose end went was not yet shown out, 1: which of those cards the
+    // error spoiled the printer cannot tell, and the job stops there.
+    int parallelCheckPoint(nuvcore::type::PrintJobCheckpointTypeEnum kind, const std::string& name);
+    // A card's after-card checkpoint gave `result`: kPrintCardAgain in place
+    // of 0 for a card whose feed fed nothing.
+    int cardEnded(int result);
 
     bool parallelPrinting_ = false;
     // No card of the document fed yet: the printer is looked at first.
@@ -145,8 +159,14 @@ private:
     // than one card of the job.
     unsigned int cardsEnded_ = 0;
     unsigned int cardsOut_ = 0;
-    // The cards whose feed ("@1.") went, and whether the card being sent
-    // has had its feed.
+    // Parallel printing: the printer stopped on an error while a card whose
+    // end went was not yet shown out.
+    bool cardsInDoubt_ = false;
+    // A parallel printing card checkpoint, or the end's, is reading the
+    // printer's states (noteStates).
+    bool watchingStates_ = false;
+    // The cards whose feed ("@1.") went, less those the printer showed it
+    // fed nothing for, and whether the card being sent has had its feed.
     unsigned int cardsFed_ = 0;
     bool cardFed_ = false;
     std::function<void()> cardFeedListener_;

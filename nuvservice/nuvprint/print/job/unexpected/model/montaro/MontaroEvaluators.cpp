@@ -2,6 +2,7 @@
 
 #include "nuvprint/print/job/unexpected/EvaluatorChecks.h"
 
+#include <algorithm>
 #include <array>
 
 namespace nuvprint::job::unexpected::model::montaro {
@@ -26,7 +27,9 @@ struct MontaroCheck
     bool feederEmpty; // one of the two feeder-empty checks
 };
 
-// The printer's conditions in the order they are looked at.
+// The printer's conditions in the order they are looked at: its errors (the
+// first kPrinterErrors), then its temperature and warnings.
+constexpr std::size_t kPrinterErrors = 13;
 constexpr std::array<MontaroCheck, 22> PrinterChecks = {{
     {296, E::MONTARO_ERR_FEEDER_EMPTY, true},       {310, E::MONTARO_ERR_CARD_JAM, false},
     {301, E::MONTARO_ERR_RIBBON_ENDED, false},      {303, E::MONTARO_ERR_RIBBON_ERROR, false},
@@ -78,7 +81,28 @@ bool nothingToLaminate(const DeviceStatusMap& m)
     return m.isRaised(DSE_LAMINATOR_INF_NO_LAMINATION_TO_DO);
 }
 
+// The first of the first `count` printer checks that decides. After a card
+// an empty feeder is passed over once the card is out (345).
+E firstPrinterCondition(const DeviceStatusMap& m, const AbstractUnEventEvaluator::Filtered& f, bool afterCard,
+                        std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const MontaroCheck& check = PrinterChecks[i];
+        if (check.feederEmpty && afterCard && m.isRaised(CardOut))
+            continue;
+        if (m.isRaised(check.status) && !AbstractUnEventEvaluator::IsUnexpectedEventFiltered(check.event, f))
+            return check.event;
+    }
+    return E::NONE;
+}
+
 } // namespace
+
+bool printerStopped(const DeviceStatusMap& m)
+{
+    return std::any_of(PrinterChecks.begin(), PrinterChecks.begin() + kPrinterErrors,
+                       [&](const MontaroCheck& check) { return m.isRaised(check.status); });
+}
 
 MontaroCardPrintWarningRibbonMgtUnEventEvaluator::MontaroCardPrintWarningRibbonMgtUnEventEvaluator(
     const std::string* deviceName, IEvaluatorServices* services, IUnexpectedEventEvaluator* next,
@@ -89,13 +113,20 @@ MontaroCardPrintWarningRibbonMgtUnEventEvaluator::MontaroCardPrintWarningRibbonM
 
 E MontaroCardPrintWarningRibbonMgtUnEventEvaluator::evaluateOwn(const DeviceStatusMap& m, Filtered& f)
 {
-    for (const MontaroCheck& check : PrinterChecks) {
-        if (check.feederEmpty && afterCard_ && m.isRaised(CardOut))
-            continue;
-        if (m.isRaised(check.status) && !IsUnexpectedEventFiltered(check.event, f))
-            return check.event;
-    }
-    return E::NONE;
+    return firstPrinterCondition(m, f, afterCard_, PrinterChecks.size());
+}
+
+MontaroCardPrintErrorUnEventEvaluator::MontaroCardPrintErrorUnEventEvaluator(const std::string* deviceName,
+                                                                             IEvaluatorServices* services,
+                                                                             IUnexpectedEventEvaluator* next,
+                                                                             bool afterCard)
+    : AbstractUnEventEvaluator(deviceName, services, next), afterCard_(afterCard)
+{
+}
+
+E MontaroCardPrintErrorUnEventEvaluator::evaluateOwn(const DeviceStatusMap& m, Filtered& f)
+{
+    return firstPrinterCondition(m, f, afterCard_, kPrinterErrors);
 }
 
 MontaroCardPrintSpeWarnRibbonMgtUnEventEvaluator::MontaroCardPrintSpeWarnRibbonMgtUnEventEvaluator(

@@ -19,6 +19,26 @@ private:
     bool afterCard_;
 };
 
+// Of the same conditions only the printer's errors, those that stop it (it
+// feeds no card while one stands), each with its own event: the parallel
+// printing checkpoints, which wait on nothing else of the printer's, raise
+// them for the operator as the normal ones do.
+class MontaroCardPrintErrorUnEventEvaluator : public AbstractUnEventEvaluator
+{
+public:
+    MontaroCardPrintErrorUnEventEvaluator(const std::string* deviceName, IEvaluatorServices* services,
+                                          IUnexpectedEventEvaluator* next, bool afterCard);
+
+protected:
+    Event evaluateOwn(const DeviceStatusMap& statusMap, Filtered& filteredEvents) override;
+
+private:
+    bool afterCard_;
+};
+
+// Whether the reading shows one of the printer's errors, those that stop it.
+bool printerStopped(const DeviceStatusMap& statusMap);
+
 // The same conditions summed up as MONTARO_SPE_ERROR_WARNING; after a card an
 // empty feeder is not looked at.
 class MontaroCardPrintSpeWarnRibbonMgtUnEventEvaluator : public AbstractUnEventEvaluator
