@@ -367,8 +367,7 @@ void MontaroLanguageMonitor::noteStates(const unexpected::DeviceStatusMap& state
     if (unexpected::model::montaro::printerStopped(states)) {
         if (!cardsInDoubt_)
             log("[NuvPrint] [MontaroLanguageMonitor::noteStates] [the printer stopped on an error with a "
-                "card "
-                "of the job not shown out] [deviceName: %s]",
+                "card of the job not shown out] [deviceName: %s]",
                 Poco::Message::PRIO_WARNING);
         cardsInDoubt_ = true;
     } else if (states.isRaised(kLastCardEndedState) && !cardsInDoubt_) {
@@ -395,8 +394,7 @@ int MontaroLanguageMonitor::parallelCheckPoint(K kind, const std::string& name)
     if (!cardsInDoubt_ || (result != ErrorCode::kOk && result != ErrorCode::kPrintCardAgain))
         return result;
     log("[NuvPrint] [MontaroLanguageMonitor::parallelCheckPoint] [the printer stopped on an error with a "
-        "card "
-        "of the job not shown out: whether it came out it cannot tell, the job stops] [deviceName: %s]",
+        "card of the job not shown out: whether it came out it cannot tell, the job stops] [deviceName: %s]",
         Poco::Message::PRIO_WARNING);
     untold_ = true;
     return ErrorCode::kFailed;
