@@ -651,9 +651,13 @@ TEST_F(Strategies, ARemovedRibbonEmptiesTheRibbonInfosAtOnce)
     const auto invalidated = named("] #-> InvalidData :");
     EXPECT_EQ(std::vector<std::string>(invalidated.end() - 2, invalidated.end()),
               (std::vector<std::string>{"DeviceInfos", "RibbonInfos"}));
-    passCheck(clock, link->routed.size() + 1);
-    EXPECT_TRUE(handler(G::IT_RibbonInfos).isValidData());
-    EXPECT_TRUE(handler(G::IT_DeviceInfos).isValidData());
+    // The check falls due as the two are invalidated: whichever of the two
+    // timers ran first, that check or the next asks for them again.
+    clock.advance(std::chrono::milliseconds(DeviceComStrategy::kCheckIntervalMs));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return handler(G::IT_RibbonInfos).isValidData() && handler(G::IT_DeviceInfos).isValidData(); },
+        devicetest::kHangGuardMs));
+    ASSERT_TRUE(link->awaitAnswers());
 }
 
 TEST_F(Strategies, APendingChangeDiesWithItsStrategy)
