@@ -22,8 +22,9 @@ stage() {
     echo "== $1"
 }
 
+# ci_report [STATUS]: the run's status, or the last command's.
 ci_report() {
-    local status=$?
+    local status=${1:-$?}
     ci_end_stage
     echo "== stage durations"
     printf '%s\n' "${ci_timings[@]}"

@@ -1276,8 +1276,18 @@ TEST_P(CupsPrintRoadStopMidCard, EveryCardIsDeliveredOnceAfterRelease)
     });
 }
 
+// Ten moments of the card for each family; under a sanitizer, where each
+// round takes several times as long, two: early in the card and late in it,
+// the stop's two ways with a card its data is still going to and one whose
+// end went.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kStopMidCardStep = 14;
+#else
+constexpr int kStopMidCardStep = 2;
+#endif
+
 INSTANTIATE_TEST_SUITE_P(Rounds, CupsPrintRoadStopMidCard,
-                         ::testing::Combine(::testing::Bool(), ::testing::Range(0, 20, 2)),
+                         ::testing::Combine(::testing::Bool(), ::testing::Range(0, 20, kStopMidCardStep)),
                          [](const ::testing::TestParamInfo<std::tuple<bool, int>>& info) {
                              return std::string(std::get<0>(info.param) ? "Montaro" : "Corvel2") + "After" +
                                     std::to_string(std::get<1>(info.param)) + "Exchanges";
