@@ -143,9 +143,11 @@ TEST(LanguageMonitorFramework, SendRefusesEmptyDataWithoutBusTrafficAndCopiesAns
 }
 
 // Past the service's stop a family's monitor sends only the rest of the card
-// the printer is taking, while the stop's time for it lasts and never
-// waiting longer: no next card, no end of the document. The job is left (1),
-// never cancelled (62), and the document closes without its end.
+// the printer is taking, while the stop's time for it lasts, leaves the time
+// to hear the printer's answer, and waits no longer than that time and the
+// time a card's end is followed: no next card, no end of the document. The
+// job is left (1), never cancelled (62), and the document closes without its
+// end.
 TEST(LanguageMonitorFramework, PastTheServicesStopOnlyTheCardBeingTakenGoesOn)
 {
     const std::string command = std::string("\x1C\x50\x00\x00\x00\x00", 6);
@@ -155,25 +157,37 @@ TEST(LanguageMonitorFramework, PastTheServicesStopOnlyTheCardBeingTakenGoesOn)
     {
         const char* name;
         DeviceTypeEnum family;
-        std::string before; // written before the stop
-        std::string after;  // written past it
-        bool timeOver;      // the stop's time for the card has passed
-        std::string sent;   // the print data the printer gets past the stop
+        std::string before;               // written before the stop
+        std::string after;                // written past it
+        std::chrono::milliseconds passed; // since the stop, before the writes past it
+        std::string sent;                 // the print data the printer gets past the stop
     };
+    using std::chrono::milliseconds;
+    const milliseconds over = AbstractLanguageMonitor::kStopCardTime;
+    // Just the time to hear an answer left, and a little less.
+    const milliseconds answerLeft = over - AbstractLanguageMonitor::kStopAnswerTime;
+    const milliseconds lessLeft = answerLeft + milliseconds(1);
+    const std::string standardRest = "<BINARY Size=4>abcd</BINARY></FACE></CARD>";
+    const std::string montaroRest = "B,6," + command + "\nD,CARD_END\n";
     const Case cases[] = {
         {"standard, mid-card", DeviceTypeEnum::DT_NUVARA, "<DOC Duplex=0><CARD><FACE>",
-         "<BINARY Size=4>abcd</BINARY></FACE></CARD>" + standardCard, false,
-         "<BINARY Size=4>abcd</BINARY></FACE></CARD>"},
+         standardRest + standardCard, milliseconds(0), standardRest},
+        {"standard, mid-card, the answer's time left", DeviceTypeEnum::DT_NUVARA,
+         "<DOC Duplex=0><CARD><FACE>", standardRest + standardCard, answerLeft, standardRest},
+        {"standard, mid-card, less left than an answer takes", DeviceTypeEnum::DT_NUVARA,
+         "<DOC Duplex=0><CARD><FACE>", standardRest + standardCard, lessLeft, ""},
         {"standard, mid-card, its time over", DeviceTypeEnum::DT_NUVARA, "<DOC Duplex=0><CARD><FACE>",
-         "<BINARY Size=4>abcd</BINARY></FACE></CARD>" + standardCard, true, ""},
+         standardRest + standardCard, over, ""},
         {"standard, between cards", DeviceTypeEnum::DT_NUVARA, "<DOC Duplex=0>" + standardCard,
-         standardCard + "</DOC><END>", false, ""},
+         standardCard + "</DOC><END>", milliseconds(0), ""},
         {"Montaro, mid-card", DeviceTypeEnum::DT_MONTARO, "D,DOC_BEGIN\nD,CARD_BEGIN\n",
-         "B,6," + command + "\nD,CARD_END\n" + montaroCard, false, command},
+         montaroRest + montaroCard, milliseconds(0), command},
+        {"Montaro, mid-card, less left than an answer takes", DeviceTypeEnum::DT_MONTARO,
+         "D,DOC_BEGIN\nD,CARD_BEGIN\n", montaroRest + montaroCard, lessLeft, ""},
         {"Montaro, mid-card, its time over", DeviceTypeEnum::DT_MONTARO, "D,DOC_BEGIN\nD,CARD_BEGIN\n",
-         "B,6," + command + "\nD,CARD_END\n" + montaroCard, true, ""},
+         montaroRest + montaroCard, over, ""},
         {"Montaro, between cards", DeviceTypeEnum::DT_MONTARO, "D,DOC_BEGIN\n" + montaroCard,
-         montaroCard + "D,DOC_END\n", false, ""},
+         montaroCard + "D,DOC_END\n", milliseconds(0), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,8 +202,7 @@ TEST(LanguageMonitorFramework, PastTheServicesStopOnlyTheCardBeingTakenGoesOn)
         // The interrupt timer's tick sees the stop first.
         Poco::Timer timer;
         rig.monitor->onReceiveInterruptExecutionTimeoutTimer(timer);
-        if (c.timeOver)
-            clock.advance(AbstractLanguageMonitor::kStopCardTime);
+        clock.advance(c.passed);
         unsigned int written = 7;
         EXPECT_EQ(rig.write(c.after, &written), 1);
         EXPECT_EQ(written, 0u);
@@ -204,7 +217,9 @@ TEST(LanguageMonitorFramework, PastTheServicesStopOnlyTheCardBeingTakenGoesOn)
                 sent.append(send.data.begin(), send.data.end());
             if (send.action != 3) {
                 EXPECT_LE(send.timeout,
-                          static_cast<unsigned>(AbstractLanguageMonitor::kStopCardTime.count()));
+                          static_cast<unsigned>((AbstractLanguageMonitor::kStopCardTime +
+                                                 AbstractLanguageMonitor::kStopCardEndTime - c.passed)
+                                                    .count()));
             }
         }
         EXPECT_EQ(sent, c.sent);

@@ -132,7 +132,7 @@ bool AbstractLanguageMonitor::cardGoesOn(long long* leftMs)
         std::chrono::duration_cast<std::chrono::milliseconds>(until - nuvcore::Clock::now()).count();
     if (leftMs != nullptr)
         *leftMs = left;
-    return takingCard() && left > 0;
+    return takingCard() && left >= kStopAnswerTime.count();
 }
 
 bool AbstractLanguageMonitor::leftAtStop(const char* className)
@@ -194,7 +194,10 @@ int AbstractLanguageMonitor::SendDataToDevice(const std::string* clientId, unsig
     if (data == nullptr || length == 0 || sent == nullptr || objectManager_ == nullptr)
         return ErrorCode::kFailed;
     // Past the service's stop the printer gets nothing but the rest of the
-    // card it is taking, and no send waits longer than the time left for it.
+    // card it is taking (cardGoesOn), and what is sent waits for its answer
+    // the time left and the time a card's end is followed: a command the
+    // printer took but whose answer the service gave up on (its card's end,
+    // say) may print a card that the job then counts as not printed.
     long long leftMs = 0;
     if (!cardGoesOn(&leftMs)) {
         log("[NuvPrint] [AbstractLanguageMonitor::SendDataToDevice] [the service stops: nothing more is "
@@ -202,7 +205,8 @@ int AbstractLanguageMonitor::SendDataToDevice(const std::string* clientId, unsig
         return ErrorCode::kDeviceNoCommunication;
     }
     if (stopping())
-        timeoutMs = static_cast<unsigned int>(std::min<long long>(timeoutMs, leftMs));
+        timeoutMs =
+            static_cast<unsigned int>(std::min<long long>(timeoutMs, leftMs + kStopCardEndTime.count()));
     nuvcore::type::dictionary::GenericKeyValueList options;
     options.SetValue(nuvcore::device::IMclStream::_CstSendActionCmdTimeoutCtxParamToken,
                      Poco::Any(timeoutMs));

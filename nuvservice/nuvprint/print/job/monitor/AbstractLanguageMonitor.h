@@ -52,6 +52,9 @@ public:
     // end may have printed it, and a card left uncounted would print twice.
     static constexpr std::chrono::milliseconds kStopCardTime{4000};
     static constexpr std::chrono::milliseconds kStopCardEndTime{2000};
+    // Past the stop the card goes on only while this much of its time is
+    // left: the answer to what is sent must have the time to come.
+    static constexpr std::chrono::milliseconds kStopAnswerTime{1000};
 
     // States.
     static constexpr std::int32_t kNotInitialized = 0;
@@ -182,7 +185,8 @@ protected:
     // Whether the job may go on: before the service's stop, always; past it,
     // only while the printer is taking a card (takingCard), within
     // kStopCardTime of the stop, or kStopCardEndTime more once the card's end
-    // went (cardEndWent); *leftMs (when given) then the time left.
+    // went (cardEndWent), and while kStopAnswerTime of it is left; *leftMs
+    // (when given) then the time left.
     bool cardGoesOn(long long* leftMs = nullptr);
     // The family's part of cardGoesOn: the printer is taking a card, from
     // the card's start on the printer until the service has seen the card's
