@@ -1811,11 +1811,13 @@ TEST_F(CupsPrintRoadLastCardHeld, TheJobWaitsOnTheEventAndPrintsTheCardOnce)
 // completed. CANCEL ends the job canceled, its message counting the cards
 // delivered and naming no card whose feed the printer showed fed nothing.
 // Meanwhile the job's record counts only the cards delivered.
-class CupsPrintRoadParallelMontaroError : public CupsPrintRoadCardHeld
+class CupsPrintRoadParallelMontaroError : public CupsPrintRoadCardHeld,
+                                          public ::testing::WithParamInterface<int>
 {
 };
 
-TEST_F(CupsPrintRoadParallelMontaroError, TheJobWaitsOnTheEventAndEveryCardComesOutOnce)
+// Each row a test of its own: a row starts a service and runs a whole job.
+TEST_P(CupsPrintRoadParallelMontaroError, TheJobWaitsOnTheEventAndEveryCardComesOutOnce)
 {
     const nuvtest::CupsPrintRoute::Printer montaro{"montaro", "nuvara-montaro.ppd", NUVARA_MODEL_MONTARO};
     const std::vector<std::string> three = {"copies=3"};
@@ -1833,13 +1835,21 @@ TEST_F(CupsPrintRoadParallelMontaroError, TheJobWaitsOnTheEventAndEveryCardComes
          "Job canceled by the operator at the printer's event MONTARO_ERR_COVER_OPEN, 1 card printed", 100, 2,
          0, true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        waitOnTheEventAndPrintEachCardOnce(c);
-        if (HasFailure())
-            return;
-    }
+    const Case& c = cases[GetParam()];
+    SCOPED_TRACE(c.name);
+    waitOnTheEventAndPrintEachCardOnce(c);
 }
+
+std::string parallelErrorRowName(const ::testing::TestParamInfo<int>& info)
+{
+    static const char* const names[] = {"CoverBeforeLastCardRetry", "CoverBeforeMiddleCardRetry",
+                                        "FeederEmptyBeforeLastCardRetry", "LastCardJammedRetry",
+                                        "CoverBeforeMiddleCardCancel"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CupsPrintRoadParallelMontaroError, ::testing::Range(0, 5),
+                         parallelErrorRowName);
 
 // The service killed while a Montaro printer holds the second card of three
 // with its front transferred and its back not yet printed: started again,
