@@ -259,10 +259,16 @@ protected:
     }
 
     // The cards the CUPS job's record counts as printed; 0 while there is none.
-    unsigned int recordedCards() const
+    unsigned int recordedCards() const { return recordedCardsIn(recordFolder()); }
+
+    std::filesystem::path recordFolder() const
     {
-        const std::filesystem::path folder =
-            service_->service().root().real(slice::print::JobCardRecord::kFolder);
+        return service_->service().root().real(slice::print::JobCardRecord::kFolder);
+    }
+
+    // The same, read from the folder of the job records.
+    static unsigned int recordedCardsIn(const std::filesystem::path& folder)
+    {
         std::error_code error;
         for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
             if (file.path().extension() == ".new")
@@ -284,11 +290,14 @@ protected:
     class RecordWatch
     {
     public:
+        // The observer keeps the folder of the records, not the road: an
+        // exchange in flight may call it while the test stops the service.
         explicit RecordWatch(CupsPrintRoadRetrying& road) : printer_(&road.service_->printer())
         {
             auto seen = seen_;
-            printer_->setObserver([seen, &road](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
-                const unsigned int recorded = road.recordedCards();
+            const std::filesystem::path folder = road.recordFolder();
+            printer_->setObserver([seen, folder](const nuvemu::Exchange&, const nuvemu::PrinterState& state) {
+                const unsigned int recorded = recordedCardsIn(folder);
                 if (recorded > static_cast<unsigned int>(state.job.cardsDelivered)) {
                     std::lock_guard<std::mutex> guard(seen->lock);
                     seen->miscounts.insert(std::to_string(recorded) + " recorded with " +
