@@ -217,7 +217,7 @@ TEST_F(MontaroEvaluatorsTest, ParallelPrintingChainsRaiseThePrintersErrors)
 {
     const T beforeCard = T::UEE_BEFORE_CARD_PRINT_WO_ERROR, afterCard = T::UEE_AFTER_CARD_PRINT_WO_ERROR,
             end = T::UEE_END_JOB_WO_ERROR;
-    const auto endCardInside = static_cast<T>(52);
+    const T endCardInside = T::UEE_END_JOB_WO_ERROR_CARD_INSIDE;
     struct Case
     {
         const char* name;

@@ -43,6 +43,7 @@ AbstractLanguageMonitor::AbstractLanguageMonitor(nuvcore::transversal::IProvider
     checkpointContext_.transversal = provider_;
     checkpointContext_.statesRead = [this](const unexpected::DeviceStatusMap& states) {
         statesReadLast_ = states;
+        noteStates(states);
     };
 }
 

@@ -124,6 +124,9 @@ protected:
     // The printer's states as the last checkpoint read them last; nothing
     // when it read none (or a test's runner stood in for the handler).
     const std::optional<unexpected::DeviceStatusMap>& statesReadLast() const { return statesReadLast_; }
+    // Each reading of the printer's states that a checkpoint takes, once
+    // statesReadLast() holds it: for a family that follows them.
+    virtual void noteStates(const unexpected::DeviceStatusMap& /*states*/) {}
 
     // Whether this service's last document on the printer ended with every
     // card it began sent whole, so that the printer may still be printing

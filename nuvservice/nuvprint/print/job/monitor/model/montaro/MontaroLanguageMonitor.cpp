@@ -85,12 +85,6 @@ int cancelCode(const checkpoint::CheckpointHandlerOutput& output)
 MontaroLanguageMonitor::MontaroLanguageMonitor(nuvcore::transversal::IProviderTransversalObject* provider)
     : AbstractLanguageMonitor(provider, nuvcore::type::DeviceTypeEnum::DT_MONTARO)
 {
-    auto kept = checkpointContext_.statesRead;
-    checkpointContext_.statesRead = [this, kept](const unexpected::DeviceStatusMap& states) {
-        if (kept)
-            kept(states);
-        noteStates(states);
-    };
 }
 
 MontaroLanguageMonitor::~MontaroLanguageMonitor()
@@ -381,7 +375,7 @@ int MontaroLanguageMonitor::cardEnded(int result)
     // once the job may go on, it goes again from its start.
     if (result != ErrorCode::kOk || !fedNothing_)
         return result;
-    log("[NuvPrint] [MontaroLanguageMonitor::treatDefineItem] [the card was never fed: it goes again] "
+    log("[NuvPrint] [MontaroLanguageMonitor::cardEnded] [the card was never fed: it goes again] "
         "[deviceName: %s]");
     return ErrorCode::kPrintCardAgain;
 }

@@ -119,7 +119,7 @@ private:
     // takes: no card of the job inside and no error, every card whose end
     // went is delivered; an error that stops the printer while one of them
     // was not yet shown out leaves it doubtful.
-    void noteStates(const unexpected::DeviceStatusMap& states);
+    void noteStates(const unexpected::DeviceStatusMap& states) override;
     // A parallel printing checkpoint: performCheckPoint's result, or, once
     // it let the job go on past an error that stopped the printer while a
     // card whose end went was not yet shown out, 1: which of those cards the

@@ -43,6 +43,9 @@ constexpr std::array<MontaroCheck, 22> PrinterChecks = {{
     {306, E::MONTARO_DEF_FILM_ERROR, false},        {308, E::MONTARO_DEF_RIBBON_FILM_ENDED, false},
     {297, E::MONTARO_DEF_COVER_OPEN, false},        {315, E::MONTARO_INF_UNKNOWN_RIBBON, false},
 }};
+static_assert(PrinterChecks[kPrinterErrors - 1].event == E::MONTARO_ERR_IC_ERROR &&
+                  PrinterChecks[kPrinterErrors].event == E::MONTARO_DEF_TEMP_TOOLOW,
+              "the printer's errors are the first kPrinterErrors checks");
 
 // The first laminator error whose condition holds; N: nothing to laminate.
 E laminatorError(const DeviceStatusMap& m, const AbstractUnEventEvaluator::Filtered& f, bool n)
