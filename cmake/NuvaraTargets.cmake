@@ -15,6 +15,36 @@ function(nuvara_see_own_sources target)
     endif()
 endfunction()
 
+# nuvara_targets_under(<folder> <out-var>)
+#   The targets made in <folder> and in every folder under it.
+function(nuvara_targets_under folder out_var)
+    set(found)
+    set(folders ${folder})
+    while(folders)
+        list(POP_FRONT folders current)
+        get_property(subfolders DIRECTORY ${current} PROPERTY SUBDIRECTORIES)
+        list(APPEND folders ${subfolders})
+        get_property(targets DIRECTORY ${current} PROPERTY BUILDSYSTEM_TARGETS)
+        list(APPEND found ${targets})
+    endwhile()
+    set(${out_var} ${found} PARENT_SCOPE)
+endfunction()
+
+# nuvara_optimize_test_programs(<folder> <options...>)
+#   Compiles the own sources of every test program (an executable named
+#   *_tests) of <folder> and of the folders under it with <options>, after
+#   the build type's (the last -O given counts). The libraries they test and
+#   the fixtures of testing/ keep the build's own.
+function(nuvara_optimize_test_programs folder)
+    nuvara_targets_under(${folder} targets)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL "EXECUTABLE" AND target MATCHES "_tests$")
+            target_compile_options(${target} PRIVATE ${ARGN})
+        endif()
+    endforeach()
+endfunction()
+
 # nuvara_lrelease(<qm> <ts...>)
 #   Compiles Qt translation sources into one .qm catalogue with Qt's lrelease
 #   (qt6-l10n-tools), at build time.

@@ -20,41 +20,35 @@ function(nuvara_unity_build folder)
     file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/NuvaraUnitySkip.txt skipped REGEX "^[^#]")
     list(TRANSFORM skipped STRIP)
     list(TRANSFORM skipped PREPEND ${PROJECT_SOURCE_DIR}/)
-    set(folders ${folder})
-    while(folders)
-        list(POP_FRONT folders current)
-        get_property(subfolders DIRECTORY ${current} PROPERTY SUBDIRECTORIES)
-        list(APPEND folders ${subfolders})
-        get_property(targets DIRECTORY ${current} PROPERTY BUILDSYSTEM_TARGETS)
-        foreach(target IN LISTS targets)
-            get_target_property(type ${target} TYPE)
-            if(NOT type MATCHES "^(STATIC|OBJECT)_LIBRARY$" AND
-               NOT (type STREQUAL "EXECUTABLE" AND target MATCHES "_tests$"))
-                continue()
-            endif()
-            set_target_properties(${target} PROPERTIES UNITY_BUILD ON
-                                  UNITY_BUILD_BATCH_SIZE ${NUVARA_UNITY_BATCH_SIZE})
-            # A class derives from or holds a type of its file's anonymous
-            # namespace (a test from its fixture); GCC warns of that outside
-            # the main file, and in a batch every file is included. Each is
-            # still in one translation unit.
-            if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-                target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-            endif()
-            get_target_property(sources ${target} SOURCES)
-            get_target_property(source_dir ${target} SOURCE_DIR)
-            foreach(source IN LISTS sources)
-                cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} NORMALIZE OUTPUT_VARIABLE path)
-                foreach(entry IN LISTS skipped)
-                    # A folder (ending in /) stands for every file under it.
-                    string(FIND "${path}" "${entry}" at)
-                    if(path STREQUAL entry OR (entry MATCHES "/$" AND at EQUAL 0))
-                        set_source_files_properties(${source} DIRECTORY ${current}
-                                                    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-                        break()
-                    endif()
-                endforeach()
+    nuvara_targets_under(${folder} targets)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(NOT type MATCHES "^(STATIC|OBJECT)_LIBRARY$" AND
+           NOT (type STREQUAL "EXECUTABLE" AND target MATCHES "_tests$"))
+            continue()
+        endif()
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                              UNITY_BUILD_BATCH_SIZE ${NUVARA_UNITY_BATCH_SIZE})
+        # A class derives from or holds a type of its file's anonymous
+        # namespace (a test from its fixture); GCC warns of that outside
+        # the main file, and in a batch every file is included. Each is
+        # still in one translation unit.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        endif()
+        get_target_property(sources ${target} SOURCES)
+        get_target_property(source_dir ${target} SOURCE_DIR)
+        foreach(source IN LISTS sources)
+            cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} NORMALIZE OUTPUT_VARIABLE path)
+            foreach(entry IN LISTS skipped)
+                # A folder (ending in /) stands for every file under it.
+                string(FIND "${path}" "${entry}" at)
+                if(path STREQUAL entry OR (entry MATCHES "/$" AND at EQUAL 0))
+                    set_source_files_properties(${source} TARGET_DIRECTORY ${target}
+                                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+                    break()
+                endif()
             endforeach()
         endforeach()
-    endwhile()
+    endforeach()
 endfunction()
