@@ -42,7 +42,8 @@ bool canceled(const char* printer)
     NuvLog::print(LOG_DEBUG_T, "[Cancel job required] [Printer: %s]", orNull(printer));
     return true;
 }
-// Status 1, with the reason line that CUPS shows for the job.
+// Status 1, with the reason line that CUPS shows for the job (unless it was
+// given already).
 int failed(const char* context = nullptr)
 {
     NuvLog::reportFailure(context);
@@ -112,7 +113,9 @@ int printJob(driver::job::CupsDriverManager& manager, driver::job::RasterInput& 
             NuvLog::print(LOG_ERROR_T, "[Printer: %s] the blank back face could not be sent",
                           orNull(printer));
         }
-        // The faces already sent must not pass for the whole job.
+        // The faces already sent must not pass for the whole job. The back
+        // end learns it once CUPS has read the job's reason.
+        NuvLog::reportFailure(context.empty() ? nullptr : context.c_str());
         manager.failJob();
         return 1;
     }
@@ -204,7 +207,9 @@ int main(int argc, char* argv[])
                                                            driver::writer::writeJobData);
         NuvLog::print(LOG_DEBUG_T, "[ALLOC - NEW CupsDriverManager PTR: %lx]", ptr(manager));
         if (!manager->magneticTracksFit()) {
-            // The same options would be refused again: nothing of the job is sent.
+            // The same options would be refused again: nothing of the job is
+            // sent. The back end learns it once CUPS has read the reason.
+            NuvLog::reportFailure();
             manager->refuseJob();
             status = 1;
         } else {

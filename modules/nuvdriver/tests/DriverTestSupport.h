@@ -190,6 +190,15 @@ struct RunResult
     int status = -1;
     std::vector<unsigned char> out;
     std::string err;
+    // For each read of standard error, as CUPS reads its status lines: the
+    // bytes of standard output written before it (the pipe is drained first)
+    // and the text of standard error read by its end.
+    struct ErrRead
+    {
+        size_t outBefore = 0;
+        size_t errAfter = 0;
+    };
+    std::vector<ErrRead> errReads;
 };
 
 // Runs `program` with exactly `env` as its environment and the file
@@ -243,20 +252,43 @@ inline RunResult runWith(const std::string& program, const std::vector<std::stri
         out[0] = -1;
     }
     signal(SIGPIPE, SIG_IGN);
+    if (out[0] >= 0) {
+        fcntl(out[0], F_SETFL, O_NONBLOCK);
+    }
+    char buffer[65536];
+    // What standard output holds now; false once it has ended.
+    auto drainOut = [&]() {
+        for (;;) {
+            const ssize_t n = read(out[0], buffer, sizeof buffer);
+            if (n <= 0) {
+                return n < 0 && (errno == EAGAIN || errno == EINTR);
+            }
+            result.out.insert(result.out.end(), buffer, buffer + n);
+        }
+    };
     auto pump = [&](int timeoutMs) {
         pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
         if (poll(fds, 2, timeoutMs) <= 0) {
             return;
         }
-        char buffer[65536];
+        if (out[0] >= 0 && err[0] >= 0 && (fds[1].revents & POLLIN) && !drainOut()) {
+            close(out[0]);
+            out[0] = -1;
+            fds[0].fd = -1;
+        }
+        const size_t outBefore = result.out.size();
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd >= 0 && (fds[i].revents & (POLLIN | POLLHUP))) {
                 ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+                if (n < 0 && errno == EAGAIN) {
+                    continue;
+                }
                 if (n > 0) {
                     if (i == 0) {
                         result.out.insert(result.out.end(), buffer, buffer + n);
                     } else {
                         result.err.append(buffer, static_cast<size_t>(n));
+                        result.errReads.push_back({outBefore, result.err.size()});
                     }
                 } else {
                     close(fds[i].fd);

@@ -3,10 +3,13 @@
 
 #include "DriverTestSupport.h"
 
+#include "bundle/Bundle.h"
+
 #include "nuvtest/TestRoot.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 using nuvdrivertest::RunResult;
@@ -98,6 +101,47 @@ TEST_F(JobFailureReason, TheFilterNamesWhyTheJobFailed)
             EXPECT_EQ(r.err.find("ERROR:    [NUVARA RASTER]") != std::string::npos,
                       log && c.reason != nullptr);
         }
+    }
+}
+
+// CUPS keeps as the job's message the first error it takes in, and a filter
+// that ended failed before the scheduler read its line counts as one ("Filter
+// failed"). The filter tells the back end of the failure, which ends the
+// job, only once its reason line has been read, and ends only then.
+TEST_F(JobFailureReason, TheBackEndLearnsOfTheFailureOnlyOnceTheReasonIsRead)
+{
+    const auto page = nuvdrivertest::rgbHeader(4, 2);
+    const std::string good = raster("good.ras", {{page, 2, nullptr}});
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> args;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"a track that its format cannot hold",
+         {"1", "u", "t", "1", "GMagT2Encoding=ISO2 Track2Data=" + std::string(45, '7'), good},
+         "ERROR: Magnetic track 2 (ISO2) takes at most 37 characters; Track2Data has 45: job canceled"},
+        {"a second page cut",
+         {"1", "u", "t", "1", "", raster("cut.ras", {{page, 2, nullptr}, {page, 2, nullptr}}, "", 10)},
+         "ERROR: Page 2: [CupsDriverManager::getRasterData] Raster ended inside the page"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult r = nuvdrivertest::runWith(NUVDRIVER_RASTERIZER, c.args, env());
+        EXPECT_EQ(r.status, 1);
+        const size_t reason = r.err.find(std::string(c.reason) + "\n");
+        ASSERT_NE(reason, std::string::npos) << r.err;
+        // The stream's error bundle, after the faces sent.
+        const std::vector<nuvdrivertest::BundleView> bundles = nuvdrivertest::splitBundles(r.out);
+        ASSERT_FALSE(bundles.empty());
+        EXPECT_EQ(bundles.back().type, static_cast<uint32_t>(driver::bundle::Bundle::ERROR));
+        const size_t errorBundle = r.out.size() - bundles.back().length;
+        // The read that took in the reason line came before the error bundle.
+        const auto read = std::find_if(r.errReads.begin(), r.errReads.end(),
+                                       [&](const RunResult::ErrRead& e) { return e.errAfter > reason; });
+        ASSERT_NE(read, r.errReads.end());
+        EXPECT_LE(read->outBefore, errorBundle) << r.err;
     }
 }
 

@@ -7,19 +7,16 @@
 #include "bundle/parser/BundleParser.h"
 #include "log/NuvLog.h"
 #include "signals/Signals.h"
+#include "util/StatusPipe.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <memory>
 #include <poll.h>
 #include <pthread.h>
 #include <string>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace driver::backend {
@@ -29,10 +26,6 @@ namespace {
 constexpr unsigned int kReadPiece = 64 * 1024;
 // How long the scheduler may take to say whether it cancelled the job.
 constexpr int kAskSchedulerMs = 2000;
-// How long the scheduler may take to read the job's reason, and how often
-// the back end looks meanwhile.
-constexpr int kSchedulerReadMs = 10000;
-constexpr int kSchedulerReadPollMs = 20;
 
 // The parser's socket paths are plain ASCII ("/var/run/" and the stream's
 // server name, which the parser checked).
@@ -76,35 +69,6 @@ bool awaitInput(int input)
     return ready;
 }
 
-// Waits until the scheduler has read everything written to `fd`, a pipe
-// (its status pipe), for at most kSchedulerReadMs or until a SIGTERM; at
-// once for anything else. The scheduler takes in every line it read before
-// it looks at the processes that ended since.
-void awaitSchedulerRead(int fd)
-{
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0 || !S_ISFIFO(info.st_mode)) {
-        return;
-    }
-    int unread = 0;
-    if (::ioctl(fd, FIONREAD, &unread) != 0 || unread == 0) {
-        return;
-    }
-    // Its log (at debug level) tells the wait.
-    static constexpr char kWaiting[] = "DEBUG: nuvsrv waits until the scheduler has read the job's reason\n";
-    if (::write(fd, kWaiting, sizeof kWaiting - 1) < 0) {
-        return;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSchedulerReadMs);
-    while (::ioctl(fd, FIONREAD, &unread) == 0 && unread > 0) {
-        if (std::chrono::steady_clock::now() >= deadline || signals::isPrintJobCanceled()) {
-            NuvLog::print(LOG_WARNING_T, "[runBackendJob] [The scheduler has not read the job's reason]");
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(kSchedulerReadPollMs));
-    }
-}
-
 // The line that CUPS keeps as the job's message (job-printer-state-message,
 // shown by lpstat -l) and logs. CUPS keeps the first error it takes in: this
 // line, or a filter that ended failed ("Filter failed") before the scheduler
@@ -116,7 +80,7 @@ void tellCups(const std::string& text)
     const std::string line = "ERROR: " + text + "\n";
     fwrite(line.data(), 1, line.size(), stderr);
     fflush(stderr);
-    awaitSchedulerRead(STDERR_FILENO);
+    util::awaitSchedulerRead(STDERR_FILENO, "nuvsrv");
 }
 
 // "1 of 3 cards printed" (the stream read to its end: `whole`) or "1 card

@@ -1,6 +1,7 @@
 #include "log/NuvLog.h"
 
 #include "bundle/Bundle.h"
+#include "util/StatusPipe.h"
 #include "util/SystemPath.h"
 
 #include <cctype>
@@ -129,17 +130,24 @@ void NuvLog::print(LogType type, const char* format, ...)
 
 void NuvLog::reportFailure(const char* context)
 {
-    std::lock_guard lock(mutex);
-    if (failureReported || failureReason.empty()) {
-        return;
+    {
+        std::lock_guard lock(mutex);
+        if (failureReported || failureReason.empty()) {
+            return;
+        }
+        failureReported = true;
+        std::string line = "ERROR: ";
+        if (context != nullptr) {
+            line += std::string(context) + ": ";
+        }
+        line += failureReason + "\n";
+        fwrite(line.data(), 1, line.size(), stderr);
+        fflush(stderr);
     }
-    failureReported = true;
-    std::string line = "ERROR: ";
-    if (context != nullptr) {
-        line += std::string(context) + ": ";
-    }
-    line += failureReason + "\n";
-    fwrite(line.data(), 1, line.size(), stderr);
+    // CUPS keeps the first error it takes in as the job's message: once the
+    // scheduler has read this line, no filter's failed end ("Filter failed"),
+    // this process's own included, stands in its place.
+    driver::util::awaitSchedulerRead(STDERR_FILENO, tag == TAG_RASTER ? "nuvrasterizer" : "nuvsrv");
 }
 
 void NuvLog::printOptions(cups_option_t* options, int count)

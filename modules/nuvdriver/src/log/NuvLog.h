@@ -42,8 +42,9 @@ public:
     static void print(LogType type, const char* format, ...) __attribute__((format(printf, 2, 3)));
     // A failed job: writes "ERROR: ", `context` (when given) and the text of
     // the process's first error line to standard error, whatever the log
-    // switch, so that CUPS shows why the job failed. Once per process; nothing
-    // when no error line was printed.
+    // switch, so that CUPS shows why the job failed, and returns once the
+    // scheduler has read it. Once per process; nothing when no error line
+    // was printed.
     static void reportFailure(const char* context = nullptr);
     static void printOptions(cups_option_t* options, int count);
     static void printPPDFile(const ppd_file_t* ppd);
