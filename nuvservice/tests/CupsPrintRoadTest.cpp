@@ -1735,11 +1735,12 @@ protected:
 // delivered once; CANCEL ends the job canceled, its message counting the
 // cards delivered, and no card comes after it. Meanwhile the job's record
 // counts only the cards the printer delivered.
-class CupsPrintRoadLastCardHeld : public CupsPrintRoadCardHeld
+class CupsPrintRoadLastCardHeld : public CupsPrintRoadCardHeld, public ::testing::WithParamInterface<int>
 {
 };
 
-TEST_F(CupsPrintRoadLastCardHeld, TheJobWaitsOnTheEventAndPrintsTheCardOnce)
+// Each row a test of its own: a row starts a service and runs a whole job.
+TEST_P(CupsPrintRoadLastCardHeld, TheJobWaitsOnTheEventAndPrintsTheCardOnce)
 {
     const nuvtest::CupsPrintRoute::Printer corvel{};
     const nuvtest::CupsPrintRoute::Printer talmo{
@@ -1801,13 +1802,21 @@ TEST_F(CupsPrintRoadLastCardHeld, TheJobWaitsOnTheEventAndPrintsTheCardOnce)
          "Job canceled by the operator at the printer's event DEF_COVER_OPEN, 2 of 3 cards printed (card 3 "
          "may have printed too)"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        waitOnTheEventAndPrintEachCardOnce(c);
-        if (HasFailure())
-            return;
-    }
+    const Case& c = cases[GetParam()];
+    SCOPED_TRACE(c.name);
+    waitOnTheEventAndPrintEachCardOnce(c);
 }
+
+std::string lastCardHeldRowName(const ::testing::TestParamInfo<int>& info)
+{
+    static const char* const names[] = {"CoverBeforeLastCard",       "TwoSidedCoverBeforeLastCard",
+                                        "TalmoCoverBeforeLastCard",  "CoverBeforeTheOneCard",
+                                        "FeederEmptyBeforeLastCard", "MontaroCoverBeforeLastCardRetry",
+                                        "CoverBeforeLastCardCancel"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CupsPrintRoadLastCardHeld, ::testing::Range(0, 7), lastCardHeldRowName);
 
 // A Montaro printer in parallel printing (its state 344) goes on printing a
 // card after the job sent it, and the job sends the next card without
